@@ -1,0 +1,20 @@
+#include <time.h>
+
+#include "dates/clock.h"
+#include "dates/failure.h"
+
+namespace quenvik::dates {
+
+DateTime SystemClock::Now() const {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);  // sub-second part dropped below
+  tm local{};
+  if (localtime_r(&now.tv_sec, &local) == nullptr) {
+    throw DateError(DateError::Kind::kRange, "the local time cannot be read");
+  }
+  // A leap second (tm_sec 60) is held as 59.
+  return DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                             local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec);
+}
+
+}  // namespace quenvik::dates

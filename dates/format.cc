@@ -1,0 +1,587 @@
+#include "dates/format.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "dates/failure.h"
+
+namespace quenvik::dates {
+namespace {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+
+// ASCII-only case folding: bytes of UTF-8 sequences are never letters here.
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// Length of the UTF-8 sequence at `i`, 1 for a byte that starts none.
+std::size_t CodePointLength(std::string_view s, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  std::size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+  if (i + n > s.size()) return 1;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+  }
+  return n;
+}
+
+void AppendNumber(std::string& out, long long v, int width) {
+  char buffer[24];
+  int len = 0;
+  const bool negative = v < 0;
+  auto u = static_cast<unsigned long long>(negative ? -v : v);
+  do {
+    buffer[len++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (negative) out += '-';
+  for (int k = len; k < width; ++k) out += '0';
+  while (len > 0) out += buffer[--len];
+}
+
+enum class Tok {
+  kLiteral, kDay, kDay2, kDayAbbr, kDayName, kShortDate, kLongDate, kWeekday, kWeek,
+  kMonth, kMonth2, kMonthAbbr, kMonthName, kMinute, kMinute2, kQuarter, kDayOfYear,
+  kYear2, kYear4, kHour, kHour2, kSecond, kSecond2, kLongTime, kGeneral,
+  kMarker, kSystemMarker, kTimeSeparator, kDateSeparator,
+};
+
+struct Token {
+  Tok kind;
+  std::string_view text{};  // literal text, or the AM half of a marker
+  std::string_view pm{};    // the PM half of a marker
+};
+
+struct Tokens {
+  std::vector<Token> list;
+  bool twelve_hour = false;
+};
+
+bool IsDateLetter(char c) {
+  switch (Lower(c)) {
+    case 'd': case 'w': case 'm': case 'y': case 'h': case 'n': case 's': case 'q':
+    case 't': case 'c': case 'a': case 'o': case ':': case '/': case '"': case '\\':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::size_t RunLength(std::string_view s, std::size_t i) {
+  const char c = Lower(s[i]);
+  std::size_t j = i;
+  while (j < s.size() && Lower(s[j]) == c) ++j;
+  return j - i;
+}
+
+Tokens Tokenize(std::string_view s) {
+  Tokens out;
+  auto& list = out.list;
+  bool minutes_armed = false;  // an hour came and no minutes since
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const char c = Lower(s[i]);
+    if (c == '"') {
+      const std::size_t close = s.find('"', i + 1);
+      const std::size_t end = close == std::string_view::npos ? s.size() : close;
+      list.push_back({Tok::kLiteral, s.substr(i + 1, end - i - 1)});
+      i = end == s.size() ? end : end + 1;
+      continue;
+    }
+    if (c == '\\') {
+      if (i + 1 < s.size()) {
+        const std::size_t n = CodePointLength(s, i + 1);
+        list.push_back({Tok::kLiteral, s.substr(i + 1, n)});
+        i += 1 + n;
+      } else {
+        i = s.size();
+      }
+      continue;
+    }
+    if (!IsDateLetter(c)) {
+      std::size_t j = i + 1;
+      while (j < s.size() && !IsDateLetter(s[j])) ++j;
+      list.push_back({Tok::kLiteral, s.substr(i, j - i)});
+      i = j;
+      continue;
+    }
+    std::size_t run = RunLength(s, i);
+    switch (c) {
+      case 'd':
+        for (std::size_t left = run; left > 0;) {
+          const std::size_t k = std::min<std::size_t>(left, 6);
+          static constexpr Tok kDays[] = {Tok::kDay,      Tok::kDay2,      Tok::kDayAbbr,
+                                          Tok::kDayName, Tok::kShortDate, Tok::kLongDate};
+          list.push_back({kDays[k - 1]});
+          left -= k;
+        }
+        minutes_armed = false;
+        break;
+      case 'w':
+        for (std::size_t left = run; left > 0;) {
+          const std::size_t k = std::min<std::size_t>(left, 2);
+          list.push_back({k == 1 ? Tok::kWeekday : Tok::kWeek});
+          left -= k;
+        }
+        break;
+      case 'm':
+        for (std::size_t left = run; left > 0;) {
+          const std::size_t k = std::min<std::size_t>(left, 4);
+          if (k <= 2 && minutes_armed) {
+            list.push_back({k == 1 ? Tok::kMinute : Tok::kMinute2});
+            minutes_armed = false;
+          } else {
+            static constexpr Tok kMonths[] = {Tok::kMonth, Tok::kMonth2, Tok::kMonthAbbr,
+                                              Tok::kMonthName};
+            list.push_back({kMonths[k - 1]});
+          }
+          left -= k;
+        }
+        break;
+      case 'y':
+        for (std::size_t left = run; left > 0;) {
+          if (left >= 4) {
+            list.push_back({Tok::kYear4});
+            left -= 4;
+          } else if (left == 3) {  // yyy is yy followed by y
+            list.push_back({Tok::kYear2});
+            list.push_back({Tok::kDayOfYear});
+            left = 0;
+          } else {
+            list.push_back({left == 2 ? Tok::kYear2 : Tok::kDayOfYear});
+            left = 0;
+          }
+        }
+        break;
+      case 'h': case 'n': case 's':
+        for (std::size_t left = run; left > 0;) {
+          const std::size_t k = std::min<std::size_t>(left, 2);
+          if (c == 'h') list.push_back({k == 1 ? Tok::kHour : Tok::kHour2});
+          if (c == 'n') list.push_back({k == 1 ? Tok::kMinute : Tok::kMinute2});
+          if (c == 's') list.push_back({k == 1 ? Tok::kSecond : Tok::kSecond2});
+          left -= k;
+        }
+        if (c == 'h') minutes_armed = true;
+        if (c == 'n') minutes_armed = false;
+        break;
+      case 'q':
+        for (std::size_t k = 0; k < run; ++k) list.push_back({Tok::kQuarter});
+        break;
+      case 't':
+        for (std::size_t k = 0; k + 5 <= run; k += 5) list.push_back({Tok::kLongTime});
+        if (run % 5 != 0) list.push_back({Tok::kLiteral, s.substr(i + run - run % 5, run % 5)});
+        if (run >= 5) minutes_armed = false;
+        break;
+      case 'c':
+        for (std::size_t k = 0; k < run; ++k) list.push_back({Tok::kGeneral});
+        minutes_armed = false;
+        break;
+      case 'a': {
+        const std::string_view rest = s.substr(i);
+        if (rest.size() >= 5 && EqualsIgnoreCase(rest.substr(0, 5), "am/pm")) {
+          list.push_back({Tok::kMarker, rest.substr(0, 2), rest.substr(3, 2)});
+          out.twelve_hour = true;
+          run = 5;
+        } else if (rest.size() >= 3 && EqualsIgnoreCase(rest.substr(0, 3), "a/p")) {
+          list.push_back({Tok::kMarker, rest.substr(0, 1), rest.substr(2, 1)});
+          out.twelve_hour = true;
+          run = 3;
+        } else if (rest.size() >= 4 && EqualsIgnoreCase(rest.substr(0, 4), "ampm")) {
+          list.push_back({Tok::kSystemMarker});
+          out.twelve_hour = true;
+          run = 4;
+        } else if (run >= 4) {
+          list.push_back({Tok::kDayName});
+          run = 4;
+        } else {
+          list.push_back({Tok::kLiteral, rest.substr(0, 1)});
+          run = 1;
+        }
+        break;
+      }
+      case 'o':
+        if (run >= 4) {
+          list.push_back({Tok::kMonthName});
+          run = 4;
+        } else {
+          list.push_back({Tok::kLiteral, s.substr(i, run)});
+        }
+        break;
+      case ':':
+        list.push_back({Tok::kTimeSeparator});
+        run = 1;
+        break;
+      case '/':
+        list.push_back({Tok::kDateSeparator});
+        run = 1;
+        break;
+      default:
+        break;
+    }
+    i += run;
+  }
+  return out;
+}
+
+class Renderer {
+ public:
+  Renderer(const DateTime& value, const RegionalSettings& settings, WeekRules rules)
+      : v_(value), rs_(settings), rules_(rules) {}
+
+  void Pattern(std::string& out, std::string_view pattern, int depth, bool four_digit_years) {
+    const Tokens tokens = Tokenize(pattern);
+    for (const Token& t : tokens.list) Emit(out, t, tokens.twelve_hour, depth, four_digit_years);
+  }
+
+  void General(std::string& out, int depth) {
+    if (v_.serial_day() == 0) {
+      Pattern(out, rs_.long_time, depth + 1, true);
+    } else if (v_.second_of_day() == 0) {
+      Pattern(out, rs_.short_date, depth + 1, true);
+    } else {
+      Pattern(out, rs_.short_date, depth + 1, true);
+      out += ' ';
+      Pattern(out, rs_.long_time, depth + 1, true);
+    }
+  }
+
+ private:
+  void Emit(std::string& out, const Token& t, bool twelve_hour, int depth, bool four_digit_years) {
+    const int weekday = static_cast<int>(v_.weekday().c_encoding());  // Sunday = 0
+    int hour = v_.hour();
+    if (twelve_hour) hour = hour % 12 == 0 ? 12 : hour % 12;
+    // Compound tokens inside the patterns that they expand to are left out,
+    // so odd regional patterns cannot recurse.
+    const bool compound_ok = depth < 2;
+    switch (t.kind) {
+      case Tok::kLiteral: out += t.text; break;
+      case Tok::kDay: AppendNumber(out, v_.day_of_month(), 1); break;
+      case Tok::kDay2: AppendNumber(out, v_.day_of_month(), 2); break;
+      case Tok::kDayAbbr: out += rs_.day_abbreviations[static_cast<std::size_t>(weekday)]; break;
+      case Tok::kDayName: out += rs_.day_names[static_cast<std::size_t>(weekday)]; break;
+      case Tok::kShortDate:
+        if (compound_ok) Pattern(out, rs_.short_date, depth + 1, four_digit_years);
+        break;
+      case Tok::kLongDate:
+        if (compound_ok) Pattern(out, rs_.long_date, depth + 1, four_digit_years);
+        break;
+      case Tok::kLongTime:
+        if (compound_ok) Pattern(out, rs_.long_time, depth + 1, four_digit_years);
+        break;
+      case Tok::kGeneral:
+        if (compound_ok) General(out, depth);
+        break;
+      case Tok::kWeekday: AppendNumber(out, WeekdayNumber(v_, rules_.first_day_of_week), 1); break;
+      case Tok::kWeek:
+        AppendNumber(out, WeekOfYear(v_, rules_.first_day_of_week, rules_.first_week_of_year), 1);
+        break;
+      case Tok::kMonth: AppendNumber(out, v_.month(), 1); break;
+      case Tok::kMonth2: AppendNumber(out, v_.month(), 2); break;
+      case Tok::kMonthAbbr: out += rs_.month_abbreviations[static_cast<std::size_t>(v_.month() - 1)]; break;
+      case Tok::kMonthName: out += rs_.month_names[static_cast<std::size_t>(v_.month() - 1)]; break;
+      case Tok::kMinute: AppendNumber(out, v_.minute(), 1); break;
+      case Tok::kMinute2: AppendNumber(out, v_.minute(), 2); break;
+      case Tok::kQuarter: AppendNumber(out, (v_.month() - 1) / 3 + 1, 1); break;
+      case Tok::kDayOfYear: {
+        const sys_days jan1{v_.ymd().year() / 1 / 1};
+        AppendNumber(out, (v_.day() - jan1).count() + 1, 1);
+        break;
+      }
+      case Tok::kYear2:
+        if (four_digit_years) {
+          AppendNumber(out, v_.year(), 1);
+        } else {
+          AppendNumber(out, v_.year() % 100, 2);
+        }
+        break;
+      case Tok::kYear4: AppendNumber(out, v_.year(), 1); break;
+      case Tok::kHour: AppendNumber(out, hour, 1); break;
+      case Tok::kHour2: AppendNumber(out, hour, 2); break;
+      case Tok::kSecond: AppendNumber(out, v_.second(), 1); break;
+      case Tok::kSecond2: AppendNumber(out, v_.second(), 2); break;
+      case Tok::kMarker: out += v_.hour() < 12 ? t.text : t.pm; break;
+      case Tok::kSystemMarker: out += v_.hour() < 12 ? rs_.am : rs_.pm; break;
+      case Tok::kTimeSeparator: out += rs_.time_separator; break;
+      case Tok::kDateSeparator: out += rs_.date_separator; break;
+    }
+  }
+
+  const DateTime& v_;
+  const RegionalSettings& rs_;
+  WeekRules rules_;
+};
+
+// Walks a number or text pattern: calls on_literal for literal text and
+// on_char for every other character.
+template <typename Literal, typename Char>
+void WalkPattern(std::string_view s, Literal on_literal, Char on_char) {
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == '"') {
+      const std::size_t close = s.find('"', i + 1);
+      const std::size_t end = close == std::string_view::npos ? s.size() : close;
+      on_literal(s.substr(i + 1, end - i - 1));
+      i = end == s.size() ? end : end + 1;
+    } else if (s[i] == '\\') {
+      if (i + 1 < s.size()) {
+        const std::size_t n = CodePointLength(s, i + 1);
+        on_literal(s.substr(i + 1, n));
+        i += 1 + n;
+      } else {
+        i = s.size();
+      }
+    } else {
+      on_char(s[i]);
+      ++i;
+    }
+  }
+}
+
+// The serial number num/den written by a number pattern of 0 # . , % and
+// literals, rounded half away from zero.
+std::string FormatNumber(std::int64_t num, std::int64_t den, std::string_view section) {
+  std::size_t int_places = 0, frac_places = 0;
+  bool seen_point = false, grouping = false, percent = false;
+  WalkPattern(
+      section, [](std::string_view) {},
+      [&](char c) {
+        if (c == '0' || c == '#') {
+          ++(seen_point ? frac_places : int_places);
+        } else if (c == '.') {
+          seen_point = true;
+        } else if (c == ',' && !seen_point && int_places > 0) {
+          grouping = true;
+        } else if (c == '%') {
+          percent = true;
+        }
+      });
+  const bool negative = num < 0;
+  std::uint64_t a = static_cast<std::uint64_t>(negative ? -num : num) * (percent ? 100u : 1u);
+  const auto d = static_cast<std::uint64_t>(den);
+  std::uint64_t whole = a / d, rem = a % d;
+  std::string frac(frac_places, '0');
+  for (std::size_t k = 0; k < frac_places; ++k) {
+    rem *= 10;
+    frac[k] = static_cast<char>('0' + rem / d);
+    rem %= d;
+  }
+  if (rem * 2 >= d) {  // round the last place up, carrying leftwards
+    std::size_t k = frac_places;
+    while (k > 0 && frac[k - 1] == '9') frac[--k] = '0';
+    if (k > 0) {
+      ++frac[k - 1];
+    } else {
+      ++whole;
+    }
+  }
+  const std::string digits = whole == 0 ? std::string() : std::to_string(whole);
+  const bool show_minus =
+      negative && (whole != 0 || frac.find_first_not_of('0') != std::string::npos);
+  std::size_t last_frac = frac.find_last_not_of('0');  // '#' drops trailing zeros
+  last_frac = last_frac == std::string::npos ? 0 : last_frac + 1;
+
+  std::string out;
+  if (show_minus) out += '-';
+  std::size_t int_index = 0, frac_index = 0;
+  seen_point = false;
+  auto emit_digit = [&](std::size_t pos) {  // pos counted from the left of `digits`
+    out += digits[pos];
+    const std::size_t from_right = digits.size() - 1 - pos;
+    if (grouping && from_right > 0 && from_right % 3 == 0) out += ',';
+  };
+  WalkPattern(
+      section, [&](std::string_view lit) { out += lit; },
+      [&](char c) {
+        if ((c == '0' || c == '#') && !seen_point) {
+          const std::size_t from_right = int_places - 1 - int_index;
+          if (int_index == 0 && digits.size() > int_places) {
+            for (std::size_t k = 0; k < digits.size() - int_places; ++k) emit_digit(k);
+          }
+          if (from_right < digits.size()) {
+            emit_digit(digits.size() - 1 - from_right);
+          } else if (c == '0') {
+            out += '0';
+          }
+          ++int_index;
+        } else if (c == '0' || c == '#') {
+          if (c == '0' || frac_index < last_frac) out += frac[frac_index];
+          ++frac_index;
+        } else if (c == '.' && !seen_point) {
+          seen_point = true;
+          if (int_places == 0 && !digits.empty()) {
+            for (std::size_t k = 0; k < digits.size(); ++k) emit_digit(k);
+          }
+          out += '.';
+        } else if (c == ',' && grouping && !seen_point) {
+          // the grouping mark is placed by emit_digit
+        } else {
+          out += c;
+        }
+      });
+  return out;
+}
+
+// The general-date text written by a text pattern of @ & < > ! and literals.
+std::string FormatText(std::string_view text, std::string_view section) {
+  std::size_t places = 0;
+  bool lower = false, upper = false, left_to_right = false;
+  WalkPattern(
+      section, [](std::string_view) {},
+      [&](char c) {
+        if (c == '@' || c == '&') ++places;
+        if (c == '<') lower = true, upper = false;
+        if (c == '>') upper = true, lower = false;
+        if (c == '!') left_to_right = true;
+      });
+  std::string value(text);
+  for (char& c : value) c = lower ? Lower(c) : upper ? Upper(c) : c;
+  std::string out;
+  const std::size_t extra = value.size() > places ? value.size() - places : 0;
+  std::size_t index = 0;
+  WalkPattern(
+      section, [&](std::string_view lit) { out += lit; },
+      [&](char c) {
+        if (c == '@' || c == '&') {
+          if (index == 0 && !left_to_right) out.append(value, 0, extra);
+          // Right-to-left fill: the last places hold the text's last characters.
+          const std::size_t missing = value.size() >= places ? 0 : places - value.size();
+          const bool has_char = left_to_right ? index < value.size() : index >= missing;
+          if (has_char) {
+            out += left_to_right ? value[index] : value[extra + index - missing];
+          } else if (c == '@') {
+            out += ' ';
+          }
+          ++index;
+          if (index == places && left_to_right) out.append(value, std::min(places, value.size()));
+        } else if (c != '<' && c != '>' && c != '!') {
+          out += c;
+        }
+      });
+  if (places == 0) out += value;
+  return out;
+}
+
+enum class Kind { kDate, kNumber, kText };
+
+Kind KindOf(std::string_view section) {
+  Kind kind = Kind::kDate;
+  bool decided = false;
+  WalkPattern(
+      section, [&](std::string_view) {},
+      [&](char c) {
+        if (decided) return;
+        if (c == '0' || c == '#' || c == '.') {
+          kind = Kind::kNumber;
+          decided = true;
+        } else if (c == '@' || c == '&' || c == '<' || c == '>' || c == '!') {
+          kind = Kind::kText;
+          decided = true;
+        } else if (IsDateLetter(c)) {
+          decided = true;
+        }
+      });
+  return kind;
+}
+
+// Splits off the first ';'-separated section, counting them all.
+std::string_view FirstSection(std::string_view pattern) {
+  std::size_t sections = 1, first_end = std::string_view::npos;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '"') {
+      const std::size_t close = pattern.find('"', i + 1);
+      if (close == std::string_view::npos) break;
+      i = close;
+    } else if (pattern[i] == '\\') {
+      ++i;
+    } else if (pattern[i] == ';') {
+      if (first_end == std::string_view::npos) first_end = i;
+      if (++sections > 4) {
+        throw DateError(DateError::Kind::kPattern, "format pattern has more than four sections");
+      }
+    }
+  }
+  return pattern.substr(0, first_end);
+}
+
+}  // namespace
+
+int WeekdayNumber(const DateTime& value, int first_day_of_week) {
+  const int weekday = static_cast<int>(value.weekday().c_encoding()) + 1;  // Sunday = 1
+  return (weekday - first_day_of_week + 7) % 7 + 1;
+}
+
+int WeekOfYear(const DateTime& value, int first_day_of_week, int first_week_of_year) {
+  auto start_of = [&](int y) {
+    const sys_days jan1{std::chrono::year{y} / 1 / 1};
+    const int weekday = static_cast<int>(std::chrono::weekday{jan1}.c_encoding()) + 1;
+    const int k = (weekday - first_day_of_week + 7) % 7;
+    switch (first_week_of_year) {
+      case 2: return 7 - k >= 4 ? jan1 - days{k} : jan1 - days{k} + days{7};
+      case 3: return k == 0 ? jan1 : jan1 - days{k} + days{7};
+      default: return jan1 - days{k};
+    }
+  };
+  const int y = value.year();
+  sys_days start = start_of(y);
+  if (value.day() < start) {
+    start = start_of(y - 1);
+  } else if (first_week_of_year != 1 && value.day() >= start_of(y + 1)) {
+    start = start_of(y + 1);
+  }
+  return static_cast<int>((value.day() - start).count() / 7 + 1);
+}
+
+std::string FormatDate(const DateTime& value, std::string_view pattern,
+                       const RegionalSettings& settings, WeekRules rules) {
+  if (rules.first_day_of_week < 0 || rules.first_day_of_week > 7 ||
+      rules.first_week_of_year < 0 || rules.first_week_of_year > 3) {
+    throw DateError(DateError::Kind::kPattern, "first day of week or first week of year out of range");
+  }
+  if (rules.first_day_of_week == 0) rules.first_day_of_week = 1;
+  if (rules.first_week_of_year == 0) rules.first_week_of_year = 1;
+
+  Renderer renderer(value, settings, rules);
+  std::string out;
+  static constexpr std::array<std::string_view, 7> kNamed = {
+      "general date", "long date", "medium date", "short date",
+      "long time",    "medium time", "short time"};
+  const auto named = std::find_if(kNamed.begin(), kNamed.end(),
+                                  [&](std::string_view n) { return EqualsIgnoreCase(pattern, n); });
+  if (named != kNamed.end()) {
+    switch (named - kNamed.begin()) {
+      case 0: renderer.General(out, 0); break;
+      case 1: renderer.Pattern(out, settings.long_date, 1, false); break;
+      case 2: renderer.Pattern(out, "dd-mmm-yy", 1, false); break;
+      case 3: renderer.Pattern(out, settings.short_date, 1, false); break;
+      case 4: renderer.Pattern(out, settings.long_time, 1, false); break;
+      case 5: renderer.Pattern(out, "hh:nn AMPM", 1, false); break;
+      default: renderer.Pattern(out, "hh:nn", 1, false); break;
+    }
+    return out;
+  }
+  const std::string_view section = FirstSection(pattern);
+  if (section.empty()) {
+    renderer.General(out, 0);
+    return out;
+  }
+  switch (KindOf(section)) {
+    case Kind::kNumber:
+      return FormatNumber(value.serial_numerator(), DateTime::kSecondsPerDay, section);
+    case Kind::kText:
+      renderer.General(out, 0);
+      return FormatText(out, section);
+    case Kind::kDate:
+      renderer.Pattern(out, section, 0, false);
+      return out;
+  }
+  return out;
+}
+
+}  // namespace quenvik::dates

@@ -1,0 +1,352 @@
+#include "dates/parse.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dates/failure.h"
+
+namespace quenvik::dates {
+namespace {
+
+constexpr std::int64_t kHuge = 1'000'000'000;  // stands for any number too long to be a field
+
+[[noreturn]] void Reject(const char* why) {
+  throw DateError(DateError::Kind::kDateText, std::string("not a date or time: ") + why);
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+  if (prefix.size() > text.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (Lower(text[i]) != Lower(prefix[i])) return false;
+  }
+  return true;
+}
+
+enum class Item { kNumber, kMonth, kMarker, kTimeSeparator, kDateSeparator };
+
+struct Lexeme {
+  Item kind;
+  std::int64_t value = 0;  // number, month 1..12, or 1 for PM
+  bool dot = false;        // a time separator written as '.'
+};
+
+enum class NameKind { kMonth, kWeekday, kAm, kPm };
+struct Name {
+  std::string_view text;
+  NameKind kind;
+  int value;
+};
+
+constexpr std::array<std::string_view, 12> kEnglishMonths = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 7> kEnglishDays = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+std::vector<Name> NamesOf(const RegionalSettings& rs) {
+  std::vector<Name> names;
+  names.reserve(128);
+  auto add = [&](std::string_view text, NameKind kind, int value) {
+    if (text.empty()) return;
+    names.push_back({text, kind, value});
+    if (text.size() > 1 && text.back() == '.') names.push_back({text.substr(0, text.size() - 1), kind, value});
+  };
+  for (int i = 0; i < 12; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    add(kEnglishMonths[k], NameKind::kMonth, i + 1);
+    add(kEnglishMonths[k].substr(0, 3), NameKind::kMonth, i + 1);
+    add(rs.month_names[k], NameKind::kMonth, i + 1);
+    add(rs.month_abbreviations[k], NameKind::kMonth, i + 1);
+  }
+  for (int i = 0; i < 7; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    add(kEnglishDays[k], NameKind::kWeekday, i);
+    add(kEnglishDays[k].substr(0, 3), NameKind::kWeekday, i);
+    add(rs.day_names[k], NameKind::kWeekday, i);
+    add(rs.day_abbreviations[k], NameKind::kWeekday, i);
+  }
+  add("AM", NameKind::kAm, 0);
+  add("PM", NameKind::kPm, 1);
+  add(rs.am, NameKind::kAm, 0);
+  add(rs.pm, NameKind::kPm, 1);
+  return names;
+}
+
+std::vector<Lexeme> Lex(std::string_view s, const RegionalSettings& rs) {
+  const std::vector<Name> names = NamesOf(rs);
+  const std::string_view regional_separator = rs.date_separator;
+  const bool dot_is_date = regional_separator == ".";
+  std::vector<Lexeme> out;
+  bool trailing_comma = false;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const char c = s[i];
+    if (c == ' ' || c == '\t') {
+      ++i;
+      continue;
+    }
+    if (c == ',') {
+      trailing_comma = true;
+      ++i;
+      continue;
+    }
+    trailing_comma = false;
+    if (IsDigit(c)) {
+      std::int64_t v = 0;
+      while (i < s.size() && IsDigit(s[i])) {
+        v = v >= kHuge ? kHuge : v * 10 + (s[i] - '0');
+        ++i;
+      }
+      out.push_back({Item::kNumber, v});
+      continue;
+    }
+    if (!regional_separator.empty() && regional_separator != " " &&
+        s.substr(i).starts_with(regional_separator)) {
+      out.push_back({Item::kDateSeparator});
+      i += regional_separator.size();
+      continue;
+    }
+    if (c == '/' || c == '-' || (c == '.' && dot_is_date)) {
+      out.push_back({Item::kDateSeparator});
+      ++i;
+      continue;
+    }
+    if (c == ':' || c == '.') {
+      out.push_back({Item::kTimeSeparator, 0, c == '.'});
+      ++i;
+      continue;
+    }
+    if (!IsWordByte(c)) Reject("unexpected character");
+
+    const std::string_view rest = s.substr(i);
+    const Name* best = nullptr;
+    for (const Name& n : names) {
+      if ((best == nullptr || n.text.size() > best->text.size()) &&
+          StartsWithIgnoreCase(rest, n.text) &&
+          (n.text.size() == rest.size() || !IsWordByte(rest[n.text.size()]))) {
+        best = &n;
+      }
+    }
+    const bool after_number = !out.empty() && out.back().kind == Item::kNumber;
+    if (best != nullptr) {
+      switch (best->kind) {
+        case NameKind::kMonth: out.push_back({Item::kMonth, best->value}); break;
+        case NameKind::kWeekday: break;  // accepted and ignored
+        case NameKind::kAm: case NameKind::kPm: out.push_back({Item::kMarker, best->value}); break;
+      }
+      i += best->text.size();
+      continue;
+    }
+    std::size_t j = i;
+    while (j < s.size() && IsWordByte(s[j])) ++j;
+    const std::string_view word = s.substr(i, j - i);
+    if (after_number && word.size() == 1 && (Lower(word[0]) == 'a' || Lower(word[0]) == 'p')) {
+      out.push_back({Item::kMarker, Lower(word[0]) == 'p' ? 1 : 0});
+      i = j;
+      continue;
+    }
+    Reject("unknown word");
+  }
+  if (trailing_comma) Reject("trailing comma");
+  return out;
+}
+
+struct Time {
+  std::vector<std::int64_t> parts;
+  std::optional<std::int64_t> marker;  // 0 AM, 1 PM
+  bool dotted = true;
+};
+
+struct Field {
+  std::int64_t value;
+  bool is_month_name;
+};
+
+std::optional<int> WindowYear(std::int64_t v) {
+  if (v < 30) return static_cast<int>(2000 + v);
+  if (v < 100) return static_cast<int>(1900 + v);
+  if (v <= DateTime::kMaxYear) return static_cast<int>(v);
+  return std::nullopt;
+}
+
+std::optional<std::chrono::year_month_day> MakeDate(std::int64_t y, std::int64_t m, std::int64_t d,
+                                                    bool window = true) {
+  if (m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
+  std::optional<int> year = window ? WindowYear(y) : std::optional<int>(static_cast<int>(y));
+  if (!year) return std::nullopt;
+  const std::chrono::year_month_day ymd{std::chrono::year{*year},
+                                        std::chrono::month{static_cast<unsigned>(m)},
+                                        std::chrono::day{static_cast<unsigned>(d)}};
+  if (!ymd.ok()) return std::nullopt;
+  return ymd;
+}
+
+// Positions of year, month and day among three fields.
+struct Order {
+  int y, m, d;
+};
+constexpr Order kMDY{2, 0, 1}, kYMD{0, 1, 2}, kYDM{0, 2, 1}, kDMY{2, 1, 0};
+
+std::optional<std::chrono::year_month_day> ThreeFields(const std::vector<Field>& f,
+                                                       DateOrder region) {
+  std::vector<Order> orders;
+  int name_at = -1;
+  for (int k = 0; k < 3; ++k) {
+    if (f[static_cast<std::size_t>(k)].is_month_name) name_at = k;
+  }
+  if (name_at == 0) {
+    orders = {kMDY};
+  } else if (name_at == 1) {
+    orders = {kYMD, kDMY};
+  } else if (name_at == 2) {
+    orders = {kYDM};
+  } else if (region == DateOrder::kDayMonthYear) {
+    orders = {kDMY, kYMD, kYDM, kMDY};
+  } else if (region == DateOrder::kYearMonthDay) {
+    orders = {kYMD, kYDM, kDMY, kMDY};
+  } else {
+    orders = {kMDY, kYMD, kYDM, kDMY};
+  }
+  for (const Order& o : orders) {
+    const auto at = [&](int k) { return f[static_cast<std::size_t>(k)].value; };
+    if (auto ymd = MakeDate(at(o.y), at(o.m), at(o.d))) return ymd;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::chrono::year_month_day> TwoFields(const std::vector<Field>& f, DateOrder region,
+                                                     std::chrono::year current_year) {
+  const std::int64_t a = f[0].value, b = f[1].value;
+  const auto cy = static_cast<int>(current_year);
+  if (f[0].is_month_name || f[1].is_month_name) {
+    const std::int64_t month = f[0].is_month_name ? a : b;
+    const std::int64_t number = f[0].is_month_name ? b : a;
+    if (auto ymd = MakeDate(cy, month, number, false)) return ymd;
+    return MakeDate(number, month, 1);
+  }
+  if (region == DateOrder::kDayMonthYear) {
+    if (auto ymd = MakeDate(cy, b, a, false)) return ymd;
+    if (auto ymd = MakeDate(cy, a, b, false)) return ymd;
+  } else {
+    if (auto ymd = MakeDate(cy, a, b, false)) return ymd;
+    if (auto ymd = MakeDate(cy, b, a, false)) return ymd;
+  }
+  if (auto ymd = MakeDate(a, b, 1)) return ymd;
+  return MakeDate(b, a, 1);
+}
+
+}  // namespace
+
+DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
+                   std::chrono::year current_year) {
+  const std::vector<Lexeme> lex = Lex(text, settings);
+  if (lex.empty()) Reject("empty");
+  if (lex.front().kind == Item::kDateSeparator || lex.front().kind == Item::kTimeSeparator ||
+      lex.back().kind == Item::kDateSeparator || lex.back().kind == Item::kTimeSeparator) {
+    Reject("separator at an end");
+  }
+
+  // Group the lexemes into one optional time and the date fields around it.
+  std::optional<Time> time;
+  std::vector<Field> fields;
+  int separators = 0;
+  bool date_before_time = false, date_after_time = false;
+  bool last_was_separator = false;
+  for (std::size_t i = 0; i < lex.size();) {
+    const Lexeme& l = lex[i];
+    const bool timed = l.kind == Item::kNumber && i + 1 < lex.size() &&
+                       (lex[i + 1].kind == Item::kTimeSeparator || lex[i + 1].kind == Item::kMarker);
+    if (timed) {
+      if (time || last_was_separator) Reject("time in the wrong place");
+      Time t;
+      t.parts.push_back(l.value);
+      std::size_t j = i + 1;
+      while (j + 1 < lex.size() && lex[j].kind == Item::kTimeSeparator &&
+             lex[j + 1].kind == Item::kNumber) {
+        t.dotted = t.dotted && lex[j].dot;
+        t.parts.push_back(lex[j + 1].value);
+        j += 2;
+      }
+      if (t.parts.size() > 3) Reject("too many time parts");
+      if (j < lex.size() && lex[j].kind == Item::kTimeSeparator) Reject("stray time separator");
+      if (j < lex.size() && lex[j].kind == Item::kMarker) {
+        t.marker = lex[j].value;
+        ++j;
+      }
+      if (t.parts.size() == 1 && !t.marker) Reject("hour without minutes or marker");
+      time = t;
+      date_before_time = !fields.empty();
+      i = j;
+      continue;
+    }
+    switch (l.kind) {
+      case Item::kNumber:
+      case Item::kMonth:
+        if (time) date_after_time = true;
+        fields.push_back({l.value, l.kind == Item::kMonth});
+        last_was_separator = false;
+        break;
+      case Item::kDateSeparator:
+        if (fields.empty() || last_was_separator || (time && !date_after_time)) {
+          Reject("misplaced date separator");
+        }
+        ++separators;
+        last_was_separator = true;
+        break;
+      case Item::kTimeSeparator: Reject("time separator without a number");
+      case Item::kMarker: Reject("AM or PM without an hour");
+    }
+    ++i;
+  }
+  if (date_before_time && date_after_time) Reject("time between date fields");
+  if (separators > 2) Reject("too many date separators");
+
+  int month_names = 0;
+  for (const Field& f : fields) month_names += f.is_month_name ? 1 : 0;
+  if (month_names > 1) Reject("two month names");
+
+  std::optional<std::chrono::year_month_day> ymd;
+  if (fields.empty()) {
+    if (!time) Reject("no date or time");
+    ymd = std::chrono::year{1899} / 12 / 30;
+  } else if (fields.size() == 2) {
+    ymd = TwoFields(fields, settings.order, current_year);
+  } else if (fields.size() == 3) {
+    ymd = ThreeFields(fields, settings.order);
+  } else {
+    Reject(fields.size() == 1 ? "a number alone" : "too many date fields");
+  }
+  if (!ymd) Reject("no such day");
+
+  int hour = 0, minute = 0, second = 0;
+  if (time) {
+    const auto& p = time->parts;
+    if (p[0] > 23 || (p.size() > 1 && p[1] > 59) || (p.size() > 2 && p[2] > 59)) {
+      Reject("no such time");
+    }
+    if (fields.empty() && !time->marker && time->dotted && p.size() > 1 &&
+        p[0] == 0 && p[1] == 0 && (p.size() < 3 || p[2] == 0)) {
+      Reject("a plain number");  // "0.0" is the number zero, not midnight
+    }
+    hour = static_cast<int>(p[0]);
+    minute = p.size() > 1 ? static_cast<int>(p[1]) : 0;
+    second = p.size() > 2 ? static_cast<int>(p[2]) : 0;
+    if (time->marker == 0 && hour == 12) hour = 0;
+    if (time->marker == 1 && hour < 12) hour += 12;
+  }
+  const int y = static_cast<int>(ymd->year());
+  if (y < DateTime::kMinYear || y > DateTime::kMaxYear) Reject("year out of range");
+  return DateTime::FromCivil(y, static_cast<int>(static_cast<unsigned>(ymd->month())),
+                             static_cast<int>(static_cast<unsigned>(ymd->day())), hour, minute,
+                             second);
+}
+
+}  // namespace quenvik::dates
