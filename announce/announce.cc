@@ -1,0 +1,174 @@
+#include "announce/announce.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include "dates/diff.h"
+#include "dates/format.h"
+#include "dates/parse.h"
+#include "resources/version.h"
+#include "voice/voice.h"
+
+namespace quenvik::modQuenvik {
+namespace {
+
+constexpr std::string_view kCredits =
+    "Written by the Quenvik project. You may pass it on freely.";
+
+// Work allowed for one template's replacements, in bytes. Ordinary templates
+// stay far below it; it only stops a tag whose rendering holds further
+// brackets from re-expanding without end.
+constexpr std::size_t kExpansionBudget = std::size_t{64} << 20;
+
+// Characters, not bytes: a UTF-8 lead byte starts one; a stray continuation
+// byte counts as one of its own.
+std::size_t BytesOfCharacters(std::string_view text, std::size_t characters) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; n < characters; ++n) {
+    if (i >= text.size()) return std::string_view::npos;
+    ++i;
+    if (static_cast<unsigned char>(text[i - 1]) >= 0xC0) {
+      while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+  }
+  return i;
+}
+
+// The tag loop shared by both expanders. The text before the first "<" never
+// changes again, so it goes straight to the output; what a replacement holds
+// is scanned from its start, as if the whole text were searched again from
+// its first character.
+template <typename Replace>
+std::string ExpandTags(std::string_view tmpl, Replace replace) {
+  std::string out;
+  out.reserve(tmpl.size());
+  std::string pending;  // a replacement not yet scanned; it comes before `rest`
+  std::string_view rest = tmpl;
+  std::size_t work = 0;
+  for (;;) {
+    std::string_view head = pending;
+    const std::size_t lt = head.find('<');
+    std::string content;
+    std::string after;  // what is left of `pending` after the tag
+    if (lt == std::string_view::npos) {
+      out += head;
+      const std::size_t p = rest.find('<');
+      if (p == std::string_view::npos) {
+        out += rest;
+        return out;
+      }
+      out += rest.substr(0, p);
+      rest.remove_prefix(p);
+      const std::size_t q = rest.find('>', 1);
+      if (q == std::string_view::npos) {
+        out += rest;
+        return out;
+      }
+      content = rest.substr(1, q - 1);
+      rest.remove_prefix(q + 1);
+    } else {
+      out += head.substr(0, lt);
+      head.remove_prefix(lt);
+      const std::size_t gt = head.find('>', 1);
+      if (gt != std::string_view::npos) {
+        content = head.substr(1, gt - 1);
+        after = head.substr(gt + 1);
+      } else {
+        const std::size_t q = rest.find('>');
+        if (q == std::string_view::npos) {
+          out += head;
+          out += rest;
+          return out;
+        }
+        content = head.substr(1);
+        content += rest.substr(0, q);
+        rest.remove_prefix(q + 1);
+      }
+    }
+    pending = replace(content);
+    work += pending.size() + content.size();
+    if (work > kExpansionBudget) throw std::length_error("template expands without end");
+    pending += after;
+  }
+}
+
+}  // namespace
+
+std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& value,
+                             const dates::RegionalSettings& settings) {
+  return ExpandTags(tmpl, [&](const std::string& pattern) {
+    return dates::FormatDate(value, pattern, settings);
+  });
+}
+
+std::string ExpandDifferenceTags(const std::string& tmpl, const dates::DateTime& first,
+                                 const dates::DateTime& second) {
+  return ExpandTags(tmpl, [&](const std::string& code) {
+    return std::to_string(dates::DateDiff(code, first, second));
+  });
+}
+
+std::string AboutSentence() {
+  std::string s = "Quenvik, ";
+  s += "Version ";
+  s += std::to_string(version::kMajor) + "." + std::to_string(version::kMinor) + "." +
+       std::to_string(version::kRevision) + ". ";
+  s += kCredits;
+  return s;
+}
+
+Outcome Announce(std::string& text, const dates::Clock& clock,
+                 const dates::RegionalSettings& settings) noexcept {
+  std::string sentence;
+  bool failed = false;
+  try {
+    const std::string quoted_default = "\"" + std::string(kDefaultTemplate) + "\"";
+    std::string command;
+    const std::size_t command_bytes = BytesOfCharacters(text, 3);
+    if (command_bytes == std::string_view::npos) {
+      text = "now " + quoted_default;
+      command = "now";
+    } else {
+      command = text.substr(0, command_bytes);
+    }
+
+    constexpr auto npos = std::string::npos;
+    std::string tmpl, date_text;
+    const std::size_t q1 = text.find('"');
+    const std::size_t q2 = q1 == npos ? npos : text.find('"', q1 + 1);
+    if (q2 != npos) {
+      tmpl = text.substr(q1 + 1, q2 - q1 - 1);
+      const std::size_t q3 = text.find('"', q2 + 1);
+      const std::size_t q4 = q3 == npos ? npos : text.find('"', q3 + 1);
+      if (q4 != npos) date_text = text.substr(q3 + 1, q4 - q3 - 1);
+    }
+
+    if (command == "now") {
+      const dates::DateTime now = clock.Now();
+      sentence = ExpandFormatTags(tmpl.empty() ? quoted_default : tmpl, now, settings);
+    } else if (command == "unt") {
+      const dates::DateTime now = clock.Now();
+      const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
+      sentence = ExpandDifferenceTags(tmpl, now, then);
+    } else if (command == "sin") {
+      const dates::DateTime now = clock.Now();
+      const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
+      sentence = ExpandDifferenceTags(tmpl, then, now);
+    } else if (command == "cus") {
+      const dates::DateTime value =
+          dates::ParseDate(date_text, settings, clock.Now().ymd().year());
+      sentence = ExpandFormatTags(tmpl, value, settings);
+    } else if (command == "abo") {
+      sentence = AboutSentence();
+    } else {
+      failed = true;
+    }
+  } catch (...) {
+    failed = true;
+  }
+  if (failed) sentence = kFailureSentence;
+  if (!modVoices::SayText(sentence)) return Outcome::kNothingSpoken;
+  return failed ? Outcome::kFailureSpoken : Outcome::kSpoken;
+}
+
+}  // namespace quenvik::modQuenvik

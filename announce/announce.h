@@ -1,0 +1,53 @@
+// Turns the argument text of one run into exactly one sentence and speaks it.
+//
+// The text's first three characters choose the command; the template and the
+// date text are the first and second double-quoted arguments:
+//   now "It's <h:mm am/pm>"            the present moment in the template
+//   unt "<d> days to go" "12/25/2026"  intervals from now until the date
+//   sin "<yyyy> years" "1/1/2000"      intervals from the date until now
+//   cus "<dddd>" "1/20/2003"           the date in the template
+//   abo                                name, version and credits
+// A text of fewer than three characters announces the present moment in the
+// default template. Whatever cannot be announced becomes the failure sentence.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dates/clock.h"
+#include "dates/date_time.h"
+#include "dates/regional.h"
+
+namespace quenvik::modQuenvik {
+
+inline constexpr std::string_view kDefaultTemplate = "It's <h:mm am/pm> on <dddd, m/d/yyyy>.";
+inline constexpr std::string_view kFailureSentence = "The date and time cannot be spoken.";
+
+enum class Outcome {
+  kSpoken,         // the command's own sentence was spoken
+  kFailureSpoken,  // the failure sentence was spoken
+  kNothingSpoken,  // speaking failed
+};
+
+// Speaks one sentence through modVoices::SayText. `text` may be overwritten.
+Outcome Announce(std::string& text, const dates::Clock& clock,
+                 const dates::RegionalSettings& settings) noexcept;
+
+// Replaces each tag "<pattern>" of `tmpl` by `value` written by the pattern.
+// A tag runs from a "<" to the next ">"; each replacement is scanned again, so
+// a tag that a replacement completes is expanded too. A "<" without a ">"
+// after it stays, with everything after it. Throws dates::DateError for a
+// rejected pattern.
+std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& value,
+                             const dates::RegionalSettings& settings);
+
+// Replaces each tag "<code>" of `tmpl` by the number of intervals named by
+// the code from `first` to `second`, as decimal digits with a leading minus
+// when negative. Throws dates::DateError for a rejected code.
+std::string ExpandDifferenceTags(const std::string& tmpl, const dates::DateTime& first,
+                                 const dates::DateTime& second);
+
+// "Quenvik, Version 2.0.0. " followed by the credits.
+std::string AboutSentence();
+
+}  // namespace quenvik::modQuenvik

@@ -1,0 +1,50 @@
+#include <cstdlib>
+#include <string_view>
+
+#include "engines/espeak_engine.h"
+#include "engines/output.h"
+#include "engines/text_engine.h"
+
+namespace quenvik::engines {
+
+Output ParseOutput(const char* value) {
+  const std::string_view v = value == nullptr ? "" : value;
+  if (v.empty() || v == "device") return {OutputKind::kDevice, {}};
+  if (v == "text") return {OutputKind::kText, {}};
+  if (v.starts_with("wav:") && v.size() > 4) return {OutputKind::kWav, std::string(v.substr(4))};
+  return {OutputKind::kInvalid, {}};
+}
+
+std::string VoiceLanguageFromEnvironment() {
+  std::string_view locale;
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(var);
+    if (value != nullptr && *value != '\0') {
+      locale = value;
+      break;
+    }
+  }
+  // "de_DE.UTF-8@euro" -> language "de", territory "DE"
+  const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+  if (language.empty() || language == "C" || language == "POSIX") return {};
+  std::string out;
+  for (char c : language) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  if (out == "en" && locale.substr(language.size()).starts_with("_US")) out += "-us";
+  return out;
+}
+
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language) {
+  switch (output.kind) {
+    case OutputKind::kDevice:
+      return [voice_language] { return MakeEspeakEngine(voice_language, ""); };
+    case OutputKind::kWav:
+      return [voice_language, path = output.path] { return MakeEspeakEngine(voice_language, path); };
+    case OutputKind::kText:
+      return [] { return MakeTextEngine(); };
+    case OutputKind::kInvalid:
+      break;
+  }
+  return []() -> std::unique_ptr<VoiceEngine> { throw EngineError("unknown output"); };
+}
+
+}  // namespace quenvik::engines

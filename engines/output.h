@@ -1,0 +1,31 @@
+// Where speech goes, as the QUENVIK_OUTPUT variable names it, and the engine
+// factory for it.
+#pragma once
+
+#include <string>
+
+#include "engines/engine.h"
+
+namespace quenvik::engines {
+
+enum class OutputKind { kDevice, kWav, kText, kInvalid };
+
+struct Output {
+  OutputKind kind = OutputKind::kDevice;
+  std::string path;  // for kWav
+};
+
+// Unset, empty or "device": the sound device; "wav:PATH": a WAV file;
+// "text": one line on standard output; anything else: kInvalid.
+Output ParseOutput(const char* value);
+
+// The language of the user's messages locale (LC_ALL, LC_MESSAGES, LANG; an
+// empty variable counts as unset) as a voice language: en_US -> "en-us",
+// otherwise the language alone (de_DE -> "de"); empty for C and POSIX.
+std::string VoiceLanguageFromEnvironment();
+
+// The only place that knows which engines exist. An invalid output gives a
+// factory that fails.
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language);
+
+}  // namespace quenvik::engines
