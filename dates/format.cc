@@ -75,10 +75,11 @@ bool IsDateLetter(char c) {
   }
 }
 
-std::size_t RunLength(std::string_view s, std::size_t i) {
+// How many times the letter at `i` repeats, counting at most `most`.
+std::size_t RunLength(std::string_view s, std::size_t i, std::size_t most) {
   const char c = Lower(s[i]);
   std::size_t j = i;
-  while (j < s.size() && Lower(s[j]) == c) ++j;
+  while (j < s.size() && j - i < most && Lower(s[j]) == c) ++j;
   return j - i;
 }
 
@@ -113,7 +114,11 @@ Tokens Tokenize(std::string_view s) {
       i = j;
       continue;
     }
-    std::size_t run = RunLength(s, i);
+    // 'a' and 'o' tokens are at most four letters long; the others take the
+    // whole run. Counting no further than needed keeps long runs linear.
+    std::size_t run = (c == 'a' || c == 'o') ? RunLength(s, i, 4)
+                      : (c == ':' || c == '/') ? 1
+                                               : RunLength(s, i, s.size());
     switch (c) {
       case 'd':
         for (std::size_t left = run; left > 0;) {

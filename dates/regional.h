@@ -36,6 +36,8 @@ struct RegionalSettings {
   // FromLocale of the locale that LC_ALL, LC_TIME or LANG names, in that order
   // (an empty variable counts as unset).
   static RegionalSettings FromEnvironment();
+
+  friend bool operator==(const RegionalSettings&, const RegionalSettings&) = default;
 };
 
 }  // namespace quenvik::dates

@@ -1,1 +1,86 @@
 #include <gtest/gtest.h>
+#include <locale.h>
+
+#include <cstdlib>
+
+#include "dates/date_time.h"
+#include "dates/format.h"
+#include "dates/parse.h"
+#include "dates/regional.h"
+
+namespace quenvik::dates {
+namespace {
+
+bool Installed(const char* name) {
+  locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(nullptr));
+  if (loc == static_cast<locale_t>(nullptr)) return false;
+  freelocale(loc);
+  return true;
+}
+
+#define REQUIRE_LOCALE(name) \
+  if (!Installed(name)) GTEST_SKIP() << name << " is not installed (localedef -i ... -f UTF-8)"
+
+const DateTime kMoment = DateTime::FromCivil(2003, 1, 20, 15, 5, 7);
+
+TEST(Regional, UsEnglishNamesGiveTheUsValues) {
+  for (const char* name : {"C", "POSIX", "C.UTF-8", "C.utf8", "", "en_US", "en_US.UTF-8"}) {
+    EXPECT_EQ(RegionalSettings::FromLocale(name), RegionalSettings::UsEnglish()) << name;
+  }
+  EXPECT_EQ(RegionalSettings::FromLocale("xx_NOWHERE.bogus"), RegionalSettings::UsEnglish());
+}
+
+TEST(Regional, EnvironmentOrderAndEmptyVariables) {
+  setenv("LC_ALL", "", 1);
+  setenv("LC_TIME", "", 1);
+  setenv("LANG", "xx_NOWHERE", 1);
+  EXPECT_EQ(RegionalSettings::FromEnvironment(), RegionalSettings::UsEnglish());
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(RegionalSettings::FromEnvironment(), RegionalSettings::UsEnglish());
+  unsetenv("LANG");
+}
+
+TEST(Regional, German) {
+  REQUIRE_LOCALE("de_DE.UTF-8");
+  const RegionalSettings de = RegionalSettings::FromLocale("de_DE.UTF-8");
+  EXPECT_EQ(de.date_separator, ".");
+  EXPECT_EQ(de.order, DateOrder::kDayMonthYear);
+  EXPECT_EQ(FormatDate(kMoment, "dddd, d. mmmm yyyy", de), "Montag, 20. Januar 2003");
+  EXPECT_EQ(FormatDate(kMoment, "", de), "20.01.2003 15:05:07");
+  EXPECT_EQ(FormatDate(kMoment, "long date", de), "Montag, 20 Januar 2003");
+  const std::chrono::year cy{2026};
+  EXPECT_EQ(ParseDate("20.1.2003", de, cy), DateTime::FromCivil(2003, 1, 20));
+  EXPECT_EQ(ParseDate("20.01.2003 15:05:07", de, cy), kMoment);
+  EXPECT_EQ(ParseDate("3.5.2003", de, cy), DateTime::FromCivil(2003, 5, 3));
+  EXPECT_EQ(ParseDate("2/13/2003", de, cy), DateTime::FromCivil(2003, 2, 13));  // M/D/Y last
+  EXPECT_EQ(ParseDate("20. M\xc3\xa4rz 2003", de, cy), DateTime::FromCivil(2003, 3, 20));
+  EXPECT_EQ(ParseDate("Montag, 20. Januar 2003", de, cy), DateTime::FromCivil(2003, 1, 20));
+}
+
+TEST(Regional, BritishEnglish) {
+  REQUIRE_LOCALE("en_GB.UTF-8");
+  const RegionalSettings gb = RegionalSettings::FromLocale("en_GB.UTF-8");
+  EXPECT_EQ(gb.order, DateOrder::kDayMonthYear);
+  EXPECT_EQ(FormatDate(kMoment, "ddddd", gb), "20/01/03");
+  EXPECT_EQ(FormatDate(kMoment, "c", gb), "20/01/2003 15:05:07");  // general date: 4-digit year
+  EXPECT_EQ(FormatDate(kMoment, "h:nn AMPM", gb), "3:05 pm");
+  const std::chrono::year cy{2026};
+  EXPECT_EQ(ParseDate("1/2/2003", gb, cy), DateTime::FromCivil(2003, 2, 1));
+  EXPECT_EQ(ParseDate("20/01/2003", gb, cy), DateTime::FromCivil(2003, 1, 20));
+  EXPECT_EQ(ParseDate("1/2", gb, cy), DateTime::FromCivil(2026, 2, 1));
+}
+
+TEST(Regional, French) {
+  REQUIRE_LOCALE("fr_FR.UTF-8");
+  const RegionalSettings fr = RegionalSettings::FromLocale("fr_FR.UTF-8");
+  EXPECT_EQ(FormatDate(kMoment, "dddd d mmmm yyyy", fr), "lundi 20 janvier 2003");
+  EXPECT_EQ(FormatDate(DateTime::FromCivil(2003, 2, 1), "d mmm", fr), "1 f\xc3\xa9vr.");
+  const std::chrono::year cy{2026};
+  EXPECT_EQ(ParseDate("20 janvier 2003", fr, cy), DateTime::FromCivil(2003, 1, 20));
+  EXPECT_EQ(ParseDate("1 F\xc3\xa9vr. 2003", fr, cy), DateTime::FromCivil(2003, 2, 1));
+  EXPECT_EQ(ParseDate("lundi 3/2/2003", fr, cy), DateTime::FromCivil(2003, 2, 3));
+  EXPECT_EQ(ParseDate("20 January 2003", fr, cy), DateTime::FromCivil(2003, 1, 20));
+}
+
+}  // namespace
+}  // namespace quenvik::dates
