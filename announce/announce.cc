@@ -12,13 +12,12 @@
 namespace quenvik::modQuenvik {
 namespace {
 
-constexpr std::string_view kCredits =
-    "Written by the Quenvik project. You may pass it on freely.";
+constexpr std::string_view kCredits = "Written by the Quenvik project. You may pass it on freely.";
 
 // Work allowed for one template's replacements, in bytes. Ordinary templates
 // stay far below it; it only stops a tag whose rendering holds further
 // brackets from re-expanding without end.
-constexpr std::size_t kExpansionBudget = std::size_t{64} << 20;
+constexpr std::size_t kExpansionBudget = std::size_t{16} << 20;
 
 // Characters, not bytes: a UTF-8 lead byte starts one; a stray continuation
 // byte counts as one of its own.
@@ -155,8 +154,7 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
       sentence = ExpandDifferenceTags(tmpl, then, now);
     } else if (command == "cus") {
-      const dates::DateTime value =
-          dates::ParseDate(date_text, settings, clock.Now().ymd().year());
+      const dates::DateTime value = dates::ParseDate(date_text, settings, clock.Now().ymd().year());
       sentence = ExpandFormatTags(tmpl, value, settings);
     } else if (command == "abo") {
       sentence = AboutSentence();

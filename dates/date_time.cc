@@ -44,7 +44,8 @@ DateTime DateTime::FromDays(sys_days day, std::int32_t second_of_day) {
 DateTime DateTime::FromSerial(double serial) {
   if (!std::isfinite(serial) || serial <= -657435.0 || serial >= 2958466.0) OutOfRange("serial");
   const double whole = std::trunc(serial);
-  auto seconds = static_cast<std::int64_t>(std::llround(std::fabs(serial - whole) * kSecondsPerDay));
+  auto seconds =
+      static_cast<std::int64_t>(std::llround(std::fabs(serial - whole) * kSecondsPerDay));
   auto day = static_cast<std::int64_t>(whole);
   if (seconds >= kSecondsPerDay) {  // rounding reached the next midnight
     seconds -= kSecondsPerDay;
@@ -55,9 +56,7 @@ DateTime DateTime::FromSerial(double serial) {
 
 std::int64_t DateTime::serial_day() const { return (day_ - kSerialZero).count(); }
 
-std::int64_t DateTime::linear_seconds() const {
-  return serial_day() * kSecondsPerDay + second_;
-}
+std::int64_t DateTime::linear_seconds() const { return serial_day() * kSecondsPerDay + second_; }
 
 std::int64_t DateTime::serial_numerator() const {
   const std::int64_t d = serial_day();

@@ -18,8 +18,8 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // Length of the UTF-8 sequence at `i`, 1 for a byte that starts none.
@@ -48,10 +48,35 @@ void AppendNumber(std::string& out, long long v, int width) {
 }
 
 enum class Tok {
-  kLiteral, kDay, kDay2, kDayAbbr, kDayName, kShortDate, kLongDate, kWeekday, kWeek,
-  kMonth, kMonth2, kMonthAbbr, kMonthName, kMinute, kMinute2, kQuarter, kDayOfYear,
-  kYear2, kYear4, kHour, kHour2, kSecond, kSecond2, kLongTime, kGeneral,
-  kMarker, kSystemMarker, kTimeSeparator, kDateSeparator,
+  kLiteral,
+  kDay,
+  kDay2,
+  kDayAbbr,
+  kDayName,
+  kShortDate,
+  kLongDate,
+  kWeekday,
+  kWeek,
+  kMonth,
+  kMonth2,
+  kMonthAbbr,
+  kMonthName,
+  kMinute,
+  kMinute2,
+  kQuarter,
+  kDayOfYear,
+  kYear2,
+  kYear4,
+  kHour,
+  kHour2,
+  kSecond,
+  kSecond2,
+  kLongTime,
+  kGeneral,
+  kMarker,
+  kSystemMarker,
+  kTimeSeparator,
+  kDateSeparator,
 };
 
 struct Token {
@@ -67,8 +92,22 @@ struct Tokens {
 
 bool IsDateLetter(char c) {
   switch (Lower(c)) {
-    case 'd': case 'w': case 'm': case 'y': case 'h': case 'n': case 's': case 'q':
-    case 't': case 'c': case 'a': case 'o': case ':': case '/': case '"': case '\\':
+    case 'd':
+    case 'w':
+    case 'm':
+    case 'y':
+    case 'h':
+    case 'n':
+    case 's':
+    case 'q':
+    case 't':
+    case 'c':
+    case 'a':
+    case 'o':
+    case ':':
+    case '/':
+    case '"':
+    case '\\':
       return true;
     default:
       return false;
@@ -116,14 +155,14 @@ Tokens Tokenize(std::string_view s) {
     }
     // 'a' and 'o' tokens are at most four letters long; the others take the
     // whole run. Counting no further than needed keeps long runs linear.
-    std::size_t run = (c == 'a' || c == 'o') ? RunLength(s, i, 4)
+    std::size_t run = (c == 'a' || c == 'o')   ? RunLength(s, i, 4)
                       : (c == ':' || c == '/') ? 1
                                                : RunLength(s, i, s.size());
     switch (c) {
       case 'd':
         for (std::size_t left = run; left > 0;) {
           const std::size_t k = std::min<std::size_t>(left, 6);
-          static constexpr Tok kDays[] = {Tok::kDay,      Tok::kDay2,      Tok::kDayAbbr,
+          static constexpr Tok kDays[] = {Tok::kDay,     Tok::kDay2,      Tok::kDayAbbr,
                                           Tok::kDayName, Tok::kShortDate, Tok::kLongDate};
           list.push_back({kDays[k - 1]});
           left -= k;
@@ -166,7 +205,9 @@ Tokens Tokenize(std::string_view s) {
           }
         }
         break;
-      case 'h': case 'n': case 's':
+      case 'h':
+      case 'n':
+      case 's':
         for (std::size_t left = run; left > 0;) {
           const std::size_t k = std::min<std::size_t>(left, 2);
           if (c == 'h') list.push_back({k == 1 ? Tok::kHour : Tok::kHour2});
@@ -267,11 +308,21 @@ class Renderer {
     // so odd regional patterns cannot recurse.
     const bool compound_ok = depth < 2;
     switch (t.kind) {
-      case Tok::kLiteral: out += t.text; break;
-      case Tok::kDay: AppendNumber(out, v_.day_of_month(), 1); break;
-      case Tok::kDay2: AppendNumber(out, v_.day_of_month(), 2); break;
-      case Tok::kDayAbbr: out += rs_.day_abbreviations[static_cast<std::size_t>(weekday)]; break;
-      case Tok::kDayName: out += rs_.day_names[static_cast<std::size_t>(weekday)]; break;
+      case Tok::kLiteral:
+        out += t.text;
+        break;
+      case Tok::kDay:
+        AppendNumber(out, v_.day_of_month(), 1);
+        break;
+      case Tok::kDay2:
+        AppendNumber(out, v_.day_of_month(), 2);
+        break;
+      case Tok::kDayAbbr:
+        out += rs_.day_abbreviations[static_cast<std::size_t>(weekday)];
+        break;
+      case Tok::kDayName:
+        out += rs_.day_names[static_cast<std::size_t>(weekday)];
+        break;
       case Tok::kShortDate:
         if (compound_ok) Pattern(out, rs_.short_date, depth + 1, four_digit_years);
         break;
@@ -284,17 +335,33 @@ class Renderer {
       case Tok::kGeneral:
         if (compound_ok) General(out, depth);
         break;
-      case Tok::kWeekday: AppendNumber(out, WeekdayNumber(v_, rules_.first_day_of_week), 1); break;
+      case Tok::kWeekday:
+        AppendNumber(out, WeekdayNumber(v_, rules_.first_day_of_week), 1);
+        break;
       case Tok::kWeek:
         AppendNumber(out, WeekOfYear(v_, rules_.first_day_of_week, rules_.first_week_of_year), 1);
         break;
-      case Tok::kMonth: AppendNumber(out, v_.month(), 1); break;
-      case Tok::kMonth2: AppendNumber(out, v_.month(), 2); break;
-      case Tok::kMonthAbbr: out += rs_.month_abbreviations[static_cast<std::size_t>(v_.month() - 1)]; break;
-      case Tok::kMonthName: out += rs_.month_names[static_cast<std::size_t>(v_.month() - 1)]; break;
-      case Tok::kMinute: AppendNumber(out, v_.minute(), 1); break;
-      case Tok::kMinute2: AppendNumber(out, v_.minute(), 2); break;
-      case Tok::kQuarter: AppendNumber(out, (v_.month() - 1) / 3 + 1, 1); break;
+      case Tok::kMonth:
+        AppendNumber(out, v_.month(), 1);
+        break;
+      case Tok::kMonth2:
+        AppendNumber(out, v_.month(), 2);
+        break;
+      case Tok::kMonthAbbr:
+        out += rs_.month_abbreviations[static_cast<std::size_t>(v_.month() - 1)];
+        break;
+      case Tok::kMonthName:
+        out += rs_.month_names[static_cast<std::size_t>(v_.month() - 1)];
+        break;
+      case Tok::kMinute:
+        AppendNumber(out, v_.minute(), 1);
+        break;
+      case Tok::kMinute2:
+        AppendNumber(out, v_.minute(), 2);
+        break;
+      case Tok::kQuarter:
+        AppendNumber(out, (v_.month() - 1) / 3 + 1, 1);
+        break;
       case Tok::kDayOfYear: {
         const sys_days jan1{v_.ymd().year() / 1 / 1};
         AppendNumber(out, (v_.day() - jan1).count() + 1, 1);
@@ -307,15 +374,33 @@ class Renderer {
           AppendNumber(out, v_.year() % 100, 2);
         }
         break;
-      case Tok::kYear4: AppendNumber(out, v_.year(), 1); break;
-      case Tok::kHour: AppendNumber(out, hour, 1); break;
-      case Tok::kHour2: AppendNumber(out, hour, 2); break;
-      case Tok::kSecond: AppendNumber(out, v_.second(), 1); break;
-      case Tok::kSecond2: AppendNumber(out, v_.second(), 2); break;
-      case Tok::kMarker: out += v_.hour() < 12 ? t.text : t.pm; break;
-      case Tok::kSystemMarker: out += v_.hour() < 12 ? rs_.am : rs_.pm; break;
-      case Tok::kTimeSeparator: out += rs_.time_separator; break;
-      case Tok::kDateSeparator: out += rs_.date_separator; break;
+      case Tok::kYear4:
+        AppendNumber(out, v_.year(), 1);
+        break;
+      case Tok::kHour:
+        AppendNumber(out, hour, 1);
+        break;
+      case Tok::kHour2:
+        AppendNumber(out, hour, 2);
+        break;
+      case Tok::kSecond:
+        AppendNumber(out, v_.second(), 1);
+        break;
+      case Tok::kSecond2:
+        AppendNumber(out, v_.second(), 2);
+        break;
+      case Tok::kMarker:
+        out += v_.hour() < 12 ? t.text : t.pm;
+        break;
+      case Tok::kSystemMarker:
+        out += v_.hour() < 12 ? rs_.am : rs_.pm;
+        break;
+      case Tok::kTimeSeparator:
+        out += rs_.time_separator;
+        break;
+      case Tok::kDateSeparator:
+        out += rs_.date_separator;
+        break;
     }
   }
 
@@ -528,9 +613,12 @@ int WeekOfYear(const DateTime& value, int first_day_of_week, int first_week_of_y
     const int weekday = static_cast<int>(std::chrono::weekday{jan1}.c_encoding()) + 1;
     const int k = (weekday - first_day_of_week + 7) % 7;
     switch (first_week_of_year) {
-      case 2: return 7 - k >= 4 ? jan1 - days{k} : jan1 - days{k} + days{7};
-      case 3: return k == 0 ? jan1 : jan1 - days{k} + days{7};
-      default: return jan1 - days{k};
+      case 2:
+        return 7 - k >= 4 ? jan1 - days{k} : jan1 - days{k} + days{7};
+      case 3:
+        return k == 0 ? jan1 : jan1 - days{k} + days{7};
+      default:
+        return jan1 - days{k};
     }
   };
   const int y = value.year();
@@ -545,9 +633,10 @@ int WeekOfYear(const DateTime& value, int first_day_of_week, int first_week_of_y
 
 std::string FormatDate(const DateTime& value, std::string_view pattern,
                        const RegionalSettings& settings, WeekRules rules) {
-  if (rules.first_day_of_week < 0 || rules.first_day_of_week > 7 ||
-      rules.first_week_of_year < 0 || rules.first_week_of_year > 3) {
-    throw DateError(DateError::Kind::kPattern, "first day of week or first week of year out of range");
+  if (rules.first_day_of_week < 0 || rules.first_day_of_week > 7 || rules.first_week_of_year < 0 ||
+      rules.first_week_of_year > 3) {
+    throw DateError(DateError::Kind::kPattern,
+                    "first day of week or first week of year out of range");
   }
   if (rules.first_day_of_week == 0) rules.first_day_of_week = 1;
   if (rules.first_week_of_year == 0) rules.first_week_of_year = 1;
@@ -555,19 +644,33 @@ std::string FormatDate(const DateTime& value, std::string_view pattern,
   Renderer renderer(value, settings, rules);
   std::string out;
   static constexpr std::array<std::string_view, 7> kNamed = {
-      "general date", "long date", "medium date", "short date",
+      "general date", "long date",   "medium date", "short date",
       "long time",    "medium time", "short time"};
   const auto named = std::find_if(kNamed.begin(), kNamed.end(),
                                   [&](std::string_view n) { return EqualsIgnoreCase(pattern, n); });
   if (named != kNamed.end()) {
     switch (named - kNamed.begin()) {
-      case 0: renderer.General(out, 0); break;
-      case 1: renderer.Pattern(out, settings.long_date, 1, false); break;
-      case 2: renderer.Pattern(out, "dd-mmm-yy", 1, false); break;
-      case 3: renderer.Pattern(out, settings.short_date, 1, false); break;
-      case 4: renderer.Pattern(out, settings.long_time, 1, false); break;
-      case 5: renderer.Pattern(out, "hh:nn AMPM", 1, false); break;
-      default: renderer.Pattern(out, "hh:nn", 1, false); break;
+      case 0:
+        renderer.General(out, 0);
+        break;
+      case 1:
+        renderer.Pattern(out, settings.long_date, 1, false);
+        break;
+      case 2:
+        renderer.Pattern(out, "dd-mmm-yy", 1, false);
+        break;
+      case 3:
+        renderer.Pattern(out, settings.short_date, 1, false);
+        break;
+      case 4:
+        renderer.Pattern(out, settings.long_time, 1, false);
+        break;
+      case 5:
+        renderer.Pattern(out, "hh:nn AMPM", 1, false);
+        break;
+      default:
+        renderer.Pattern(out, "hh:nn", 1, false);
+        break;
     }
     return out;
   }

@@ -57,7 +57,8 @@ std::vector<Name> NamesOf(const RegionalSettings& rs) {
   auto add = [&](std::string_view text, NameKind kind, int value) {
     if (text.empty()) return;
     names.push_back({text, kind, value});
-    if (text.size() > 1 && text.back() == '.') names.push_back({text.substr(0, text.size() - 1), kind, value});
+    if (text.size() > 1 && text.back() == '.')
+      names.push_back({text.substr(0, text.size() - 1), kind, value});
   };
   for (int i = 0; i < 12; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -138,9 +139,15 @@ std::vector<Lexeme> Lex(std::string_view s, const RegionalSettings& rs) {
     const bool after_number = !out.empty() && out.back().kind == Item::kNumber;
     if (best != nullptr) {
       switch (best->kind) {
-        case NameKind::kMonth: out.push_back({Item::kMonth, best->value}); break;
-        case NameKind::kWeekday: break;  // accepted and ignored
-        case NameKind::kAm: case NameKind::kPm: out.push_back({Item::kMarker, best->value}); break;
+        case NameKind::kMonth:
+          out.push_back({Item::kMonth, best->value});
+          break;
+        case NameKind::kWeekday:
+          break;  // accepted and ignored
+        case NameKind::kAm:
+        case NameKind::kPm:
+          out.push_back({Item::kMarker, best->value});
+          break;
       }
       i += best->text.size();
       continue;
@@ -262,8 +269,9 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
   bool last_was_separator = false;
   for (std::size_t i = 0; i < lex.size();) {
     const Lexeme& l = lex[i];
-    const bool timed = l.kind == Item::kNumber && i + 1 < lex.size() &&
-                       (lex[i + 1].kind == Item::kTimeSeparator || lex[i + 1].kind == Item::kMarker);
+    const bool timed =
+        l.kind == Item::kNumber && i + 1 < lex.size() &&
+        (lex[i + 1].kind == Item::kTimeSeparator || lex[i + 1].kind == Item::kMarker);
     if (timed) {
       if (time || last_was_separator) Reject("time in the wrong place");
       Time t;
@@ -301,8 +309,10 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
         ++separators;
         last_was_separator = true;
         break;
-      case Item::kTimeSeparator: Reject("time separator without a number");
-      case Item::kMarker: Reject("AM or PM without an hour");
+      case Item::kTimeSeparator:
+        Reject("time separator without a number");
+      case Item::kMarker:
+        Reject("AM or PM without an hour");
     }
     ++i;
   }
@@ -332,8 +342,8 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
     if (p[0] > 23 || (p.size() > 1 && p[1] > 59) || (p.size() > 2 && p[2] > 59)) {
       Reject("no such time");
     }
-    if (fields.empty() && !time->marker && time->dotted && p.size() > 1 &&
-        p[0] == 0 && p[1] == 0 && (p.size() < 3 || p[2] == 0)) {
+    if (fields.empty() && !time->marker && time->dotted && p.size() > 1 && p[0] == 0 && p[1] == 0 &&
+        (p.size() < 3 || p[2] == 0)) {
       Reject("a plain number");  // "0.0" is the number zero, not midnight
     }
     hour = static_cast<int>(p[0]);

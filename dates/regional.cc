@@ -76,30 +76,87 @@ Converted ConvertStrftime(std::string_view fmt, bool is_time) {
       spec = fmt[++i];
     }
     switch (spec) {
-      case 'd': field("dd", 'd'); break;
-      case 'e': field("d", 'd'); break;
-      case 'm': field("mm", 'm'); break;
-      case 'b': case 'h': field("mmm", 'm'); break;
-      case 'B': field("mmmm", 'm'); break;
-      case 'y': field("yy", 'y'); break;
-      case 'Y': field("yyyy", 'y'); break;
-      case 'a': field("ddd", 0); break;
-      case 'A': field("dddd", 0); break;
-      case 'H': field("hh", 0); break;
-      case 'k': field("h", 0); break;
-      case 'I': field(has_ampm ? "hh" : "h", 0); break;
-      case 'l': field("h", 0); break;
-      case 'M': field("nn", 0); break;
-      case 'S': field("ss", 0); break;
-      case 'p': case 'P': field("AMPM", 0); break;
-      case 'T': field("hh", 0); pending = ":"; field("nn", 0); pending = ":"; field("ss", 0); break;
-      case 'R': field("hh", 0); pending = ":"; field("nn", 0); break;
-      case 'D': field("mm", 'm'); pending = "/"; field("dd", 'd'); pending = "/"; field("yy", 'y');
+      case 'd':
+        field("dd", 'd');
         break;
-      case 'F': field("yyyy", 'y'); pending = "-"; field("mm", 'm'); pending = "-";
-        field("dd", 'd'); break;
-      case '%': pending += '%'; break;
-      default: break;  // fields we have no use for are left out
+      case 'e':
+        field("d", 'd');
+        break;
+      case 'm':
+        field("mm", 'm');
+        break;
+      case 'b':
+      case 'h':
+        field("mmm", 'm');
+        break;
+      case 'B':
+        field("mmmm", 'm');
+        break;
+      case 'y':
+        field("yy", 'y');
+        break;
+      case 'Y':
+        field("yyyy", 'y');
+        break;
+      case 'a':
+        field("ddd", 0);
+        break;
+      case 'A':
+        field("dddd", 0);
+        break;
+      case 'H':
+        field("hh", 0);
+        break;
+      case 'k':
+        field("h", 0);
+        break;
+      case 'I':
+        field(has_ampm ? "hh" : "h", 0);
+        break;
+      case 'l':
+        field("h", 0);
+        break;
+      case 'M':
+        field("nn", 0);
+        break;
+      case 'S':
+        field("ss", 0);
+        break;
+      case 'p':
+      case 'P':
+        field("AMPM", 0);
+        break;
+      case 'T':
+        field("hh", 0);
+        pending = ":";
+        field("nn", 0);
+        pending = ":";
+        field("ss", 0);
+        break;
+      case 'R':
+        field("hh", 0);
+        pending = ":";
+        field("nn", 0);
+        break;
+      case 'D':
+        field("mm", 'm');
+        pending = "/";
+        field("dd", 'd');
+        pending = "/";
+        field("yy", 'y');
+        break;
+      case 'F':
+        field("yyyy", 'y');
+        pending = "-";
+        field("mm", 'm');
+        pending = "-";
+        field("dd", 'd');
+        break;
+      case '%':
+        pending += '%';
+        break;
+      default:
+        break;  // fields we have no use for are left out
     }
   }
   flush_literal(false);

@@ -38,7 +38,8 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_l
     case OutputKind::kDevice:
       return [voice_language] { return MakeEspeakEngine(voice_language, ""); };
     case OutputKind::kWav:
-      return [voice_language, path = output.path] { return MakeEspeakEngine(voice_language, path); };
+      return
+          [voice_language, path = output.path] { return MakeEspeakEngine(voice_language, path); };
     case OutputKind::kText:
       return [] { return MakeTextEngine(); };
     case OutputKind::kInvalid:

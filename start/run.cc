@@ -11,9 +11,15 @@ int Main(const std::string& argument_text, const Platform& platform) noexcept {
   try {
     std::string copy = argument_text;  // Announce may overwrite its text
     switch (modQuenvik::Announce(copy, platform.clock, platform.settings)) {
-      case modQuenvik::Outcome::kSpoken: status = kSpoken; break;
-      case modQuenvik::Outcome::kFailureSpoken: status = kFailureSpoken; break;
-      case modQuenvik::Outcome::kNothingSpoken: status = kNothingSpoken; break;
+      case modQuenvik::Outcome::kSpoken:
+        status = kSpoken;
+        break;
+      case modQuenvik::Outcome::kFailureSpoken:
+        status = kFailureSpoken;
+        break;
+      case modQuenvik::Outcome::kNothingSpoken:
+        status = kNothingSpoken;
+        break;
     }
   } catch (...) {
     // Only copying the text can fail here (out of memory): nothing is spoken.

@@ -20,9 +20,9 @@ struct Platform {
 };
 
 // Exit statuses.
-inline constexpr int kSpoken = 0;          // the command's own sentence
-inline constexpr int kFailureSpoken = 1;   // the failure sentence
-inline constexpr int kNothingSpoken = 2;   // no voice, or speaking failed
+inline constexpr int kSpoken = 0;         // the command's own sentence
+inline constexpr int kFailureSpoken = 1;  // the failure sentence
+inline constexpr int kNothingSpoken = 2;  // no voice, or speaking failed
 
 // Prepares the voice, announces `argument_text` and returns the exit status.
 int Main(const std::string& argument_text, const Platform& platform) noexcept;

@@ -6,13 +6,14 @@
 namespace quenvik::modVoices {
 namespace {
 
-std::string mVoiceName;                         // description of the preferred voice
-std::unique_ptr<engines::VoiceEngine> mVoice;   // set by InitVoice, used by SayText
-std::optional<std::string> mVoiceToken;         // the voice under examination in the walk
+std::string mVoiceName;                        // description of the preferred voice
+std::unique_ptr<engines::VoiceEngine> mVoice;  // set by InitVoice, used by SayText
+std::optional<std::string> mVoiceToken;        // the voice under examination in the walk
 
 }  // namespace
 
-void InitVoice(const engines::EngineFactory& create_voice, const std::string& preferred_name) noexcept {
+void InitVoice(const engines::EngineFactory& create_voice,
+               const std::string& preferred_name) noexcept {
   try {
     mVoiceName = preferred_name;
     mVoice = create_voice();

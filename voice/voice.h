@@ -12,7 +12,8 @@ namespace quenvik::modVoices {
 // each one whose description equals `preferred_name` exactly (case-sensitive)
 // is selected, so the last match wins. A failure ends the walk quietly and
 // keeps whatever was selected before it.
-void InitVoice(const engines::EngineFactory& create_voice, const std::string& preferred_name) noexcept;
+void InitVoice(const engines::EngineFactory& create_voice,
+               const std::string& preferred_name) noexcept;
 
 // Speaks `text` and returns when it has been spoken. Returns false, quietly,
 // when there is no voice or speaking failed.

@@ -1,7 +1,8 @@
+#include "dates/diff.h"
+
 #include <gtest/gtest.h>
 
 #include "dates/date_time.h"
-#include "dates/diff.h"
 #include "dates/failure.h"
 
 namespace quenvik::dates {
@@ -11,10 +12,10 @@ constexpr const char* kCodes[] = {"yyyy", "q", "m", "y", "d", "w", "ww", "h", "n
 
 TEST(Diff, SwappingTheValuesNegates) {
   const DateTime kValues[] = {
-      DateTime::FromCivil(100, 1, 1),           DateTime::FromSerial(-1.25),
-      DateTime::FromCivil(1899, 12, 30, 18),    DateTime::FromCivil(2003, 1, 19),
-      DateTime::FromCivil(2003, 1, 20, 15, 5),  DateTime::FromCivil(2003, 12, 31, 23, 59, 59),
-      DateTime::FromCivil(2004, 1, 1),          DateTime::FromCivil(9999, 12, 31, 23, 59, 59),
+      DateTime::FromCivil(100, 1, 1),          DateTime::FromSerial(-1.25),
+      DateTime::FromCivil(1899, 12, 30, 18),   DateTime::FromCivil(2003, 1, 19),
+      DateTime::FromCivil(2003, 1, 20, 15, 5), DateTime::FromCivil(2003, 12, 31, 23, 59, 59),
+      DateTime::FromCivil(2004, 1, 1),         DateTime::FromCivil(9999, 12, 31, 23, 59, 59),
   };
   for (const char* code : kCodes) {
     for (const DateTime& a : kValues) {
@@ -56,8 +57,8 @@ TEST(Diff, ExactOverTheWholeRange) {
 
 TEST(Diff, RejectsEveryOtherCode) {
   const DateTime v;
-  for (const char* code : {"", " d", "d ", "dd", "yy", "yyy", "hh", "nn", "ss", "mm", "qq", "www",
-                           "x", "D\xc3\xa9"}) {
+  for (const char* code :
+       {"", " d", "d ", "dd", "yy", "yyy", "hh", "nn", "ss", "mm", "qq", "www", "x", "D\xc3\xa9"}) {
     EXPECT_THROW(DateDiff(code, v, v), DateError) << code;
   }
   EXPECT_THROW(DateDiff(std::string_view("d\0", 2), v, v), DateError);

@@ -1,10 +1,11 @@
+#include "dates/format.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "dates/date_time.h"
 #include "dates/failure.h"
-#include "dates/format.h"
 #include "dates/parse.h"
 #include "dates/regional.h"
 
@@ -31,16 +32,47 @@ TEST(Format, EveryTokenAloneAndEmbedded) {
     const char* pattern;
     const char* expected;
   } kCases[] = {
-      {"d", "20"}, {"dd", "20"}, {"ddd", "Mon"}, {"dddd", "Monday"},
-      {"ddddd", "1/20/2003"}, {"dddddd", "Monday, January 20, 2003"},
-      {"w", "2"}, {"ww", "4"}, {"m", "1"}, {"mm", "01"}, {"mmm", "Jan"}, {"mmmm", "January"},
-      {"q", "1"}, {"y", "20"}, {"yy", "03"}, {"yyy", "0320"}, {"yyyy", "2003"},
-      {"h", "15"}, {"hh", "15"}, {"n", "5"}, {"nn", "05"}, {"s", "7"}, {"ss", "07"},
-      {"ttttt", "3:05:07 PM"}, {"c", "1/20/2003 3:05:07 PM"},
-      {"AM/PM", "PM"}, {"am/pm", "pm"}, {"A/P", "P"}, {"a/p", "p"}, {"AMPM", "PM"},
-      {"Am/Pm", "Pm"}, {"aaaa", "Monday"}, {"oooo", "January"}, {":", ":"}, {"/", "/"},
-      {"h:mm", "15:05"}, {"hh:nn:ss AM/PM", "03:05:07 PM"}, {"DDDD, MMMM D, YYYY", "Monday, January 20, 2003"},
-      {"HH:MM", "15:05"}, {"\\d\\a\\y d", "day 20"}, {"\"Day\" d", "Day 20"},
+      {"d", "20"},
+      {"dd", "20"},
+      {"ddd", "Mon"},
+      {"dddd", "Monday"},
+      {"ddddd", "1/20/2003"},
+      {"dddddd", "Monday, January 20, 2003"},
+      {"w", "2"},
+      {"ww", "4"},
+      {"m", "1"},
+      {"mm", "01"},
+      {"mmm", "Jan"},
+      {"mmmm", "January"},
+      {"q", "1"},
+      {"y", "20"},
+      {"yy", "03"},
+      {"yyy", "0320"},
+      {"yyyy", "2003"},
+      {"h", "15"},
+      {"hh", "15"},
+      {"n", "5"},
+      {"nn", "05"},
+      {"s", "7"},
+      {"ss", "07"},
+      {"ttttt", "3:05:07 PM"},
+      {"c", "1/20/2003 3:05:07 PM"},
+      {"AM/PM", "PM"},
+      {"am/pm", "pm"},
+      {"A/P", "P"},
+      {"a/p", "p"},
+      {"AMPM", "PM"},
+      {"Am/Pm", "Pm"},
+      {"aaaa", "Monday"},
+      {"oooo", "January"},
+      {":", ":"},
+      {"/", "/"},
+      {"h:mm", "15:05"},
+      {"hh:nn:ss AM/PM", "03:05:07 PM"},
+      {"DDDD, MMMM D, YYYY", "Monday, January 20, 2003"},
+      {"HH:MM", "15:05"},
+      {"\\d\\a\\y d", "day 20"},
+      {"\"Day\" d", "Day 20"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.pattern);
@@ -56,7 +88,7 @@ TEST(Format, MinutesAfterAnHour) {
     const char* expected;
   } kCases[] = {
       {"hh:mm", "12:36"},
-      {"mm :ss:mm", "01 :00:01"},      // no look-ahead to seconds
+      {"mm :ss:mm", "01 :00:01"},        // no look-ahead to seconds
       {"hh:mm :ss:mm", "12:36 :00:01"},  // only the first m after the hour
       {"hh:dd :mm:mm", "12:01 :01:01"},  // a day token disarms
       {"h mm h mm", "12 36 12 36"},      // each hour arms again
@@ -73,8 +105,8 @@ TEST(Format, TwelveHourClockAroundMidnightAndNoon) {
   const struct {
     int hour;
     const char* expected;
-  } kCases[] = {{0, "12:00 AM"}, {1, "1:00 AM"}, {11, "11:00 AM"}, {12, "12:00 PM"},
-                {13, "1:00 PM"}, {23, "11:00 PM"}};
+  } kCases[] = {{0, "12:00 AM"},  {1, "1:00 AM"},  {11, "11:00 AM"},
+                {12, "12:00 PM"}, {13, "1:00 PM"}, {23, "11:00 PM"}};
   for (const auto& c : kCases) {
     EXPECT_EQ(Fmt(DateTime::FromCivil(2003, 1, 20, c.hour, 0, 0), "h:nn AM/PM"), c.expected);
   }
@@ -95,7 +127,7 @@ TEST(Format, NamedFormatsAnyCase) {
 TEST(Format, LiteralsAndEscapes) {
   const DateTime v = DateTime::FromCivil(2003, 1, 20);
   EXPECT_EQ(Fmt(v, "\\\\d"), "\\20");
-  EXPECT_EQ(Fmt(v, "d\\"), "20");             // a trailing backslash prints nothing
+  EXPECT_EQ(Fmt(v, "d\\"), "20");  // a trailing backslash prints nothing
   EXPECT_EQ(Fmt(v, "d \"open quote"), "20 open quote");
   EXPECT_EQ(Fmt(v, "d\"\"d"), "2020");
   EXPECT_EQ(Fmt(v, "\xc3\xbc d \xe2\x80\x93 m"), "\xc3\xbc 20 \xe2\x80\x93 1");
@@ -134,9 +166,9 @@ TEST(Format, WeeksAcrossTheTurnOfTheYear) {
   const struct {
     int y, m, d, fdow, fwoy, week;
   } kCases[] = {
-      {2000, 12, 31, 1, 1, 54}, {2001, 1, 1, 1, 1, 1},  {2003, 12, 28, 1, 1, 53},
-      {2004, 1, 1, 2, 2, 1},    {2003, 12, 29, 2, 2, 1}, {2005, 1, 2, 2, 2, 53},
-      {2005, 1, 1, 1, 3, 52},   {2005, 1, 2, 1, 3, 1},   {2010, 1, 3, 2, 3, 52},
+      {2000, 12, 31, 1, 1, 54}, {2001, 1, 1, 1, 1, 1},    {2003, 12, 28, 1, 1, 53},
+      {2004, 1, 1, 2, 2, 1},    {2003, 12, 29, 2, 2, 1},  {2005, 1, 2, 2, 2, 53},
+      {2005, 1, 1, 1, 3, 52},   {2005, 1, 2, 1, 3, 1},    {2010, 1, 3, 2, 3, 52},
       {100, 1, 1, 1, 1, 1},     {9999, 12, 31, 1, 1, 53},
   };
   for (const auto& c : kCases) {

@@ -49,14 +49,16 @@ TEST(Hostile, InvalidUtf8AndNulBytes) {
         std::string("\xf0\x9f\x98"), std::string("\"\xc3"), std::string("Jan\xc3 1 2003")}) {
     Exercise(s);
   }
-  EXPECT_EQ(FormatDate(kMoment, std::string("d\0m", 3), kUs), std::string("20\0" "1", 4));
+  EXPECT_EQ(FormatDate(kMoment, std::string("d\0m", 3), kUs), std::string("20\0"
+                                                                          "1",
+                                                                          4));
   EXPECT_THROW(ParseDate(std::string("1/20/2003\0", 10), kUs, std::chrono::year{2026}), DateError);
 }
 
 TEST(Hostile, HundredThousandCharacters) {
   constexpr std::size_t kLength = 100000;
-  for (std::string_view unit : {"d", "m", "y", "c", "\\", "\"", "am/pm", "0", "@", "<", ";",
-                                  "h", "1 ", "Jan ", ":", "/", " ", ",", "1"}) {
+  for (std::string_view unit : {"d", "m", "y", "c", "\\", "\"", "am/pm", "0", "@", "<", ";", "h",
+                                "1 ", "Jan ", ":", "/", " ", ",", "1"}) {
     std::string s;
     while (s.size() < kLength) s += unit;
     Exercise(s);

@@ -1,3 +1,5 @@
+#include "dates/regional.h"
+
 #include <gtest/gtest.h>
 #include <locale.h>
 
@@ -6,7 +8,6 @@
 #include "dates/date_time.h"
 #include "dates/format.h"
 #include "dates/parse.h"
-#include "dates/regional.h"
 
 namespace quenvik::dates {
 namespace {

@@ -44,7 +44,8 @@ DateTime ValueOf(const std::string& text) {
   return DateTime::FromCivil(y, mo, d, h, mi, s);
 }
 
-int Setting(const std::vector<std::string>& args, std::size_t at, const std::string& key, int fallback) {
+int Setting(const std::vector<std::string>& args, std::size_t at, const std::string& key,
+            int fallback) {
   for (std::size_t i = at; i < args.size(); ++i) {
     if (args[i].starts_with(key + "=")) return std::stoi(args[i].substr(key.size() + 1));
   }
@@ -80,17 +81,20 @@ TEST(Vectors, EveryRowOfTheReferenceTable) {
         got = FormatDate(ValueOf(args[0]), Unempty(args.at(1)), us, rules);
       } else if (op == "datediff") {
         const int fdow = args.size() > 3 ? std::stoi(args[3]) : 1;
-        got = std::to_string(DateDiff(Unempty(args[0]), ValueOf(args.at(1)), ValueOf(args.at(2)), fdow));
+        got = std::to_string(
+            DateDiff(Unempty(args[0]), ValueOf(args.at(1)), ValueOf(args.at(2)), fdow));
       } else if (op == "cdate") {
         DateTime v = ParseDate(Unempty(args[0]), us, std::chrono::year{kCurrentYear});
         if (args.size() > 1 && args[1] == "DateValue") v = DateTime::FromDays(v.day(), 0);
-        if (args.size() > 1 && args[1] == "TimeValue") v = DateTime::FromDays(DateTime{}.day(), v.second_of_day());
+        if (args.size() > 1 && args[1] == "TimeValue")
+          v = DateTime::FromDays(DateTime{}.day(), v.second_of_day());
         got = ToIsoString(v);
         std::string want = expected.substr(0, expected.find(" = "));
         if (want.starts_with("CY")) want = std::to_string(kCurrentYear) + want.substr(2);
         EXPECT_EQ(got, want);
         if (const auto eq = expected.find(" = "); eq != std::string::npos && !want_error) {
-          const double serial = static_cast<double>(v.serial_numerator()) / DateTime::kSecondsPerDay;
+          const double serial =
+              static_cast<double>(v.serial_numerator()) / DateTime::kSecondsPerDay;
           EXPECT_NEAR(serial, std::stod(expected.substr(eq + 3)), 1e-8);
         }
         continue;

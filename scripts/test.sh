@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite: the
+# release build (warnings are errors), the format check, the address and
+# undefined-behaviour sanitizer build, and the libFuzzer targets for a short
+# while each.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+QUENVIK_WITH_FUZZERS=1 QUENVIK_WITH_LOCALES=1 bash scripts/deps.sh
+jobs=$(nproc)
+
+echo "== format check"
+git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror
+
+echo "== release build and tests"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build build/release -j "$jobs"
+ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== address and undefined-behaviour sanitizers"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENVIK_SANITIZE=ON \
+  -DQUENVIK_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build build/asan -j "$jobs"
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+echo "== libFuzzer"
+CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUENVIK_LIBFUZZER=ON -DQUENVIK_BENCHMARKS=OFF -DBUILD_TESTING=ON >/dev/null
+cmake --build build/fuzz -j "$jobs" --target fuzzers
+for target in format_fuzzer parse_fuzzer diff_fuzzer tags_fuzzer; do
+  mkdir -p "build/fuzz/corpus/$target"
+  "build/fuzz/fuzzers/$target" -max_total_time="${QUENVIK_FUZZ_SECONDS:-30}" -timeout=10 \
+    -max_len=4096 "build/fuzz/corpus/$target" "fuzzers/corpus/$target" 2>&1 | tail -n 2
+done
+echo "all test stages passed"
