@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engines/spoken_english.h"
+
 namespace quenvik::engines {
 namespace {
 
@@ -104,7 +106,9 @@ void WriteWav(const std::string& path, const std::vector<short>& samples, int ra
 
 class EspeakEngine final : public VoiceEngine {
  public:
-  EspeakEngine(const std::string& language, std::string wav_path) : wav_path_(std::move(wav_path)) {
+  EspeakEngine(const std::string& language, std::string wav_path,
+               const dates::RegionalSettings& settings)
+      : wav_path_(std::move(wav_path)), settings_(settings) {
     QuietStderr quiet;
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
@@ -120,7 +124,9 @@ class EspeakEngine final : public VoiceEngine {
               0, nullptr),
           "espeak-ng has no output");
     if (to_file) espeak_SetSynthCallback(CollectSamples);
-    Check(espeak_ng_SetVoiceByName(DefaultVoice(language).c_str()), "no voice");
+    const Choice choice = DefaultVoice(language);
+    Check(espeak_ng_SetVoiceByName(choice.identifier.c_str()), "no voice");
+    english_ = IsEnglish(choice.language);
   }
 
   ~EspeakEngine() override {
@@ -143,14 +149,16 @@ class EspeakEngine final : public VoiceEngine {
     }
     QuietStderr quiet;
     Check(espeak_ng_SetVoiceByName(voices[index]->identifier), "voice cannot be selected");
+    english_ = IsEnglish(PrimaryLanguage(voices[index]));
   }
 
   void Speak(const std::string& text) override {
     QuietStderr quiet;
     std::vector<short> samples;
     g_samples = &samples;
+    const std::string words = english_ ? SpeakableEnglish(text, settings_) : text;
     const espeak_ng_STATUS status =
-        espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+        espeak_ng_Synthesize(words.c_str(), words.size() + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_AUTO | espeakPHONEMES | espeakENDPAUSE, nullptr, nullptr);
     const espeak_ng_STATUS sync = status == ENS_OK ? espeak_ng_Synchronize() : status;
     g_samples = nullptr;
@@ -167,11 +175,25 @@ class EspeakEngine final : public VoiceEngine {
     return out;
   }
 
+  struct Choice {
+    std::string identifier;
+    std::string language;
+  };
+
+  // `languages` holds entries of a priority byte followed by a NUL-terminated
+  // name, ended by a zero byte; the first entry is the voice's own language.
+  static std::string PrimaryLanguage(const espeak_VOICE* v) {
+    return v->languages != nullptr && v->languages[0] != '\0' ? v->languages + 1 : "";
+  }
+
+  static bool IsEnglish(std::string_view language) {
+    return language == "en" || language.starts_with("en-");
+  }
+
   // The voice that lists `language` with the best priority (the first listed
-  // on a tie), else the library's default. `languages` holds entries of a
-  // priority byte followed by a NUL-terminated name, ended by a zero byte.
-  static std::string DefaultVoice(const std::string& language) {
-    std::string best = ESPEAKNG_DEFAULT_VOICE;
+  // on a tie), else the library's default.
+  static Choice DefaultVoice(const std::string& language) {
+    Choice best{ESPEAKNG_DEFAULT_VOICE, ESPEAKNG_DEFAULT_VOICE};
     int best_priority = 256;
     if (language.empty()) return best;
     for (const espeak_VOICE* v : Installed()) {
@@ -180,7 +202,7 @@ class EspeakEngine final : public VoiceEngine {
         const int priority = static_cast<unsigned char>(*p++);
         const std::string_view name = p;
         if (name == language && priority < best_priority) {
-          best = v->identifier;
+          best = {v->identifier, PrimaryLanguage(v)};
           best_priority = priority;
         }
         p += name.size() + 1;
@@ -190,14 +212,17 @@ class EspeakEngine final : public VoiceEngine {
   }
 
   std::string wav_path_;
+  dates::RegionalSettings settings_;
+  bool english_ = false;
   bool initialized_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
-                                              const std::string& wav_path) {
-  return std::make_unique<EspeakEngine>(language, wav_path);
+                                              const std::string& wav_path,
+                                              const dates::RegionalSettings& settings) {
+  return std::make_unique<EspeakEngine>(language, wav_path, settings);
 }
 
 }  // namespace quenvik::engines

@@ -33,13 +33,15 @@ std::string VoiceLanguageFromEnvironment() {
   return out;
 }
 
-EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language) {
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language,
+                                const dates::RegionalSettings& settings) {
   switch (output.kind) {
     case OutputKind::kDevice:
-      return [voice_language] { return MakeEspeakEngine(voice_language, ""); };
+      return [voice_language, settings] { return MakeEspeakEngine(voice_language, "", settings); };
     case OutputKind::kWav:
-      return
-          [voice_language, path = output.path] { return MakeEspeakEngine(voice_language, path); };
+      return [voice_language, settings, path = output.path] {
+        return MakeEspeakEngine(voice_language, path, settings);
+      };
     case OutputKind::kText:
       return [] { return MakeTextEngine(); };
     case OutputKind::kInvalid:

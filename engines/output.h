@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "dates/regional.h"
 #include "engines/engine.h"
 
 namespace quenvik::engines {
@@ -26,6 +27,7 @@ std::string VoiceLanguageFromEnvironment();
 
 // The only place that knows which engines exist. An invalid output gives a
 // factory that fails.
-EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language);
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language,
+                                const dates::RegionalSettings& settings);
 
 }  // namespace quenvik::engines

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
   const char* voice = std::getenv("QUENVIK_VOICE");
   const quenvik::modMain::Platform platform{
       clock, settings,
-      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment()),
+      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment(),
+                                          settings),
       voice == nullptr ? "" : voice};
   return quenvik::modMain::Main(quenvik::modMain::JoinArguments(arguments), platform);
 }

@@ -52,19 +52,50 @@ expect_eq "unwritable wav is quiet" "$(cat "$work/out")" ""
 expect_eq "--version" "$(cat "$work/out")" "Quenvik 2.0.0.0"
 "$bin" --help | grep -q "QUENVIK_OUTPUT"; expect_eq "--help" $? 0
 
-# --- WAV output equals espeak-ng's own file for the same text and voice ---
+# --- WAV output equals espeak-ng's own file for the same words and voice ---
 if command -v espeak-ng >/dev/null; then
   sentence="It's 3:05 pm on Monday, 1/20/2003."
+  words="It's three oh five P M on Monday, January twentieth, two thousand three."
   LANG=en_US.UTF-8 LC_ALL= QUENVIK_OUTPUT="wav:$work/q.wav" "$bin" cus "$sentence" 1/1/2000 \
     >"$work/out" 2>&1
   expect_eq "wav status" $? 0
   expect_eq "wav run is quiet" "$(cat "$work/out")" ""
-  espeak-ng -v gmw/en-US -w "$work/e.wav" "$sentence"
+  espeak-ng -v gmw/en-US -w "$work/e.wav" "$words"
   if cmp -s "$work/q.wav" "$work/e.wav"; then ok; else bad "wav differs from espeak-ng -v gmw/en-US"; fi
   expect_eq "no temporary file left" "$(ls "$work" | grep -c 'q.wav.')" 0
 
-  LANG=C QUENVIK_VOICE="German" QUENVIK_OUTPUT="wav:$work/de.wav" "$bin" cus "<dddd>" 1/20/2003
-  espeak-ng -v gmw/de -w "$work/e-de.wav" "Monday"
+  if [ $have_faketime = 1 ]; then
+    env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG=en_US.UTF-8 LC_ALL= QUENVIK_OUTPUT="wav:$work/now.wav" \
+      faketime '2003-01-20 15:05:00' "$bin"
+    espeak-ng -v en-us -w "$work/e-now.wav" "$words"
+    if cmp -s "$work/now.wav" "$work/e-now.wav"; then ok; else bad "default sentence not in words"; fi
+  fi
+
+  # Times and dates are given to English voices as words.
+  while IFS='|' read -r text said; do
+    LANG=en_US.UTF-8 LC_ALL= QUENVIK_OUTPUT="wav:$work/row.wav" "$bin" cus "$text" 1/1/2000
+    espeak-ng -v en-us -w "$work/e-row.wav" "$said"
+    if cmp -s "$work/row.wav" "$work/e-row.wav"; then ok; else bad "spoken form of [$text]"; fi
+  done <<'ROWS'
+3:00 PM|three o'clock P M
+12:00 pm|twelve noon
+12:30 am|twelve thirty A M
+11:59:07 p.m.|eleven fifty-nine and seven seconds P M
+15:05|fifteen oh five
+15:00|fifteen hundred
+09:30|oh nine thirty
+00:05|zero oh five
+12/31/1999|December thirty-first, nineteen ninety-nine
+2026-12-25|December twenty-fifth, twenty twenty-six
+Tuesday, January 06, 1998|Tuesday, January sixth, nineteen ninety-eight
+06-Jan-98|the sixth of January, nineteen ninety-eight
+1/2/1905|January second, nineteen oh five
+2/29/2000|February twenty-ninth, two thousand
+ROWS
+
+  # Voices of other languages get the text as it stands.
+  LANG=C QUENVIK_VOICE="German" QUENVIK_OUTPUT="wav:$work/de.wav" "$bin" cus "<dddd> 1/20/2003" 1/20/2003
+  espeak-ng -v gmw/de -w "$work/e-de.wav" "Monday 1/20/2003"
   if cmp -s "$work/de.wav" "$work/e-de.wav"; then ok; else bad "QUENVIK_VOICE did not pick the voice"; fi
 
   # --- the sound device, captured by an ALSA file device ---

@@ -1,0 +1,25 @@
+// The words an English speaker says for the clock times and calendar dates in
+// a text, for voices that would otherwise read them digit by digit:
+//   "It's 3:05 pm on Monday, 1/20/2003."
+//   -> "It's three oh five P M on Monday, January twentieth, two thousand three."
+// Only valid times and real calendar dates are rewritten; everything else
+// passes unchanged.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dates/regional.h"
+
+namespace quenvik::engines {
+
+// `settings` gives the order of numeric dates (month or day first) and the
+// regional date separator.
+std::string SpeakableEnglish(std::string_view text, const dates::RegionalSettings& settings);
+
+// Number words, lower case, tens and units joined by a hyphen.
+std::string CardinalWords(int n);  // 0 .. 9999
+std::string OrdinalWords(int n);   // 1 .. 31
+std::string YearWords(int year);   // 1 .. 9999
+
+}  // namespace quenvik::engines
