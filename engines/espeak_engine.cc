@@ -115,18 +115,23 @@ class EspeakEngine final : public VoiceEngine {
     const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     espeak_ng_ClearErrorContext(&context);
     Check(status, "espeak-ng cannot start");
+    try {
+      const bool to_file = !wav_path_.empty();
+      Check(espeak_ng_InitializeOutput(
+                to_file ? ENOUTPUT_MODE_SYNCHRONOUS
+                        : static_cast<espeak_ng_OUTPUT_MODE>(ENOUTPUT_MODE_SYNCHRONOUS |
+                                                             ENOUTPUT_MODE_SPEAK_AUDIO),
+                0, nullptr),
+            "espeak-ng has no output");
+      if (to_file) espeak_SetSynthCallback(CollectSamples);
+      const Choice choice = DefaultVoice(language);
+      Check(espeak_ng_SetVoiceByName(choice.identifier.c_str()), "no voice");
+      english_ = IsEnglish(choice.language);
+    } catch (...) {
+      espeak_ng_Terminate();  // no destructor runs for a half-built engine
+      throw;
+    }
     initialized_ = true;
-    const bool to_file = !wav_path_.empty();
-    Check(espeak_ng_InitializeOutput(
-              to_file ? ENOUTPUT_MODE_SYNCHRONOUS
-                      : static_cast<espeak_ng_OUTPUT_MODE>(ENOUTPUT_MODE_SYNCHRONOUS |
-                                                           ENOUTPUT_MODE_SPEAK_AUDIO),
-              0, nullptr),
-          "espeak-ng has no output");
-    if (to_file) espeak_SetSynthCallback(CollectSamples);
-    const Choice choice = DefaultVoice(language);
-    Check(espeak_ng_SetVoiceByName(choice.identifier.c_str()), "no voice");
-    english_ = IsEnglish(choice.language);
   }
 
   ~EspeakEngine() override {
