@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -143,18 +144,16 @@ class EspeakEngine final : public VoiceEngine {
 
   std::vector<std::string> ListVoices() override {
     std::vector<std::string> names;
-    for (const espeak_VOICE* v : Installed()) names.emplace_back(v->name != nullptr ? v->name : "");
+    for (const VoiceInfo& v : Installed()) names.push_back(v.name);
     return names;
   }
 
   void SelectVoice(std::size_t index) override {
-    const std::vector<const espeak_VOICE*> voices = Installed();
-    if (index >= voices.size() || voices[index]->identifier == nullptr) {
-      throw EngineError("no voice at that place");
-    }
+    const std::vector<VoiceInfo>& voices = Installed();
+    if (index >= voices.size()) throw EngineError("no voice at that place");
     QuietStderr quiet;
-    Check(espeak_ng_SetVoiceByName(voices[index]->identifier), "voice cannot be selected");
-    english_ = IsEnglish(PrimaryLanguage(voices[index]));
+    Check(espeak_ng_SetVoiceByName(voices[index].identifier.c_str()), "voice cannot be selected");
+    english_ = IsEnglish(voices[index].language);
   }
 
   void Speak(const std::string& text) override {
@@ -173,11 +172,37 @@ class EspeakEngine final : public VoiceEngine {
   }
 
  private:
-  static std::vector<const espeak_VOICE*> Installed() {
-    std::vector<const espeak_VOICE*> out;
+  struct VoiceInfo {
+    std::string name;                                    // the description
+    std::string identifier;                              // what selects it
+    std::string language;                                // its own language
+    std::vector<std::pair<int, std::string>> languages;  // priority, language
+  };
+
+  // The installed voices in the library's order. Listing reads every voice
+  // file, so it is done once per engine: the list does not change during a run.
+  const std::vector<VoiceInfo>& Installed() {
+    if (voices_) return *voices_;
+    QuietStderr quiet;
+    std::vector<VoiceInfo> out;
     const espeak_VOICE** list = espeak_ListVoices(nullptr);
-    for (std::size_t i = 0; list != nullptr && list[i] != nullptr; ++i) out.push_back(list[i]);
-    return out;
+    for (std::size_t i = 0; list != nullptr && list[i] != nullptr; ++i) {
+      const espeak_VOICE* v = list[i];
+      if (v->identifier == nullptr) continue;
+      VoiceInfo info{v->name != nullptr ? v->name : "", v->identifier, "", {}};
+      // Entries of a priority byte and a NUL-terminated name, ended by a zero
+      // byte; the first is the voice's own language.
+      for (const char* p = v->languages; p != nullptr && *p != '\0';) {
+        const int priority = static_cast<unsigned char>(*p++);
+        const std::string_view name = p;
+        info.languages.emplace_back(priority, name);
+        p += name.size() + 1;
+      }
+      if (!info.languages.empty()) info.language = info.languages.front().second;
+      out.push_back(std::move(info));
+    }
+    voices_ = std::move(out);
+    return *voices_;
   }
 
   struct Choice {
@@ -185,32 +210,22 @@ class EspeakEngine final : public VoiceEngine {
     std::string language;
   };
 
-  // `languages` holds entries of a priority byte followed by a NUL-terminated
-  // name, ended by a zero byte; the first entry is the voice's own language.
-  static std::string PrimaryLanguage(const espeak_VOICE* v) {
-    return v->languages != nullptr && v->languages[0] != '\0' ? v->languages + 1 : "";
-  }
-
   static bool IsEnglish(std::string_view language) {
     return language == "en" || language.starts_with("en-");
   }
 
   // The voice that lists `language` with the best priority (the first listed
   // on a tie), else the library's default.
-  static Choice DefaultVoice(const std::string& language) {
+  Choice DefaultVoice(const std::string& language) {
     Choice best{ESPEAKNG_DEFAULT_VOICE, ESPEAKNG_DEFAULT_VOICE};
     int best_priority = 256;
     if (language.empty()) return best;
-    for (const espeak_VOICE* v : Installed()) {
-      if (v->languages == nullptr || v->identifier == nullptr) continue;
-      for (const char* p = v->languages; *p != '\0';) {
-        const int priority = static_cast<unsigned char>(*p++);
-        const std::string_view name = p;
+    for (const VoiceInfo& v : Installed()) {
+      for (const auto& [priority, name] : v.languages) {
         if (name == language && priority < best_priority) {
-          best = {v->identifier, PrimaryLanguage(v)};
+          best = {v.identifier, v.language};
           best_priority = priority;
         }
-        p += name.size() + 1;
       }
     }
     return best;
@@ -218,6 +233,7 @@ class EspeakEngine final : public VoiceEngine {
 
   std::string wav_path_;
   dates::RegionalSettings settings_;
+  std::optional<std::vector<VoiceInfo>> voices_;
   bool english_ = false;
   bool initialized_ = false;
 };

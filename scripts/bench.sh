@@ -15,13 +15,22 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LANG=en_US.UTF-8 LC_ALL= DONT_FAKE_MONOTONIC=1
 sentence="$(QUENVIK_OUTPUT=text "$bin")"
+# What an English voice is given for it: the times and dates in words.
+words="$(build/release/benchmarks/spoken_form "$sentence")"
 now_ns() { date +%s%N; }
-ratios=()
+median() { sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
+same_text=()
+same_words=()
 for ((i = 0; i < runs; i++)); do
   t0=$(now_ns); QUENVIK_OUTPUT="wav:$work/q.wav" "$bin"; t1=$(now_ns)
   espeak-ng -v gmw/en-US -w "$work/e.wav" "$sentence"; t2=$(now_ns)
-  ratios+=("$(( (t1 - t0) * 1000 / (t2 - t1) ))")
+  espeak-ng -v gmw/en-US -w "$work/w.wav" "$words"; t3=$(now_ns)
+  same_text+=("$(( (t1 - t0) * 1000 / (t2 - t1) ))")
+  same_words+=("$(( (t1 - t0) * 1000 / (t3 - t2) ))")
 done
-median=$(printf '%s\n' "${ratios[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
-printf 'whole run (wav) / espeak-ng -w, median of %d paired runs: %d.%03d\n' \
-  "$runs" $((median / 1000)) $((median % 1000))
+for name in same_text same_words; do
+  declare -n list=$name
+  m=$(printf '%s\n' "${list[@]}" | median)
+  printf 'whole run (wav) / espeak-ng -w (%s), median of %d paired runs: %d.%03d\n' \
+    "${name/_/ }" "$runs" $((m / 1000)) $((m % 1000))
+done
