@@ -1,5 +1,8 @@
 #include "dates/parse.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,12 +25,38 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (Lower(text[i]) != Lower(prefix[i])) return false;
+// One code point of UTF-8 at `i`, or the lone byte when it starts none.
+char32_t Decode(std::string_view s, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  const std::size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+  if (n == 1 || i + n > s.size()) return static_cast<char32_t>(static_cast<unsigned char>(s[i++]));
+  char32_t c = lead & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return static_cast<char32_t>(static_cast<unsigned char>(s[i++]));
+    c = c << 6 | (b & 0x3F);
   }
-  return true;
+  i += n;
+  return c;
+}
+
+// Lower case by the C library's Unicode tables, so that "FÉVR." reads as
+// "févr."; plain ASCII folding where those tables are missing.
+char32_t Fold(char32_t c) {
+  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  if (utf8 != static_cast<locale_t>(nullptr) && c > 0x7F && c <= 0x10FFFF) {
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), utf8));
+  }
+  return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+}
+
+// The number of bytes of `text` that spell `prefix` in any case; 0 if none.
+std::size_t MatchIgnoringCase(std::string_view text, std::string_view prefix) {
+  std::size_t i = 0, j = 0;
+  while (j < prefix.size()) {
+    if (i >= text.size() || Fold(Decode(text, i)) != Fold(Decode(prefix, j))) return 0;
+  }
+  return i;
 }
 
 enum class Item { kNumber, kMonth, kMarker, kTimeSeparator, kDateSeparator };
@@ -129,11 +158,12 @@ std::vector<Lexeme> Lex(std::string_view s, const RegionalSettings& rs) {
 
     const std::string_view rest = s.substr(i);
     const Name* best = nullptr;
+    std::size_t best_length = 0;
     for (const Name& n : names) {
-      if ((best == nullptr || n.text.size() > best->text.size()) &&
-          StartsWithIgnoreCase(rest, n.text) &&
-          (n.text.size() == rest.size() || !IsWordByte(rest[n.text.size()]))) {
+      const std::size_t length = MatchIgnoringCase(rest, n.text);
+      if (length > best_length && (length == rest.size() || !IsWordByte(rest[length]))) {
         best = &n;
+        best_length = length;
       }
     }
     const bool after_number = !out.empty() && out.back().kind == Item::kNumber;
@@ -149,7 +179,7 @@ std::vector<Lexeme> Lex(std::string_view s, const RegionalSettings& rs) {
           out.push_back({Item::kMarker, best->value});
           break;
       }
-      i += best->text.size();
+      i += best_length;
       continue;
     }
     std::size_t j = i;

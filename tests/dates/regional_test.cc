@@ -55,6 +55,7 @@ TEST(Regional, German) {
   EXPECT_EQ(ParseDate("3.5.2003", de, cy), DateTime::FromCivil(2003, 5, 3));
   EXPECT_EQ(ParseDate("2/13/2003", de, cy), DateTime::FromCivil(2003, 2, 13));  // M/D/Y last
   EXPECT_EQ(ParseDate("20. M\xc3\xa4rz 2003", de, cy), DateTime::FromCivil(2003, 3, 20));
+  EXPECT_EQ(ParseDate("20. M\xc3\x84RZ 2003", de, cy), DateTime::FromCivil(2003, 3, 20));
   EXPECT_EQ(ParseDate("Montag, 20. Januar 2003", de, cy), DateTime::FromCivil(2003, 1, 20));
 }
 
@@ -79,6 +80,7 @@ TEST(Regional, French) {
   const std::chrono::year cy{2026};
   EXPECT_EQ(ParseDate("20 janvier 2003", fr, cy), DateTime::FromCivil(2003, 1, 20));
   EXPECT_EQ(ParseDate("1 F\xc3\xa9vr. 2003", fr, cy), DateTime::FromCivil(2003, 2, 1));
+  EXPECT_EQ(ParseDate("1 F\xc3\x89VRIER 2003", fr, cy), DateTime::FromCivil(2003, 2, 1));
   EXPECT_EQ(ParseDate("lundi 3/2/2003", fr, cy), DateTime::FromCivil(2003, 2, 3));
   EXPECT_EQ(ParseDate("20 January 2003", fr, cy), DateTime::FromCivil(2003, 1, 20));
 }
