@@ -51,9 +51,8 @@ BENCHMARK(BM_Parse)->DenseRange(0, kTexts.size() - 1);
 // A 100 000-character template holding 10 000 tags.
 void BM_ExpandLongTemplate(benchmark::State& state) {
   std::string tmpl;
-  while (tmpl.size() < 100000) tmpl += "It is <h:mm> now ";
-  tmpl.resize(100000);
-  state.SetLabel(std::to_string(tmpl.size()) + " characters");
+  for (int i = 0; i < 10000; ++i) tmpl += "at <h:nn> ";
+  state.SetLabel(std::to_string(tmpl.size()) + " characters, 10000 tags");
   for (auto _ : state) {
     benchmark::DoNotOptimize(quenvik::modQuenvik::ExpandFormatTags(tmpl, kMoment, kUs));
   }

@@ -1,0 +1,26 @@
+// The whole announcement of one argument text: command, quoted arguments,
+// expansion, and exactly one sentence spoken.
+#include <memory>
+#include <string>
+
+#include "announce/announce.h"
+#include "fuzzers/fuzz_input.h"
+#include "tests/support/recording_engine.h"
+#include "voice/voice.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quenvik;
+  static const dates::RegionalSettings us = dates::RegionalSettings::UsEnglish();
+  static const auto recording = [] {
+    auto r = std::make_shared<testing::Recording>();
+    modVoices::InitVoice(testing::RecordingFactory(r), "");
+    return r;
+  }();
+  const dates::FixedClock clock(fuzzing::TakeValue(data, size));
+  std::string text(fuzzing::Text(data, size));
+  recording->spoken.clear();
+  if (modQuenvik::Announce(text, clock, us) == modQuenvik::Outcome::kNothingSpoken)
+    __builtin_trap();
+  if (recording->spoken.size() != 1) __builtin_trap();
+  return 0;
+}
