@@ -25,7 +25,8 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
 echo "== libFuzzer"
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUENVIK_LIBFUZZER=ON -DQUENVIK_BENCHMARKS=OFF -DBUILD_TESTING=ON >/dev/null
+  -DQUENVIK_LIBFUZZER=ON -DQUENVIK_BENCHMARKS=OFF -DBUILD_TESTING=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build/fuzz -j "$jobs" --target fuzzers
 for target in format_fuzzer parse_fuzzer diff_fuzzer tags_fuzzer announce_fuzzer; do
   mkdir -p "build/fuzz/corpus/$target"
