@@ -6,6 +6,7 @@
 #include "dates/diff.h"
 #include "dates/format.h"
 #include "dates/parse.h"
+#include "dates/text_util.h"
 #include "resources/version.h"
 #include "voice/voice.h"
 
@@ -19,16 +20,13 @@ constexpr std::string_view kCredits = "Written by the Quenvik project. You may p
 // brackets from re-expanding without end.
 constexpr std::size_t kExpansionBudget = std::size_t{16} << 20;
 
-// Characters, not bytes: a UTF-8 lead byte starts one; a stray continuation
-// byte counts as one of its own.
+// Bytes of the first `characters` characters of `text`, or npos when it has
+// fewer.
 std::size_t BytesOfCharacters(std::string_view text, std::size_t characters) {
   std::size_t i = 0;
   for (std::size_t n = 0; n < characters; ++n) {
     if (i >= text.size()) return std::string_view::npos;
-    ++i;
-    if (static_cast<unsigned char>(text[i - 1]) >= 0xC0) {
-      while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    }
+    i += dates::Utf8Length(text, i);
   }
   return i;
 }

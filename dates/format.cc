@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dates/failure.h"
+#include "dates/text_util.h"
 
 namespace quenvik::dates {
 namespace {
@@ -14,23 +15,12 @@ using std::chrono::days;
 using std::chrono::sys_days;
 
 // ASCII-only case folding: bytes of UTF-8 sequences are never letters here.
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) { return AsciiLower(c); }
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                             [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-// Length of the UTF-8 sequence at `i`, 1 for a byte that starts none.
-std::size_t CodePointLength(std::string_view s, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(s[i]);
-  std::size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
-  if (i + n > s.size()) return 1;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-  }
-  return n;
 }
 
 void AppendNumber(std::string& out, long long v, int width) {
@@ -138,7 +128,7 @@ Tokens Tokenize(std::string_view s) {
     }
     if (c == '\\') {
       if (i + 1 < s.size()) {
-        const std::size_t n = CodePointLength(s, i + 1);
+        const std::size_t n = Utf8Length(s, i + 1);
         list.push_back({Tok::kLiteral, s.substr(i + 1, n)});
         i += 1 + n;
       } else {
@@ -421,7 +411,7 @@ void WalkPattern(std::string_view s, Literal on_literal, Char on_char) {
       i = end == s.size() ? end : end + 1;
     } else if (s[i] == '\\') {
       if (i + 1 < s.size()) {
-        const std::size_t n = CodePointLength(s, i + 1);
+        const std::size_t n = Utf8Length(s, i + 1);
         on_literal(s.substr(i + 1, n));
         i += 1 + n;
       } else {

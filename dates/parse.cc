@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dates/failure.h"
+#include "dates/text_util.h"
 
 namespace quenvik::dates {
 namespace {
@@ -20,22 +21,17 @@ constexpr std::int64_t kHuge = 1'000'000'000;  // stands for any number too long
   throw DateError(DateError::Kind::kDateText, std::string("not a date or time: ") + why);
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) { return AsciiLower(c); }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // One code point of UTF-8 at `i`, or the lone byte when it starts none.
 char32_t Decode(std::string_view s, std::size_t& i) {
+  const std::size_t n = Utf8Length(s, i);
   const auto lead = static_cast<unsigned char>(s[i]);
-  const std::size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
-  if (n == 1 || i + n > s.size()) return static_cast<char32_t>(static_cast<unsigned char>(s[i++]));
-  char32_t c = lead & (0x7F >> n);
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return static_cast<char32_t>(static_cast<unsigned char>(s[i++]));
-    c = c << 6 | (b & 0x3F);
-  }
+  char32_t c = n == 1 ? lead : lead & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) c = c << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
   i += n;
   return c;
 }
