@@ -70,12 +70,12 @@ Converted ConvertStrftime(std::string_view fmt, bool is_time) {
       pending += fmt[i];
       continue;
     }
-    char spec = fmt[++i];
-    while ((spec == '-' || spec == '_' || spec == '0' || spec == 'E' || spec == 'O') &&
+    char conversion = fmt[++i];
+    while ((conversion == '-' || conversion == '_' || conversion == '0' || conversion == 'E' || conversion == 'O') &&
            i + 1 < fmt.size()) {
-      spec = fmt[++i];
+      conversion = fmt[++i];
     }
-    switch (spec) {
+    switch (conversion) {
       case 'd':
         field("dd", 'd');
         break;
