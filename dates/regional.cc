@@ -71,7 +71,8 @@ Converted ConvertStrftime(std::string_view fmt, bool is_time) {
       continue;
     }
     char conversion = fmt[++i];
-    while ((conversion == '-' || conversion == '_' || conversion == '0' || conversion == 'E' || conversion == 'O') &&
+    while ((conversion == '-' || conversion == '_' || conversion == '0' || conversion == 'E' ||
+            conversion == 'O') &&
            i + 1 < fmt.size()) {
       conversion = fmt[++i];
     }
