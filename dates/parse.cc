@@ -29,9 +29,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // One code point of UTF-8 at `i`, or the lone byte when it starts none.
 char32_t Decode(std::string_view s, std::size_t& i) {
   const std::size_t n = Utf8Length(s, i);
-  const auto lead = static_cast<unsigned char>(s[i]);
-  char32_t c = n == 1 ? lead : lead & (0x7F >> n);
-  for (std::size_t k = 1; k < n; ++k) c = c << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  const char32_t lead = static_cast<unsigned char>(s[i]);
+  char32_t c = n == 1 ? lead : lead & (char32_t{0x7F} >> n);
+  for (std::size_t k = 1; k < n; ++k) {
+    c = c << 6 | (static_cast<unsigned char>(s[i + k]) & char32_t{0x3F});
+  }
   i += n;
   return c;
 }

@@ -1,0 +1,90 @@
+#include "engines/espeak_engine.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engines/output.h"
+
+namespace quenvik::engines {
+namespace {
+
+TEST(Output, ChoiceFromTheVariable) {
+  EXPECT_EQ(ParseOutput(nullptr).kind, OutputKind::kDevice);
+  EXPECT_EQ(ParseOutput("").kind, OutputKind::kDevice);
+  EXPECT_EQ(ParseOutput("device").kind, OutputKind::kDevice);
+  EXPECT_EQ(ParseOutput("text").kind, OutputKind::kText);
+  EXPECT_EQ(ParseOutput("wav:/tmp/a b.wav").path, "/tmp/a b.wav");
+  for (const char* bad : {"wav:", "Device", "TEXT", "wav", "file:/tmp/x", " text"}) {
+    EXPECT_EQ(ParseOutput(bad).kind, OutputKind::kInvalid) << bad;
+  }
+  const auto factory =
+      MakeEngineFactory(ParseOutput("nonsense"), "", dates::RegionalSettings::UsEnglish());
+  EXPECT_THROW(factory(), EngineError);
+}
+
+TEST(Output, VoiceLanguageFromTheLocale) {
+  const struct {
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+    const char* language;
+  } kCases[] = {
+      {nullptr, nullptr, "en_US.UTF-8", "en-us"},
+      {nullptr, nullptr, "de_DE.UTF-8@euro", "de"},
+      {"", "fr_FR", "de_DE", "fr"},
+      {"en_GB", "fr_FR", "de_DE", "en"},
+      {nullptr, nullptr, "C.UTF-8", ""},
+      {nullptr, nullptr, nullptr, ""},
+      {nullptr, nullptr, "POSIX", ""},
+      {nullptr, "", "pt_BR", "pt"},
+  };
+  for (const auto& c : kCases) {
+    const std::pair<const char*, const char*> vars[] = {
+        {"LC_ALL", c.lc_all}, {"LC_MESSAGES", c.lc_messages}, {"LANG", c.lang}};
+    for (const auto& [name, value] : vars) {
+      if (value == nullptr) {
+        unsetenv(name);
+      } else {
+        setenv(name, value, 1);
+      }
+    }
+    EXPECT_EQ(VoiceLanguageFromEnvironment(), c.language) << (c.lang ? c.lang : "(unset)");
+  }
+}
+
+// The real engine, writing to a file so that no sound card is needed.
+TEST(EspeakEngine, ListsSelectsAndSpeaks) {
+  const std::filesystem::path wav = std::filesystem::temp_directory_path() /
+                                    ("quenvik-test-" + std::to_string(getpid()) + ".wav");
+  std::unique_ptr<VoiceEngine> engine;
+  try {
+    engine = MakeEspeakEngine("en-us", wav.string(), dates::RegionalSettings::UsEnglish());
+  } catch (const EngineError& e) {
+    GTEST_SKIP() << "no espeak-ng voice data: " << e.what();
+  }
+  const std::vector<std::string> voices = engine->ListVoices();
+  ASSERT_FALSE(voices.empty());
+  EXPECT_EQ(engine->ListVoices(), voices);  // a fixed order
+  const auto american = std::find(voices.begin(), voices.end(), "English (America)");
+  ASSERT_NE(american, voices.end());
+  EXPECT_NO_THROW(engine->SelectVoice(static_cast<std::size_t>(american - voices.begin())));
+  EXPECT_THROW(engine->SelectVoice(voices.size()), EngineError);
+
+  engine->Speak("");
+  EXPECT_LT(std::filesystem::file_size(wav), 1000u);  // a header and the end pause
+  engine->Speak("It's 3:05 pm.");
+  EXPECT_GT(std::filesystem::file_size(wav), 10000u);
+  std::ifstream in(wav, std::ios::binary);
+  char riff[4] = {};
+  in.read(riff, 4);
+  EXPECT_EQ(std::string(riff, 4), "RIFF");
+  std::filesystem::remove(wav);
+}
+
+}  // namespace
+}  // namespace quenvik::engines
