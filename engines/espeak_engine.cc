@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -61,41 +62,50 @@ int CollectSamples(short* wav, int count, espeak_EVENT*) {
   return 0;  // go on
 }
 
-void PutLe(std::string& out, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+void PutLe(unsigned char* out, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+}
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const auto* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 // Writes the whole file under a temporary name beside `path`, then renames it,
 // so that `path` holds either the old file or the complete new one.
-void WriteWav(const std::string& path, const std::vector<short>& samples, int rate) {
+void WriteWav(const std::string& path, std::vector<short>& samples, int rate) {
   const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
-  std::string file;
-  file.reserve(44 + data_bytes);
-  file += "RIFF";
-  PutLe(file, 36 + data_bytes, 4);
-  file += "WAVEfmt ";
-  PutLe(file, 16, 4);
-  PutLe(file, 1, 2);  // PCM
-  PutLe(file, 1, 2);  // mono
-  PutLe(file, static_cast<std::uint32_t>(rate), 4);
-  PutLe(file, static_cast<std::uint32_t>(rate) * 2, 4);
-  PutLe(file, 2, 2);
-  PutLe(file, 16, 2);
-  file += "data";
-  PutLe(file, data_bytes, 4);
-  for (short s : samples) PutLe(file, static_cast<std::uint16_t>(s), 2);
+  unsigned char header[44] = {'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A', 'V', 'E', 'f', 'm', 't',
+                              ' ', 0,   0,   0,   0, 0, 0,   0,   0,   0,   0,   0,   0,   0,   0,
+                              0,   0,   0,   0,   0, 0, 'd', 'a', 't', 'a', 0,   0,   0,   0};
+  PutLe(header + 4, 36 + data_bytes, 4);
+  PutLe(header + 16, 16, 4);  // size of the format chunk
+  PutLe(header + 20, 1, 2);   // PCM
+  PutLe(header + 22, 1, 2);   // mono
+  PutLe(header + 24, static_cast<std::uint32_t>(rate), 4);
+  PutLe(header + 28, static_cast<std::uint32_t>(rate) * 2, 4);
+  PutLe(header + 32, 2, 2);   // bytes per frame
+  PutLe(header + 34, 16, 2);  // bits per sample
+  PutLe(header + 40, data_bytes, 4);
+  if constexpr (std::endian::native == std::endian::big) {
+    for (short& v : samples) {
+      const auto u = static_cast<std::uint16_t>(v);
+      v = static_cast<short>(static_cast<std::uint16_t>(u << 8 | u >> 8));
+    }
+  }
 
   std::string temp = path + ".XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) throw EngineError("cannot create " + temp + ": " + std::strerror(errno));
-  std::string_view left = file;
-  bool ok = true;
-  while (ok && !left.empty()) {
-    const ssize_t n = write(fd, left.data(), left.size());
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) left.remove_prefix(static_cast<std::size_t>(n));
-  }
+  bool ok = WriteAll(fd, header, sizeof header) &&
+            WriteAll(fd, samples.data(), samples.size() * sizeof(short));
   fchmod(fd, 0644);
   ok = close(fd) == 0 && ok;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
@@ -159,6 +169,7 @@ class EspeakEngine final : public VoiceEngine {
   void Speak(const std::string& text) override {
     QuietStderr quiet;
     std::vector<short> samples;
+    if (!wav_path_.empty()) samples.reserve(std::size_t{1} << 17);  // about six seconds
     g_samples = &samples;
     const std::string words = english_ ? SpeakableEnglish(text, settings_) : text;
     const espeak_ng_STATUS status =
