@@ -8,7 +8,6 @@
 #include "dates/parse.h"
 #include "dates/text_util.h"
 #include "resources/version.h"
-#include "voice/voice.h"
 
 namespace quenvik::modQuenvik {
 namespace {
@@ -115,7 +114,7 @@ std::string AboutSentence() {
 }
 
 Outcome Announce(std::string& text, const dates::Clock& clock,
-                 const dates::RegionalSettings& settings) noexcept {
+                 const dates::RegionalSettings& settings, modVoices::Voice& voice) noexcept {
   std::string sentence;
   bool failed = false;
   try {
@@ -163,7 +162,7 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
     failed = true;
   }
   if (failed) sentence = kFailureSentence;
-  if (!modVoices::SayText(sentence)) return Outcome::kNothingSpoken;
+  if (!voice.SayText(sentence)) return Outcome::kNothingSpoken;
   return failed ? Outcome::kFailureSpoken : Outcome::kSpoken;
 }
 

@@ -17,6 +17,7 @@
 #include "dates/clock.h"
 #include "dates/date_time.h"
 #include "dates/regional.h"
+#include "voice/voice.h"
 
 namespace quenvik::modQuenvik {
 
@@ -29,9 +30,9 @@ enum class Outcome {
   kNothingSpoken,  // speaking failed
 };
 
-// Speaks one sentence through modVoices::SayText. `text` may be overwritten.
+// Speaks one sentence through `voice`. `text` may be overwritten.
 Outcome Announce(std::string& text, const dates::Clock& clock,
-                 const dates::RegionalSettings& settings) noexcept;
+                 const dates::RegionalSettings& settings, modVoices::Voice& voice) noexcept;
 
 // Replaces each tag "<pattern>" of `tmpl` by `value` written by the pattern.
 // A tag runs from a "<" to the next ">"; each replacement is scanned again, so

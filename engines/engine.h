@@ -26,6 +26,9 @@ class VoiceEngine {
   virtual void SelectVoice(std::size_t index) = 0;
   // Returns once the text has been spoken.
   virtual void Speak(const std::string& text) = 0;
+  // The language of the selected voice as a lower-case tag ("en-us", "de");
+  // empty when the engine does not know.
+  virtual std::string Language() const = 0;
 };
 
 // Creates a voice with the default selected; throws EngineError when none can

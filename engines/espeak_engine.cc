@@ -137,7 +137,7 @@ class EspeakEngine final : public VoiceEngine {
       if (to_file) espeak_SetSynthCallback(CollectSamples);
       const Choice choice = DefaultVoice(language);
       Check(espeak_ng_SetVoiceByName(choice.identifier.c_str()), "no voice");
-      english_ = IsEnglish(choice.language);
+      language_ = choice.language;
     } catch (...) {
       espeak_ng_Terminate();  // no destructor runs for a half-built engine
       throw;
@@ -163,15 +163,17 @@ class EspeakEngine final : public VoiceEngine {
     if (index >= voices.size()) throw EngineError("no voice at that place");
     QuietStderr quiet;
     Check(espeak_ng_SetVoiceByName(voices[index].identifier.c_str()), "voice cannot be selected");
-    english_ = IsEnglish(voices[index].language);
+    language_ = voices[index].language;
   }
+
+  std::string Language() const override { return language_; }
 
   void Speak(const std::string& text) override {
     QuietStderr quiet;
     std::vector<short> samples;
     if (!wav_path_.empty()) samples.reserve(std::size_t{1} << 17);  // about six seconds
     g_samples = &samples;
-    const std::string words = english_ ? SpeakableEnglish(text, settings_) : text;
+    const std::string words = IsEnglish(language_) ? SpeakableEnglish(text, settings_) : text;
     const espeak_ng_STATUS status =
         espeak_ng_Synthesize(words.c_str(), words.size() + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_AUTO | espeakPHONEMES | espeakENDPAUSE, nullptr, nullptr);
@@ -245,7 +247,7 @@ class EspeakEngine final : public VoiceEngine {
   std::string wav_path_;
   dates::RegionalSettings settings_;
   std::optional<std::vector<VoiceInfo>> voices_;
-  bool english_ = false;
+  std::string language_;  // of the selected voice
   bool initialized_ = false;
 };
 

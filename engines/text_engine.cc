@@ -9,6 +9,7 @@ class TextEngine final : public VoiceEngine {
  public:
   std::vector<std::string> ListVoices() override { return {}; }
   void SelectVoice(std::size_t) override { throw EngineError("text output has no voices"); }
+  std::string Language() const override { return {}; }
   void Speak(const std::string& text) override {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {

@@ -11,15 +11,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quenvik;
   static const dates::RegionalSettings us = dates::RegionalSettings::UsEnglish();
-  static const auto recording = [] {
-    auto r = std::make_shared<testing::Recording>();
-    modVoices::InitVoice(testing::RecordingFactory(r), "");
-    return r;
+  static const auto recording = std::make_shared<testing::Recording>();
+  static modVoices::Voice voice = [] {
+    modVoices::Voice v;
+    v.InitVoice(testing::RecordingFactory(recording), "");
+    return v;
   }();
   const dates::FixedClock clock(fuzzing::TakeValue(data, size));
   std::string text(fuzzing::Text(data, size));
   recording->spoken.clear();
-  if (modQuenvik::Announce(text, clock, us) == modQuenvik::Outcome::kNothingSpoken)
+  if (modQuenvik::Announce(text, clock, us, voice) == modQuenvik::Outcome::kNothingSpoken)
     __builtin_trap();
   if (recording->spoken.size() != 1) __builtin_trap();
   return 0;

@@ -6,11 +6,12 @@
 namespace quenvik::modMain {
 
 int Main(const std::string& argument_text, const Platform& platform) noexcept {
-  modVoices::InitVoice(platform.create_voice, platform.preferred_voice);
+  modVoices::Voice voice;
+  voice.InitVoice(platform.create_voice, platform.preferred_voice);
   int status = kNothingSpoken;
   try {
     std::string copy = argument_text;  // Announce may overwrite its text
-    switch (modQuenvik::Announce(copy, platform.clock, platform.settings)) {
+    switch (modQuenvik::Announce(copy, platform.clock, platform.settings, voice)) {
       case modQuenvik::Outcome::kSpoken:
         status = kSpoken;
         break;
@@ -24,7 +25,6 @@ int Main(const std::string& argument_text, const Platform& platform) noexcept {
   } catch (...) {
     // Only copying the text can fail here (out of memory): nothing is spoken.
   }
-  modVoices::ReleaseVoice();
   return status;
 }
 

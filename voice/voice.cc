@@ -1,19 +1,12 @@
 #include "voice/voice.h"
 
-#include <memory>
-#include <optional>
+#include <stdexcept>
+#include <vector>
 
 namespace quenvik::modVoices {
-namespace {
 
-std::string mVoiceName;                        // description of the preferred voice
-std::unique_ptr<engines::VoiceEngine> mVoice;  // set by InitVoice, used by SayText
-std::optional<std::string> mVoiceToken;        // the voice under examination in the walk
-
-}  // namespace
-
-void InitVoice(const engines::EngineFactory& create_voice,
-               const std::string& preferred_name) noexcept {
+void Voice::InitVoice(const engines::EngineFactory& create_voice,
+                      const std::string& preferred_name) noexcept {
   try {
     mVoiceName = preferred_name;
     mVoice = create_voice();
@@ -25,27 +18,46 @@ void InitVoice(const engines::EngineFactory& create_voice,
         const std::vector<std::string> again = mVoice->ListVoices();
         if (i >= again.size()) return;
         mVoice->SelectVoice(i);
+        mSelected = true;
       }
     }
   } catch (...) {
     // A failure keeps the voice as it was.
+    Remember(std::current_exception());
   }
 }
 
-bool SayText(const std::string& text) noexcept {
+bool Voice::SayText(const std::string& text) noexcept {
   try {
     if (!mVoice) return false;
     mVoice->Speak(text);
     return true;
   } catch (...) {
+    Remember(std::current_exception());
     return false;
   }
 }
 
-void ReleaseVoice() noexcept {
-  mVoice.reset();
-  mVoiceToken.reset();
-  mVoiceName.clear();
+void Voice::Remember(const std::exception_ptr& failure) noexcept {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    try {
+      mFailure = e.what();
+    } catch (...) {
+      mFailure.clear();
+    }
+  } catch (...) {
+    mFailure.clear();
+  }
+}
+
+std::string Voice::Language() const noexcept {
+  try {
+    return mVoice ? mVoice->Language() : std::string();
+  } catch (...) {
+    return {};
+  }
 }
 
 }  // namespace quenvik::modVoices

@@ -2,24 +2,47 @@
 // one text. Every failure is swallowed; a missing engine never stops the run.
 #pragma once
 
+#include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engines/engine.h"
 
 namespace quenvik::modVoices {
 
-// Creates the voice through `create_voice` and walks the installed voices:
-// each one whose description equals `preferred_name` exactly (case-sensitive)
-// is selected, so the last match wins. A failure ends the walk quietly and
-// keeps whatever was selected before it.
-void InitVoice(const engines::EngineFactory& create_voice,
-               const std::string& preferred_name) noexcept;
+class Voice {
+ public:
+  // Creates the voice through `create_voice` and walks the installed voices:
+  // each one whose description equals `preferred_name` exactly
+  // (case-sensitive) is selected, so the last match wins. A failure ends the
+  // walk quietly and keeps whatever was selected before it.
+  void InitVoice(const engines::EngineFactory& create_voice,
+                 const std::string& preferred_name) noexcept;
 
-// Speaks `text` and returns when it has been spoken. Returns false, quietly,
-// when there is no voice or speaking failed.
-bool SayText(const std::string& text) noexcept;
+  // Speaks `text` and returns when it has been spoken. Returns false,
+  // quietly, when there is no voice or speaking failed.
+  bool SayText(const std::string& text) noexcept;
 
-// Drops the voice; the end of the process does this too.
-void ReleaseVoice() noexcept;
+  // The language the selected voice speaks ("en-us", "de", ...); empty when
+  // there is no voice or the engine does not know.
+  std::string Language() const noexcept;
+
+  // What the last swallowed failure said, for a caller that explains an
+  // ending; empty when nothing failed.
+  const std::string& LastFailure() const noexcept { return mFailure; }
+
+  // Whether the walk selected a voice by its description.
+  bool PreferredSelected() const noexcept { return mSelected; }
+
+ private:
+  void Remember(const std::exception_ptr& failure) noexcept;
+
+  std::string mVoiceName;                        // description of the preferred voice
+  std::unique_ptr<engines::VoiceEngine> mVoice;  // set by InitVoice, used by SayText
+  std::optional<std::string> mVoiceToken;        // the voice under examination in the walk
+  std::string mFailure;
+  bool mSelected = false;
+};
 
 }  // namespace quenvik::modVoices

@@ -13,7 +13,8 @@ using dates::DateTime;
 using testing::Recording;
 
 static_assert(noexcept(Announce(std::declval<std::string&>(), std::declval<const dates::Clock&>(),
-                                std::declval<const dates::RegionalSettings&>())));
+                                std::declval<const dates::RegionalSettings&>(),
+                                std::declval<modVoices::Voice&>())));
 
 const DateTime kNow = DateTime::FromCivil(2003, 1, 20, 15, 5, 0);  // a Monday
 const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
@@ -23,20 +24,20 @@ constexpr const char* kFailure = "The date and time cannot be spoken.";
 
 class AnnounceTest : public ::testing::Test {
  protected:
-  void SetUp() override { modVoices::InitVoice(testing::RecordingFactory(r_), ""); }
-  void TearDown() override { modVoices::ReleaseVoice(); }
+  void SetUp() override { voice_.InitVoice(testing::RecordingFactory(r_), ""); }
 
   // Announces `text` and returns the one sentence spoken.
   std::string Say(std::string text, Outcome* outcome = nullptr) {
     r_->spoken.clear();
     const dates::FixedClock clock(kNow);
-    const Outcome o = Announce(text, clock, kUs);
+    const Outcome o = Announce(text, clock, kUs, voice_);
     if (outcome != nullptr) *outcome = o;
     EXPECT_EQ(r_->spoken.size(), 1u) << "exactly one sentence per run";
     return r_->spoken.empty() ? "" : r_->spoken.back();
   }
 
   std::shared_ptr<Recording> r_ = std::make_shared<Recording>();
+  modVoices::Voice voice_;
 };
 
 TEST_F(AnnounceTest, Commands) {
@@ -153,11 +154,11 @@ TEST_F(AnnounceTest, LongTemplates) {
 }
 
 TEST_F(AnnounceTest, NothingSpokenWithoutAVoice) {
-  modVoices::ReleaseVoice();
   r_->fail_create = true;
-  modVoices::InitVoice(testing::RecordingFactory(r_), "");
+  modVoices::Voice silent;
+  silent.InitVoice(testing::RecordingFactory(r_), "");
   std::string text = "now";
-  EXPECT_EQ(Announce(text, dates::FixedClock(kNow), kUs), Outcome::kNothingSpoken);
+  EXPECT_EQ(Announce(text, dates::FixedClock(kNow), kUs, silent), Outcome::kNothingSpoken);
 }
 
 }  // namespace

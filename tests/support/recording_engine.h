@@ -16,6 +16,7 @@ struct Recording {
   int fail_on_list_call = 0;  // 1-based call of ListVoices that fails; 0 never
   bool fail_select = false;
   bool fail_speak = false;
+  std::string language;  // of every voice
 
   int list_calls = 0;
   std::vector<std::size_t> selected;
@@ -33,6 +34,7 @@ class RecordingEngine final : public engines::VoiceEngine {
     if (r_->fail_select) throw engines::EngineError("select");
     r_->selected.push_back(index);
   }
+  std::string Language() const override { return r_->language; }
   void Speak(const std::string& text) override {
     if (r_->fail_speak) throw engines::EngineError("speak");
     r_->spoken.push_back(text);

@@ -10,17 +10,17 @@ namespace {
 using testing::Recording;
 using testing::RecordingFactory;
 
-static_assert(noexcept(InitVoice(std::declval<const engines::EngineFactory&>(),
-                                 std::declval<const std::string&>())));
-static_assert(noexcept(SayText(std::declval<const std::string&>())));
+static_assert(noexcept(std::declval<Voice&>().InitVoice(
+    std::declval<const engines::EngineFactory&>(), std::declval<const std::string&>())));
+static_assert(noexcept(std::declval<Voice&>().SayText(std::declval<const std::string&>())));
 
-class Voice : public ::testing::Test {
+class VoiceTest : public ::testing::Test {
  protected:
-  void TearDown() override { ReleaseVoice(); }
   std::shared_ptr<Recording> r_ = std::make_shared<Recording>();
+  Voice voice_;
 };
 
-TEST_F(Voice, SelectionByDescription) {
+TEST_F(VoiceTest, SelectionByDescription) {
   const struct {
     std::vector<std::string> voices;
     std::string preferred;
@@ -36,43 +36,47 @@ TEST_F(Voice, SelectionByDescription) {
   for (const auto& c : kCases) {
     r_ = std::make_shared<Recording>();
     r_->voices = c.voices;
-    InitVoice(RecordingFactory(r_), c.preferred);
+    Voice voice;
+    voice.InitVoice(RecordingFactory(r_), c.preferred);
     EXPECT_EQ(r_->selected, c.selected) << c.preferred;
-    EXPECT_TRUE(SayText("x"));
-    ReleaseVoice();
+    EXPECT_EQ(voice.PreferredSelected(), !c.selected.empty()) << c.preferred;
+    EXPECT_TRUE(voice.SayText("x"));
   }
 }
 
-TEST_F(Voice, AFailureInTheWalkKeepsTheSelectionSoFar) {
+TEST_F(VoiceTest, AFailureInTheWalkKeepsTheSelectionSoFar) {
   r_->voices = {"A", "B", "A"};
   r_->fail_on_list_call = 3;  // the second match asks for the list again and fails
-  InitVoice(RecordingFactory(r_), "A");
+  voice_.InitVoice(RecordingFactory(r_), "A");
   EXPECT_EQ(r_->selected, std::vector<std::size_t>{0});
-  EXPECT_TRUE(SayText("still speaks"));
+  EXPECT_TRUE(voice_.SayText("still speaks"));
   EXPECT_EQ(r_->spoken, std::vector<std::string>{"still speaks"});
 }
 
-TEST_F(Voice, AFailedSelectionEndsTheWalk) {
+TEST_F(VoiceTest, AFailedSelectionEndsTheWalk) {
   r_->voices = {"A", "A"};
   r_->fail_select = true;
-  InitVoice(RecordingFactory(r_), "A");
+  voice_.InitVoice(RecordingFactory(r_), "A");
   EXPECT_TRUE(r_->selected.empty());
   EXPECT_EQ(r_->list_calls, 2);
 }
 
-TEST_F(Voice, NoVoiceMeansSilence) {
+TEST_F(VoiceTest, NoVoiceMeansSilence) {
   r_->fail_create = true;
-  InitVoice(RecordingFactory(r_), "");
-  EXPECT_FALSE(SayText("nobody hears this"));
+  voice_.InitVoice(RecordingFactory(r_), "");
+  EXPECT_FALSE(voice_.SayText("nobody hears this"));
+  EXPECT_EQ(voice_.LastFailure(), "create");
+  EXPECT_EQ(voice_.Language(), "");
   EXPECT_TRUE(r_->spoken.empty());
 }
 
-TEST_F(Voice, SpeakingFailuresAreSwallowedAndEmptyTextIsSpoken) {
-  InitVoice(RecordingFactory(r_), "");
-  EXPECT_TRUE(SayText(""));
+TEST_F(VoiceTest, SpeakingFailuresAreSwallowedAndEmptyTextIsSpoken) {
+  voice_.InitVoice(RecordingFactory(r_), "");
+  EXPECT_TRUE(voice_.SayText(""));
   EXPECT_EQ(r_->spoken, std::vector<std::string>{""});
   r_->fail_speak = true;
-  EXPECT_FALSE(SayText("lost"));
+  EXPECT_FALSE(voice_.SayText("lost"));
+  EXPECT_EQ(voice_.LastFailure(), "speak");
 }
 
 }  // namespace
