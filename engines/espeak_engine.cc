@@ -3,19 +3,17 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engines/spoken_english.h"
+#include "engines/wav_file.h"
 
 namespace quenvik::engines {
 namespace {
@@ -46,11 +44,25 @@ class QuietStderr {
   int saved_ = -1;
 };
 
-void Check(espeak_ng_STATUS status, const char* what) {
-  if (status == ENS_OK) return;
+// Failures read as the one line a user is shown: what could not be done, and
+// why.
+std::string Message(espeak_ng_STATUS status) {
   char message[512] = {};
   espeak_ng_GetStatusCodeMessage(status, message, sizeof message);
-  throw EngineError(std::string(what) + ": " + message);
+  return message;
+}
+
+void Check(espeak_ng_STATUS status, const char* what) {
+  if (status == ENS_OK) return;
+  if (status == ENS_AUDIO_ERROR)
+    throw EngineError("no sound server or sound device can be reached");
+  throw EngineError(std::string(what) + ": " + Message(status));
+}
+
+std::string DataPath() {
+  const char* path = nullptr;
+  espeak_Info(&path);
+  return path != nullptr ? path : "";
 }
 
 std::vector<short>* g_samples = nullptr;  // where the synchronous callback writes
@@ -66,20 +78,6 @@ void PutLe(unsigned char* out, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
 }
 
-bool WriteAll(int fd, const void* data, std::size_t size) {
-  const auto* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = write(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes the whole file under a temporary name beside `path`, then renames it,
-// so that `path` holds either the old file or the complete new one.
 void WriteWav(const std::string& path, std::vector<short>& samples, int rate) {
   const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
   unsigned char header[44] = {'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A', 'V', 'E', 'f', 'm', 't',
@@ -100,24 +98,16 @@ void WriteWav(const std::string& path, std::vector<short>& samples, int rate) {
       v = static_cast<short>(static_cast<std::uint16_t>(u << 8 | u >> 8));
     }
   }
-
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) throw EngineError("cannot create " + temp + ": " + std::strerror(errno));
-  bool ok = WriteAll(fd, header, sizeof header) &&
-            WriteAll(fd, samples.data(), samples.size() * sizeof(short));
-  fchmod(fd, 0644);
-  ok = close(fd) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    unlink(temp.c_str());
-    throw EngineError("cannot write " + path + ": " + std::strerror(err));
-  }
+  WriteWholeFile(path, {std::string_view(reinterpret_cast<const char*>(header), sizeof header),
+                        std::string_view(reinterpret_cast<const char*>(samples.data()),
+                                         samples.size() * sizeof(short))});
 }
 
 class EspeakEngine final : public VoiceEngine {
  public:
-  EspeakEngine(const std::string& language, std::string wav_path,
+  // Speaks to the sound device when `audio`, else writes `wav_path` (or, when
+  // that is empty too, only lists voices).
+  EspeakEngine(const std::string& language, bool audio, std::string wav_path,
                const dates::RegionalSettings& settings)
       : wav_path_(std::move(wav_path)), settings_(settings) {
     QuietStderr quiet;
@@ -125,19 +115,25 @@ class EspeakEngine final : public VoiceEngine {
     espeak_ng_ERROR_CONTEXT context = nullptr;
     const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     espeak_ng_ClearErrorContext(&context);
-    Check(status, "espeak-ng cannot start");
+    if (status != ENS_OK) {
+      throw EngineError("espeak-ng voice data missing in " + DataPath() + ": " + Message(status));
+    }
     try {
-      const bool to_file = !wav_path_.empty();
       Check(espeak_ng_InitializeOutput(
-                to_file ? ENOUTPUT_MODE_SYNCHRONOUS
-                        : static_cast<espeak_ng_OUTPUT_MODE>(ENOUTPUT_MODE_SYNCHRONOUS |
-                                                             ENOUTPUT_MODE_SPEAK_AUDIO),
+                audio ? static_cast<espeak_ng_OUTPUT_MODE>(ENOUTPUT_MODE_SYNCHRONOUS |
+                                                           ENOUTPUT_MODE_SPEAK_AUDIO)
+                      : ENOUTPUT_MODE_SYNCHRONOUS,
                 0, nullptr),
             "espeak-ng has no output");
-      if (to_file) espeak_SetSynthCallback(CollectSamples);
+      if (!audio) espeak_SetSynthCallback(CollectSamples);
       const Choice choice = DefaultVoice(language);
-      Check(espeak_ng_SetVoiceByName(choice.identifier.c_str()), "no voice");
+      const espeak_ng_STATUS selected = espeak_ng_SetVoiceByName(choice.identifier.c_str());
+      if (selected != ENS_OK) {
+        throw EngineError("espeak-ng voice data missing in " + DataPath() + ": voice " +
+                          choice.identifier + ": " + Message(selected));
+      }
       language_ = choice.language;
+      default_ = choice.index;
     } catch (...) {
       espeak_ng_Terminate();  // no destructor runs for a half-built engine
       throw;
@@ -158,6 +154,13 @@ class EspeakEngine final : public VoiceEngine {
     return names;
   }
 
+  std::vector<VoiceEntry> Entries() {
+    std::vector<VoiceEntry> out;
+    for (const VoiceInfo& v : Installed()) out.push_back({v.name, v.language, false});
+    if (default_ < out.size()) out[default_].chosen = true;
+    return out;
+  }
+
   void SelectVoice(std::size_t index) override {
     const std::vector<VoiceInfo>& voices = Installed();
     if (index >= voices.size()) throw EngineError("no voice at that place");
@@ -171,12 +174,14 @@ class EspeakEngine final : public VoiceEngine {
   void Speak(const std::string& text) override {
     QuietStderr quiet;
     std::vector<short> samples;
+    // Without espeakPHONEMES, "[[...]]" is read as the text it is, not as
+    // phoneme codes.
     if (!wav_path_.empty()) samples.reserve(std::size_t{1} << 17);  // about six seconds
     g_samples = &samples;
     const std::string words = IsEnglish(language_) ? SpeakableEnglish(text, settings_) : text;
     const espeak_ng_STATUS status =
         espeak_ng_Synthesize(words.c_str(), words.size() + 1, 0, POS_CHARACTER, 0,
-                             espeakCHARS_AUTO | espeakPHONEMES | espeakENDPAUSE, nullptr, nullptr);
+                             espeakCHARS_AUTO | espeakENDPAUSE, nullptr, nullptr);
     const espeak_ng_STATUS sync = status == ENS_OK ? espeak_ng_Synchronize() : status;
     g_samples = nullptr;
     Check(status, "cannot speak");
@@ -221,6 +226,7 @@ class EspeakEngine final : public VoiceEngine {
   struct Choice {
     std::string identifier;
     std::string language;
+    std::size_t index = static_cast<std::size_t>(-1);  // in Installed()
   };
 
   static bool IsEnglish(std::string_view language) {
@@ -228,26 +234,39 @@ class EspeakEngine final : public VoiceEngine {
   }
 
   // The voice that lists `language` with the best priority (the first listed
-  // on a tie), else the library's default.
+  // on a tie), else the library's default voice. The default is looked up in
+  // the list already read, as the library would find it ("en" is the voice
+  // file gmw/en): asking the library for it by that name makes it read every
+  // voice file a second time.
   Choice DefaultVoice(const std::string& language) {
-    Choice best{ESPEAKNG_DEFAULT_VOICE, ESPEAKNG_DEFAULT_VOICE};
+    const std::vector<VoiceInfo>& voices = Installed();
     int best_priority = 256;
-    if (language.empty()) return best;
-    for (const VoiceInfo& v : Installed()) {
-      for (const auto& [priority, name] : v.languages) {
+    Choice best;
+    for (std::size_t i = 0; i < voices.size() && !language.empty(); ++i) {
+      for (const auto& [priority, name] : voices[i].languages) {
         if (name == language && priority < best_priority) {
-          best = {v.identifier, v.language};
+          best = {voices[i].identifier, voices[i].language, i};
           best_priority = priority;
         }
       }
     }
-    return best;
+    if (!best.identifier.empty()) return best;
+    const std::string_view fallback = ESPEAKNG_DEFAULT_VOICE;
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+      const std::string_view id = voices[i].identifier;
+      if (id == fallback || (id.ends_with(fallback) && id.size() > fallback.size() &&
+                             id[id.size() - fallback.size() - 1] == '/')) {
+        return {voices[i].identifier, voices[i].language, i};
+      }
+    }
+    return {ESPEAKNG_DEFAULT_VOICE, ESPEAKNG_DEFAULT_VOICE};
   }
 
   std::string wav_path_;
   dates::RegionalSettings settings_;
   std::optional<std::vector<VoiceInfo>> voices_;
-  std::string language_;  // of the selected voice
+  std::string language_;                                // of the selected voice
+  std::size_t default_ = static_cast<std::size_t>(-1);  // the voice chosen at creation
   bool initialized_ = false;
 };
 
@@ -256,7 +275,12 @@ class EspeakEngine final : public VoiceEngine {
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path,
                                               const dates::RegionalSettings& settings) {
-  return std::make_unique<EspeakEngine>(language, wav_path, settings);
+  return std::make_unique<EspeakEngine>(language, wav_path.empty(), wav_path, settings);
+}
+
+std::vector<VoiceEntry> ListEspeakVoices(const std::string& language) {
+  EspeakEngine engine(language, false, "", dates::RegionalSettings::UsEnglish());
+  return engine.Entries();
 }
 
 }  // namespace quenvik::engines

@@ -12,7 +12,7 @@ Output ParseOutput(const char* value) {
   if (v.empty() || v == "device") return {OutputKind::kDevice, {}};
   if (v == "text") return {OutputKind::kText, {}};
   if (v.starts_with("wav:") && v.size() > 4) return {OutputKind::kWav, std::string(v.substr(4))};
-  return {OutputKind::kInvalid, {}};
+  return {OutputKind::kInvalid, std::string(v)};
 }
 
 std::string VoiceLanguageFromEnvironment() {
@@ -47,7 +47,10 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_l
     case OutputKind::kInvalid:
       break;
   }
-  return []() -> std::unique_ptr<VoiceEngine> { throw EngineError("unknown output"); };
+  return [value = output.path]() -> std::unique_ptr<VoiceEngine> {
+    throw EngineError("unknown QUENVIK_OUTPUT value \"" + value +
+                      "\" (accepted: device, wav:PATH, wav:- for standard output, text)");
+  };
 }
 
 }  // namespace quenvik::engines
