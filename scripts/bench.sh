@@ -1,36 +1,61 @@
 #!/usr/bin/env bash
 # Benchmarks: per-call figures of the date services and tag expansion, then
-# whole runs writing the default sentence as WAV against espeak-ng -w with the
-# same sentence and voice (median ratio of paired runs; the goal is <= 1.0).
+# the CPU time (user + system) of whole runs writing the default sentence as
+# WAV against espeak-ng -v VOICE -w making the byte-identical file, in three
+# locales (C.UTF-8, en_US, de_DE). The goal is a ratio of at most 1.05.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+QUENVIK_WITH_LOCALES=1 bash scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release >/dev/null
 build/release/benchmarks/dates_benchmark --benchmark_min_time=0.2
 
 bin=build/release/start/quenvik
-runs=${QUENVIK_BENCH_RUNS:-40}
+rounds=${QUENVIK_BENCH_ROUNDS:-20}
+per_round=5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export LANG=en_US.UTF-8 LC_ALL= DONT_FAKE_MONOTONIC=1
-sentence="$(QUENVIK_OUTPUT=text "$bin")"
-# What an English voice is given for it: the times and dates in words.
-words="$(build/release/benchmarks/spoken_form "$sentence")"
-now_ns() { date +%s%N; }
-median() { sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
-same_text=()
-same_words=()
-for ((i = 0; i < runs; i++)); do
-  t0=$(now_ns); QUENVIK_OUTPUT="wav:$work/q.wav" "$bin"; t1=$(now_ns)
-  espeak-ng -v gmw/en-US -w "$work/e.wav" "$sentence"; t2=$(now_ns)
-  espeak-ng -v gmw/en-US -w "$work/w.wav" "$words"; t3=$(now_ns)
-  same_text+=("$(( (t1 - t0) * 1000 / (t2 - t1) ))")
-  same_words+=("$(( (t1 - t0) * 1000 / (t3 - t2) ))")
-done
-for name in same_text same_words; do
-  declare -n list=$name
-  m=$(printf '%s\n' "${list[@]}" | median)
-  printf 'whole run (wav) / espeak-ng -w (%s), median of %d paired runs: %d.%03d\n' \
-    "${name/_/ }" "$runs" $((m / 1000)) $((m % 1000))
-done
+export LC_ALL= QUENVIK_VOICE= QUENVIK_OUTPUT=
+
+# CPU milliseconds that N runs of a command take, from the shell's own account
+# of its children ("0m0.123s 0m0.045s" is user and system time).
+cpu_ms() {
+  local n=$1
+  shift
+  (
+    for ((k = 0; k < n; k++)); do "$@"; done
+    times >"$work/times"  # in this shell: a pipe would ask a subshell with no children
+  )
+  sed -n 2p "$work/times" | sed 's/[ms]/ /g' |
+    awk '{ print int(($1 * 60 + $2 + $3 * 60 + $4) * 1000 + 0.5) }'
+}
+
+printf '%-12s %-11s %10s %10s %6s\n' locale voice quenvik espeak-ng ratio
+while read -r locale voice date; do
+  export LANG=$locale
+  template="It's <h:mm am/pm> on <dddd, m/d/yyyy>."
+  sentence=$(QUENVIK_OUTPUT=text "$bin" cus "$template" "$date")
+  # English voices are given the times and dates in words.
+  case $voice in gmw/en*) words=$(build/release/benchmarks/spoken_form "$sentence") ;;
+    *) words=$sentence ;; esac
+  QUENVIK_OUTPUT="wav:$work/q.wav" "$bin" cus "$template" "$date"
+  espeak-ng -v "$voice" -w "$work/e.wav" "$words"
+  if ! cmp -s "$work/q.wav" "$work/e.wav"; then
+    echo "$locale: the two WAV files differ; not comparing" >&2
+    exit 1
+  fi
+  q=0
+  e=0
+  for ((r = 0; r < rounds; r++)); do
+    q=$((q + $(QUENVIK_OUTPUT="wav:$work/q.wav" cpu_ms $per_round "$bin" cus "$template" "$date")))
+    e=$((e + $(cpu_ms $per_round espeak-ng -v "$voice" -w "$work/e.wav" "$words")))
+  done
+  runs=$((rounds * per_round))
+  printf '%-12s %-11s %8dms %8dms %6s\n' "$locale" "$voice" $((q / runs)) $((e / runs)) \
+    "$(awk -v q=$q -v e=$e 'BEGIN { printf "%.3f", q / e }')"
+done <<'LOCALES'
+C.UTF-8 gmw/en 1/20/2003 3:05 PM
+en_US.UTF-8 gmw/en-US 1/20/2003 3:05 PM
+de_DE.UTF-8 gmw/de 20.01.2003 15:05
+LOCALES
+echo "(CPU time per run, mean of $((rounds * per_round)) runs each, alternating in rounds of $per_round)"
