@@ -11,7 +11,7 @@ if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   # sound server and a test user for it, the manual page linters, the desktop
   # file and systemd unit checks, and the Debian package tools.
   packages+=(clang libclang-rt-14-dev pulseaudio passwd util-linux mandoc groff-base
-             desktop-file-utils systemd dpkg-dev file apt)
+             desktop-file-utils systemd dpkg-dev)
 fi
 
 missing=()

@@ -8,6 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
 failed=0
+tab=$'\t'
 
 ok() { passed=$((passed + 1)); }
 bad() { failed=$((failed + 1)); printf 'FAIL: %s\n' "$*"; }
@@ -229,9 +230,15 @@ ASOUND
   expect_eq "--voices: standard error" "$(cat "$work/stderr")" ""
   expect_eq "--voices: as many as espeak-ng lists" "$(wc -l <"$work/voices")" \
     "$(($(espeak-ng --voices | wc -l) - 1))"
-  expect_eq "--voices: one marked for de_DE" "$(LANG=de_DE.UTF-8 "$bin" --voices | grep -c $'\tdefault$')" 1
-  expect_eq "--voices: the German voice for de_DE" \
-    "$(LANG=de_DE.UTF-8 "$bin" --voices | grep $'\tdefault$')" $'German\tde\tdefault'
+  while IFS='|' read -r locale marked; do
+    expect_eq "--voices: the one marked in $locale" \
+      "$(LC_ALL= LANG=$locale "$bin" --voices | grep $'\tdefault$')" "$marked"$'\tdefault'
+  done <<ROWS
+de_DE.UTF-8|German${tab}de
+en_US.UTF-8|English (America)${tab}en-us
+C.UTF-8|English (Great Britain)${tab}en-gb
+fr_FR.UTF-8|French (France)${tab}fr-fr
+ROWS
   # espeak-ng's own list writes blanks as underscores and names each voice's file.
   declare -A identifier
   while read -r _ _ _ name file _; do identifier[$name]=$file; done < <(espeak-ng --voices | tail -n +2)
