@@ -40,5 +40,5 @@ version=$(sed -n 's/^project(Quenvik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 /usr/bin/python3 tests/windows/check_exe.py build/windows/i686/Quenvik.exe "$version"
 python3 resources/make_icon.py resources/icon.txt --svg | diff -u resources/quenvik.svg - \
   || { echo "resources/quenvik.svg is not drawn from resources/icon.txt"; exit 1; }
-bash tests/windows/wine_test.sh build/windows/x86_64/Quenvik.exe
+bash tests/windows/wine_test.sh build/windows/x86_64/Quenvik.exe build/windows/x86_64/sapi_double.dll
 echo "all test stages passed"

@@ -3,7 +3,7 @@
 # Wine's null graphics driver (no X server), and checks what a user sees:
 # the sentence, the exit status, and that a run without a voice ends quickly.
 #
-#   wine_test.sh PROGRAM [SAPI_DOUBLE_DLL]
+#   wine_test.sh PROGRAM [SAPI_DOUBLE_DLL]   (with the double: the voice walk too)
 #
 # Wine rebuilds the command line of a program started with an argument list,
 # so each run goes through a batch file under `wine64 cmd /c`: the program then
@@ -73,6 +73,40 @@ expect "the sound device without a voice ends with status 2 (${seconds} s)" '' 2
 if [ "$seconds" -gt 20 ]; then
   echo "FAIL  the run without a voice took ${seconds} s"
   failures=$((failures + 1))
+fi
+
+if [ -n "$double" ]; then
+  echo "== wine64, en_US prefix, the SAPI test double as SpVoice"
+  key='HKCR\CLSID\{96749377-3391-11D2-9EE3-00C04F797396}\InprocServer32'
+  WINEPREFIX="$work/en" wine64 reg add "$key" /ve /d "$(windows_path "$double")" /f >/dev/null 2>&1
+  WINEPREFIX="$work/en" wine64 reg add "$key" /v ThreadingModel /d Both /f >/dev/null 2>&1
+  export QUENVIK_SAPI_LOG
+  QUENVIK_SAPI_LOG=$(windows_path "$work/sapi.log")
+  # The double offers Anna, Mark, Mark, Zira. One listing of the voices:
+  listing() {
+    echo "GetVoices required='' optional=''"
+    echo Count
+    for i in 0 1 2 3; do printf 'Item %d\nGetDescription %d locale=0\n' "$i" "$i"; done
+  }
+  # The calls, without the questions about the voice's language.
+  calls() { grep -v -e '^get_Voice' -e '^GetAttribute' "$work/sapi.log" || true; }
+
+  # Both voices named Mark match: each is selected by its index in a new
+  # listing, and the last one speaks.
+  : >"$work/sapi.log"
+  QUENVIK_VOICE=Mark run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\""
+  expect 'the double speaks: status 0, nothing printed' '' 0
+  out=$(calls) status=0
+  expect 'one voice created, voices walked in order, the last Mark selected, one Speak' \
+    "$(echo create; listing; listing; printf 'Item 1\nputref_Voice 1\n'; listing
+       printf 'Item 2\nputref_Voice 2\nSpeak flags=0 voice=2 text=Monday\n')" 0
+
+  # No match (case counts): the default voice speaks.
+  : >"$work/sapi.log"
+  QUENVIK_VOICE=mark run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\""
+  out=$(calls) status=0
+  expect 'no exact match: nothing selected, the default voice speaks' \
+    "$(echo create; listing; echo 'Speak flags=0 voice=0 text=Monday')" 0
 fi
 
 echo "== wine64, de_DE prefix: names from Windows"
