@@ -27,11 +27,12 @@ make_prefix() {  # make_prefix DIR LANG
   WINEPREFIX="$1" wineserver -w
 }
 
-# run PREFIX LANG LINE: runs the command line LINE (a Windows path to the
-# program, then the arguments, as typed) through a batch file; sets $out to
-# the printed text (carriage returns dropped) and $status.
+# run PREFIX LANG LINE [CODEPAGE]: runs the command line LINE (a Windows path
+# to the program, then the arguments, as typed) through a batch file, written
+# in the console code page CODEPAGE (ASCII by default); sets $out to the
+# printed text (carriage returns dropped) and $status.
 run() {
-  printf '@%s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$3" >"$work/run.bat"
+  printf '@%s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$3" | iconv -f UTF-8 -t "${4:-ASCII}" >"$work/run.bat"
   status=0
   out=$(WINEPREFIX="$1" LANG="$2" timeout 60 wine64 cmd /c "$(windows_path "$work/run.bat")" \
     | tr -d '\r') || status=$?
@@ -116,6 +117,9 @@ run "$work/de" de_DE.UTF-8 "$exe cus \"<dddd>\" \"20.01.2003\""
 expect 'the weekday in German' Montag 0
 run "$work/de" de_DE.UTF-8 "$exe cus \"<dddd, d. mmmm yyyy>\" \"3 MAI 2003\""
 expect 'a month name in capitals, long date' 'Samstag, 3. Mai 2003' 0
+# Read in any case by Windows' own tables; UTF-16 in, UTF-8 out.
+run "$work/de" de_DE.UTF-8 "$exe cus \"<dddd, d. mmmm yyyy>\" \"3 MÄRZ 2003\"" CP850
+expect 'a month name outside ASCII in capitals' 'Montag, 3. März 2003' 0
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures wine run(s) failed"
