@@ -110,6 +110,13 @@ if [ -n "$double" ]; then
     "$(echo create; listing; echo 'Speak flags=0 voice=0 text=Monday')" 0
 fi
 
+# No SpVoice class at all: the voice cannot be created; nothing is spoken or
+# shown, and the run ends at once.
+WINEPREFIX="$work/en" wine64 reg delete 'HKCR\CLSID\{96749377-3391-11D2-9EE3-00C04F797396}' /f \
+  >/dev/null 2>&1
+run "$work/en" en_US.UTF-8 "$exe now \"<h:mm>\""
+expect 'without the SAPI voice class: status 2' '' 2
+
 echo "== wine64, de_DE prefix: names from Windows"
 make_prefix "$work/de" de_DE.UTF-8
 export QUENVIK_OUTPUT=text
