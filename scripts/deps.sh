@@ -6,6 +6,10 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libespeak-ng-dev espeak-ng
           libgtest-dev libgmock-dev libbenchmark-dev faketime locales clang-format)
 if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
+# Quenvik.exe: the cross compilers, and what its checks use.
+if [ "${QUENVIK_WITH_WINDOWS:-0}" = 1 ]; then
+  packages+=(g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 python3 python3-pefile icoutils wine64)
+fi
 
 sudo=""
 if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi
