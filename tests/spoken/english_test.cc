@@ -1,11 +1,11 @@
-#include "engines/spoken_english.h"
+#include "spoken/english.h"
 
 #include <gtest/gtest.h>
 #include <locale.h>
 
 #include <string>
 
-namespace quenvik::engines {
+namespace quenvik::spoken {
 namespace {
 
 const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
@@ -149,4 +149,4 @@ TEST(SpokenEnglish, LinearOnLongText) {
 }
 
 }  // namespace
-}  // namespace quenvik::engines
+}  // namespace quenvik::spoken
