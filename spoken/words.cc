@@ -38,6 +38,7 @@ struct Span {
   std::size_t end = 0;
   std::optional<TimeValue> time;  // else a date
   DateValue date;
+  bool ends_in_digits = false;  // the last field is written in digits ("20", "01")
 };
 
 // Text that may stand between the fields of one time or date: blanks and
@@ -151,10 +152,11 @@ class SpanFinder {
     }
     if (!day || !month) return std::nullopt;
     next = last + 1;
-    return Span{starts_[i],
-                starts_[last + 1],
-                std::nullopt,
-                {value_.year(), value_.month(), value_.day_of_month(), year}};
+    const std::string_view last_text = TextOf(last);
+    return Span{starts_[i], starts_[last + 1], std::nullopt,
+                DateValue{value_.year(), value_.month(), value_.day_of_month(), year},
+                pieces_[last].kind != PieceKind::kYear && !last_text.empty() &&
+                    last_text.find_first_not_of("0123456789") == std::string_view::npos};
   }
 
   std::string_view text_;
@@ -243,8 +245,14 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
     AppendText(out, text.substr(at, span.begin - at), language, rs);
     out += SpanWords(span, language, rs);
     at = span.end;
-    // "<h:mm> Uhr": the words of the time hold the "Uhr" already.
-    if (language == Language::kGerman && span.time) at += LeadingUhr(text.substr(at));
+    if (language == Language::kGerman) {
+      if (span.time) {
+        // "<h:mm> Uhr": the words of the time hold the "Uhr" already.
+        at += LeadingUhr(text.substr(at));
+      } else if (span.ends_in_digits && at < text.size() && text[at] == '.') {
+        ++at;  // "20." and "1." are ordinals: the point is part of the word
+      }
+    }
   }
   AppendText(out, text.substr(at), language, rs);
   return out;

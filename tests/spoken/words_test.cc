@@ -146,7 +146,11 @@ TEST(Words, German) {
       {"de", De, "<ttttt>", DateTime::FromCivil(2003, 1, 20, 15, 5, 1),
        "fünfzehn Uhr fünf und eine Sekunde"},
       {"de", De, "<d> <yyyy> 15:05 Uhr 20.01.2003", k1505, "20 2003 15:05 Uhr 20.01.2003"},
-      {"de", De, "<dd.mm.>", DateTime::FromCivil(2004, 2, 29), "neunundzwanzigster Februar."},
+      // A point after a day or month in digits belongs to the ordinal.
+      {"de", De, "<dd.mm.>", DateTime::FromCivil(2004, 2, 29), "neunundzwanzigster Februar"},
+      {"de", De, "Am <mmmm d>. war es", k1505, "Am zwanzigster Januar war es"},
+      {"de", De, "Am <d. mmmm>. Gut.", k1505, "Am zwanzigster Januar. Gut."},
+      {"de", De, "Am <d.m.yyyy>. Gut.", k1505, "Am zwanzigster Januar zweitausenddrei. Gut."},
   });
 }
 
