@@ -15,8 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/spoken_english.h"
-
 namespace quenvik::engines {
 namespace {
 
@@ -117,9 +115,7 @@ void WriteWav(const std::string& path, std::vector<short>& samples, int rate) {
 
 class EspeakEngine final : public VoiceEngine {
  public:
-  EspeakEngine(const std::string& language, std::string wav_path,
-               const dates::RegionalSettings& settings)
-      : wav_path_(std::move(wav_path)), settings_(settings) {
+  EspeakEngine(const std::string& language, std::string wav_path) : wav_path_(std::move(wav_path)) {
     QuietStderr quiet;
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
@@ -173,9 +169,8 @@ class EspeakEngine final : public VoiceEngine {
     std::vector<short> samples;
     if (!wav_path_.empty()) samples.reserve(std::size_t{1} << 17);  // about six seconds
     g_samples = &samples;
-    const std::string words = IsEnglish(language_) ? SpeakableEnglish(text, settings_) : text;
     const espeak_ng_STATUS status =
-        espeak_ng_Synthesize(words.c_str(), words.size() + 1, 0, POS_CHARACTER, 0,
+        espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_AUTO | espeakPHONEMES | espeakENDPAUSE, nullptr, nullptr);
     const espeak_ng_STATUS sync = status == ENS_OK ? espeak_ng_Synchronize() : status;
     g_samples = nullptr;
@@ -223,10 +218,6 @@ class EspeakEngine final : public VoiceEngine {
     std::string language;
   };
 
-  static bool IsEnglish(std::string_view language) {
-    return language == "en" || language.starts_with("en-");
-  }
-
   // The voice that lists `language` with the best priority (the first listed
   // on a tie), else the library's default.
   Choice DefaultVoice(const std::string& language) {
@@ -245,7 +236,6 @@ class EspeakEngine final : public VoiceEngine {
   }
 
   std::string wav_path_;
-  dates::RegionalSettings settings_;
   std::optional<std::vector<VoiceInfo>> voices_;
   std::string language_;  // of the selected voice
   bool initialized_ = false;
@@ -254,9 +244,8 @@ class EspeakEngine final : public VoiceEngine {
 }  // namespace
 
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
-                                              const std::string& wav_path,
-                                              const dates::RegionalSettings& settings) {
-  return std::make_unique<EspeakEngine>(language, wav_path, settings);
+                                              const std::string& wav_path) {
+  return std::make_unique<EspeakEngine>(language, wav_path);
 }
 
 }  // namespace quenvik::engines

@@ -25,15 +25,13 @@ std::string VoiceLanguageFromEnvironment() {
   return out;
 }
 
-EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language,
-                                const dates::RegionalSettings& settings) {
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language) {
   switch (output.kind) {
     case OutputKind::kDevice:
-      return [voice_language, settings] { return MakeEspeakEngine(voice_language, "", settings); };
+      return [voice_language] { return MakeEspeakEngine(voice_language, ""); };
     case OutputKind::kWav:
-      return [voice_language, settings, path = output.path] {
-        return MakeEspeakEngine(voice_language, path, settings);
-      };
+      return
+          [voice_language, path = output.path] { return MakeEspeakEngine(voice_language, path); };
     case OutputKind::kText:
       return [] { return MakeTextEngine(); };
     case OutputKind::kInvalid:

@@ -5,9 +5,8 @@
 namespace quenvik::engines {
 
 // Windows speaks through SAPI; the voice's language comes from the voice
-// itself, so the language and the regional settings are not needed here.
-EngineFactory MakeEngineFactory(const Output& output, const std::string&,
-                                const dates::RegionalSettings&) {
+// itself, so the language is not needed here.
+EngineFactory MakeEngineFactory(const Output& output, const std::string&) {
   switch (output.kind) {
     case OutputKind::kDevice:
       return [] { return MakeSapiEngine(); };

@@ -8,6 +8,7 @@ bash scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release >/dev/null
 build/release/benchmarks/dates_benchmark --benchmark_min_time=0.2
+build/release/benchmarks/spoken_benchmark --benchmark_min_time=0.2
 
 bin=build/release/start/quenvik
 runs=${QUENVIK_BENCH_RUNS:-40}
@@ -15,8 +16,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LANG=en_US.UTF-8 LC_ALL= DONT_FAKE_MONOTONIC=1
 sentence="$(QUENVIK_OUTPUT=text "$bin")"
-# What an English voice is given for it: the times and dates in words.
-words="$(build/release/benchmarks/spoken_form "$sentence")"
+# What the American English voice is given for it: the times and dates in words.
+words="$(build/release/benchmarks/spoken_form en-us "It's <h:mm am/pm> on <dddd, m/d/yyyy>.")"
 now_ns() { date +%s%N; }
 median() { sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
 same_text=()

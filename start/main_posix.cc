@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
   const char* voice = std::getenv("QUENVIK_VOICE");
   const quenvik::modMain::Platform platform{
       clock, settings,
-      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment(),
-                                          settings),
+      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment()),
       voice == nullptr ? "" : voice};
   return quenvik::modMain::Main(quenvik::modMain::JoinArguments(arguments), platform);
 }

@@ -49,8 +49,7 @@ int main() {
     const std::string output = Environment(L"QUENVIK_OUTPUT");
     const quenvik::modMain::Platform platform{
         clock, settings,
-        quenvik::engines::MakeEngineFactory(quenvik::engines::ParseOutput(output.c_str()), {},
-                                            settings),
+        quenvik::engines::MakeEngineFactory(quenvik::engines::ParseOutput(output.c_str()), {}),
         Environment(L"QUENVIK_VOICE")};
     status = quenvik::modMain::Main(argument_text, platform);
   }
