@@ -33,18 +33,25 @@ std::size_t BytesOfCharacters(std::string_view text, std::size_t characters) {
 // The tag loop shared by both expanders. The text before the first "<" never
 // changes again, so it goes straight to the output; what a replacement holds
 // is scanned from its start, as if the whole text were searched again from
-// its first character.
-template <typename Replace>
-std::string ExpandTags(std::string_view tmpl, Replace replace) {
+// its first character. `written(begin, length, content)` is told where a
+// replacement went into the output whole, without opening a tag.
+template <typename Replace, typename Written>
+std::string ExpandTags(std::string_view tmpl, Replace replace, Written written) {
   std::string out;
   out.reserve(tmpl.size());
   std::string pending;  // a replacement not yet scanned; it comes before `rest`
   std::string_view rest = tmpl;
+  std::string content;               // of the tag that `pending` replaced
+  std::size_t replacement_size = 0;  // the part of `pending` that replaced it
   std::size_t work = 0;
   for (;;) {
     std::string_view head = pending;
     const std::size_t lt = head.find('<');
-    std::string content;
+    if (replacement_size > 0 && (lt == std::string_view::npos || lt >= replacement_size)) {
+      written(out.size(), replacement_size, content);
+    }
+    replacement_size = 0;
+    content.clear();
     std::string after;  // what is left of `pending` after the tag
     if (lt == std::string_view::npos) {
       out += head;
@@ -82,6 +89,7 @@ std::string ExpandTags(std::string_view tmpl, Replace replace) {
       }
     }
     pending = replace(content);
+    replacement_size = pending.size();
     work += pending.size() + content.size();
     if (work > kExpansionBudget) throw std::length_error("template expands without end");
     pending += after;
@@ -91,17 +99,21 @@ std::string ExpandTags(std::string_view tmpl, Replace replace) {
 }  // namespace
 
 std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& value,
-                             const dates::RegionalSettings& settings) {
-  return ExpandTags(tmpl, [&](const std::string& pattern) {
-    return dates::FormatDate(value, pattern, settings);
-  });
+                             const dates::RegionalSettings& settings,
+                             std::vector<spoken::TagWrite>* written) {
+  return ExpandTags(
+      tmpl, [&](const std::string& pattern) { return dates::FormatDate(value, pattern, settings); },
+      [&](std::size_t begin, std::size_t length, const std::string& pattern) {
+        if (written != nullptr) written->push_back({begin, length, value, pattern});
+      });
 }
 
 std::string ExpandDifferenceTags(const std::string& tmpl, const dates::DateTime& first,
                                  const dates::DateTime& second) {
-  return ExpandTags(tmpl, [&](const std::string& code) {
-    return std::to_string(dates::DateDiff(code, first, second));
-  });
+  return ExpandTags(
+      tmpl,
+      [&](const std::string& code) { return std::to_string(dates::DateDiff(code, first, second)); },
+      [](std::size_t, std::size_t, const std::string&) {});
 }
 
 std::string AboutSentence() {
@@ -115,7 +127,9 @@ std::string AboutSentence() {
 
 Outcome Announce(std::string& text, const dates::Clock& clock,
                  const dates::RegionalSettings& settings, modVoices::Voice& voice) noexcept {
-  std::string sentence;
+  spoken::Sentence said;
+  said.settings = &settings;
+  std::string& sentence = said.text;
   bool failed = false;
   try {
     const std::string quoted_default = "\"" + std::string(kDefaultTemplate) + "\"";
@@ -141,7 +155,7 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
 
     if (command == "now") {
       const dates::DateTime now = clock.Now();
-      sentence = ExpandFormatTags(tmpl.empty() ? quoted_default : tmpl, now, settings);
+      sentence = ExpandFormatTags(tmpl.empty() ? quoted_default : tmpl, now, settings, &said.tags);
     } else if (command == "unt") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
@@ -152,7 +166,7 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
       sentence = ExpandDifferenceTags(tmpl, then, now);
     } else if (command == "cus") {
       const dates::DateTime value = dates::ParseDate(date_text, settings, clock.Now().ymd().year());
-      sentence = ExpandFormatTags(tmpl, value, settings);
+      sentence = ExpandFormatTags(tmpl, value, settings, &said.tags);
     } else if (command == "abo") {
       sentence = AboutSentence();
     } else {
@@ -161,8 +175,11 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   } catch (...) {
     failed = true;
   }
-  if (failed) sentence = kFailureSentence;
-  if (!voice.SayText(sentence)) return Outcome::kNothingSpoken;
+  if (failed) {
+    sentence = kFailureSentence;
+    said.tags.clear();
+  }
+  if (!voice.SayText(said)) return Outcome::kNothingSpoken;
   return failed ? Outcome::kFailureSpoken : Outcome::kSpoken;
 }
 

@@ -13,10 +13,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dates/clock.h"
 #include "dates/date_time.h"
 #include "dates/regional.h"
+#include "spoken/words.h"
 #include "voice/voice.h"
 
 namespace quenvik::modQuenvik {
@@ -39,8 +41,12 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
 // a tag that a replacement completes is expanded too. A "<" without a ">"
 // after it stays, with everything after it. Throws dates::DateError for a
 // rejected pattern.
+// When `written` is not null, it is given what each tag wrote, in order: the
+// span of the result, the value and the pattern. A replacement that opens a
+// new tag is scanned again and not recorded.
 std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& value,
-                             const dates::RegionalSettings& settings);
+                             const dates::RegionalSettings& settings,
+                             std::vector<spoken::TagWrite>* written = nullptr);
 
 // Replaces each tag "<code>" of `tmpl` by the number of intervals named by
 // the code from `first` to `second`, as decimal digits with a leading minus

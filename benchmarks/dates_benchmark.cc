@@ -9,7 +9,6 @@
 #include "dates/format.h"
 #include "dates/parse.h"
 #include "dates/regional.h"
-#include "engines/spoken_english.h"
 
 namespace {
 
@@ -58,19 +57,6 @@ void BM_ExpandLongTemplate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExpandLongTemplate)->Unit(benchmark::kMillisecond);
-
-// The English front end on the default sentence, and on 100 000 characters.
-void BM_SpeakableEnglish(benchmark::State& state) {
-  std::string text;
-  if (state.range(0) == 0) {
-    text = "It's 3:05 pm on Monday, 1/20/2003.";
-  } else {
-    while (text.size() < 100000) text += "It's 3:05 pm on Monday, 1/20/2003. ";
-  }
-  state.SetLabel(std::to_string(text.size()) + " characters");
-  for (auto _ : state) benchmark::DoNotOptimize(quenvik::engines::SpeakableEnglish(text, kUs));
-}
-BENCHMARK(BM_SpeakableEnglish)->Arg(0)->Arg(1);
 
 }  // namespace
 

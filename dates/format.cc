@@ -269,12 +269,21 @@ Tokens Tokenize(std::string_view s) {
 
 class Renderer {
  public:
-  Renderer(const DateTime& value, const RegionalSettings& settings, WeekRules rules)
-      : v_(value), rs_(settings), rules_(rules) {}
+  Renderer(const DateTime& value, const RegionalSettings& settings, WeekRules rules,
+           std::vector<Piece>* pieces = nullptr)
+      : v_(value), rs_(settings), rules_(rules), pieces_(pieces) {}
 
   void Pattern(std::string& out, std::string_view pattern, int depth, bool four_digit_years) {
     const Tokens tokens = Tokenize(pattern);
-    for (const Token& t : tokens.list) Emit(out, t, tokens.twelve_hour, depth, four_digit_years);
+    for (const Token& t : tokens.list) {
+      const std::size_t start = out.size();
+      Emit(out, t, tokens.twelve_hour, depth, four_digit_years);
+      const PieceKind kind = KindOfToken(t.kind, tokens.twelve_hour);
+      // Compound tokens are cut into the pieces of their own patterns.
+      if (pieces_ != nullptr && kind != kCompound && out.size() > start) {
+        pieces_->push_back({kind, out.size() - start});
+      }
+    }
   }
 
   void General(std::string& out, int depth) {
@@ -285,11 +294,55 @@ class Renderer {
     } else {
       Pattern(out, rs_.short_date, depth + 1, true);
       out += ' ';
+      if (pieces_ != nullptr) pieces_->push_back({PieceKind::kText, 1});
       Pattern(out, rs_.long_time, depth + 1, true);
     }
   }
 
  private:
+  // Marks the tokens that stand for other patterns.
+  static constexpr auto kCompound = static_cast<PieceKind>(-1);
+
+  static PieceKind KindOfToken(Tok tok, bool twelve_hour) {
+    switch (tok) {
+      case Tok::kLiteral:
+        return PieceKind::kText;
+      case Tok::kTimeSeparator:
+      case Tok::kDateSeparator:
+        return PieceKind::kSeparator;
+      case Tok::kDay:
+      case Tok::kDay2:
+        return PieceKind::kDay;
+      case Tok::kMonth:
+      case Tok::kMonth2:
+      case Tok::kMonthAbbr:
+      case Tok::kMonthName:
+        return PieceKind::kMonth;
+      case Tok::kYear2:
+      case Tok::kYear4:
+        return PieceKind::kYear;
+      case Tok::kHour:
+      case Tok::kHour2:
+        return twelve_hour ? PieceKind::kHour12 : PieceKind::kHour;
+      case Tok::kMinute:
+      case Tok::kMinute2:
+        return PieceKind::kMinute;
+      case Tok::kSecond:
+      case Tok::kSecond2:
+        return PieceKind::kSecond;
+      case Tok::kMarker:
+      case Tok::kSystemMarker:
+        return PieceKind::kMarker;
+      case Tok::kShortDate:
+      case Tok::kLongDate:
+      case Tok::kLongTime:
+      case Tok::kGeneral:
+        return kCompound;
+      default:
+        return PieceKind::kOther;
+    }
+  }
+
   void Emit(std::string& out, const Token& t, bool twelve_hour, int depth, bool four_digit_years) {
     const int weekday = static_cast<int>(v_.weekday().c_encoding());  // Sunday = 0
     int hour = v_.hour();
@@ -397,6 +450,7 @@ class Renderer {
   const DateTime& v_;
   const RegionalSettings& rs_;
   WeekRules rules_;
+  std::vector<Piece>* pieces_;  // filled when not null
 };
 
 // Walks a number or text pattern: calls on_literal for literal text and
@@ -621,8 +675,10 @@ int WeekOfYear(const DateTime& value, int first_day_of_week, int first_week_of_y
   return static_cast<int>((value.day() - start).count() / 7 + 1);
 }
 
-std::string FormatDate(const DateTime& value, std::string_view pattern,
-                       const RegionalSettings& settings, WeekRules rules) {
+namespace {
+
+std::string Format(const DateTime& value, std::string_view pattern,
+                   const RegionalSettings& settings, WeekRules rules, std::vector<Piece>* pieces) {
   if (rules.first_day_of_week < 0 || rules.first_day_of_week > 7 || rules.first_week_of_year < 0 ||
       rules.first_week_of_year > 3) {
     throw DateError(DateError::Kind::kPattern,
@@ -631,7 +687,7 @@ std::string FormatDate(const DateTime& value, std::string_view pattern,
   if (rules.first_day_of_week == 0) rules.first_day_of_week = 1;
   if (rules.first_week_of_year == 0) rules.first_week_of_year = 1;
 
-  Renderer renderer(value, settings, rules);
+  Renderer renderer(value, settings, rules, pieces);
   std::string out;
   static constexpr std::array<std::string_view, 7> kNamed = {
       "general date", "long date",   "medium date", "short date",
@@ -671,15 +727,34 @@ std::string FormatDate(const DateTime& value, std::string_view pattern,
   }
   switch (KindOf(section)) {
     case Kind::kNumber:
-      return FormatNumber(value.serial_numerator(), DateTime::kSecondsPerDay, section);
-    case Kind::kText:
-      renderer.General(out, 0);
-      return FormatText(out, section);
+      out = FormatNumber(value.serial_numerator(), DateTime::kSecondsPerDay, section);
+      if (pieces != nullptr && !out.empty()) pieces->push_back({PieceKind::kOther, out.size()});
+      return out;
+    case Kind::kText: {
+      Renderer(value, settings, rules).General(out, 0);
+      out = FormatText(out, section);
+      if (pieces != nullptr && !out.empty()) pieces->push_back({PieceKind::kOther, out.size()});
+      return out;
+    }
     case Kind::kDate:
       renderer.Pattern(out, section, 0, false);
       return out;
   }
   return out;
+}
+
+}  // namespace
+
+std::string FormatDate(const DateTime& value, std::string_view pattern,
+                       const RegionalSettings& settings, WeekRules rules) {
+  return Format(value, pattern, settings, rules, nullptr);
+}
+
+std::string FormatPieces(const DateTime& value, std::string_view pattern,
+                         const RegionalSettings& settings, std::vector<Piece>& pieces,
+                         WeekRules rules) {
+  pieces.clear();
+  return Format(value, pattern, settings, rules, &pieces);
 }
 
 }  // namespace quenvik::dates

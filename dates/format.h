@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dates/date_time.h"
 #include "dates/regional.h"
@@ -37,6 +38,34 @@ struct WeekRules {
 // ';'-separated sections.
 std::string FormatDate(const DateTime& value, std::string_view pattern,
                        const RegionalSettings& settings, WeekRules rules = {});
+
+// What one piece of a rendering stands for.
+enum class PieceKind {
+  kText,       // literal text of the pattern
+  kSeparator,  // the regional date or time separator
+  kDay,        // day of the month
+  kMonth,      // month as number, abbreviation or name
+  kYear,       // year, two or four digits
+  kHour,       // hour of the day, 0..23
+  kHour12,     // hour on the 12-hour clock, 1..12
+  kMinute,
+  kSecond,
+  kMarker,  // AM/PM marker
+  kOther,   // weekday, quarter, week, day of year, number and text patterns
+};
+
+struct Piece {
+  PieceKind kind;
+  std::size_t length;  // bytes of the rendering
+};
+
+// FormatDate, also cutting the result into consecutive pieces, one per token
+// of the pattern (named formats, ddddd, dddddd, ttttt, c and the empty
+// pattern through the regional patterns they stand for). Number and text
+// patterns give one kOther piece.
+std::string FormatPieces(const DateTime& value, std::string_view pattern,
+                         const RegionalSettings& settings, std::vector<Piece>& pieces,
+                         WeekRules rules = {});
 
 // Weekday number 1..7 counted from first_day_of_week (1 = Sunday).
 int WeekdayNumber(const DateTime& value, int first_day_of_week);

@@ -1,14 +1,12 @@
 #include "dates/parse.h"
 
-#include <locale.h>
-#include <wctype.h>
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dates/case_fold.h"
 #include "dates/failure.h"
 #include "dates/text_util.h"
 
@@ -38,21 +36,11 @@ char32_t Decode(std::string_view s, std::size_t& i) {
   return c;
 }
 
-// Lower case by the C library's Unicode tables, so that "FÉVR." reads as
-// "févr."; plain ASCII folding where those tables are missing.
-char32_t Fold(char32_t c) {
-  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-  if (utf8 != static_cast<locale_t>(nullptr) && c > 0x7F && c <= 0x10FFFF) {
-    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), utf8));
-  }
-  return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-}
-
 // The number of bytes of `text` that spell `prefix` in any case; 0 if none.
 std::size_t MatchIgnoringCase(std::string_view text, std::string_view prefix) {
   std::size_t i = 0, j = 0;
   while (j < prefix.size()) {
-    if (i >= text.size() || Fold(Decode(text, i)) != Fold(Decode(prefix, j))) return 0;
+    if (i >= text.size() || FoldCase(Decode(text, i)) != FoldCase(Decode(prefix, j))) return 0;
   }
   return i;
 }

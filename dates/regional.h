@@ -28,13 +28,16 @@ struct RegionalSettings {
   // "dddd, mmmm d, yyyy", "h:mm:ss AM/PM", month/day/year.
   static RegionalSettings UsEnglish();
 
-  // The settings of a locale's LC_TIME category, read through glibc. "C",
-  // "POSIX", "C.UTF-8" and every en_US locale give UsEnglish() exactly; a
-  // locale that cannot be loaded does too.
+  // The settings of a locale. On Linux (regional_posix.cc): its LC_TIME
+  // category, read through glibc; "C", "POSIX", "C.UTF-8" and every en_US
+  // locale give UsEnglish() exactly. On Windows (regional_win32.cc): the
+  // locale's Windows settings ("de_DE.UTF-8" and "de-DE" both name de-DE). A
+  // locale that cannot be loaded gives UsEnglish().
   static RegionalSettings FromLocale(const std::string& name);
 
-  // FromLocale of the locale that LC_ALL, LC_TIME or LANG names, in that order
-  // (an empty variable counts as unset).
+  // The user's settings. On Linux, FromLocale of the locale that LC_ALL,
+  // LC_TIME or LANG names, in that order (an empty variable counts as unset);
+  // on Windows, the user's regional settings.
   static RegionalSettings FromEnvironment();
 
   friend bool operator==(const RegionalSettings&, const RegionalSettings&) = default;

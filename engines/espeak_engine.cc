@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/spoken_english.h"
 #include "engines/wav_file.h"
 
 namespace quenvik::engines {
@@ -107,9 +106,8 @@ class EspeakEngine final : public VoiceEngine {
  public:
   // Speaks to the sound device when `audio`, else writes `wav_path` (or, when
   // that is empty too, only lists voices).
-  EspeakEngine(const std::string& language, bool audio, std::string wav_path,
-               const dates::RegionalSettings& settings)
-      : wav_path_(std::move(wav_path)), settings_(settings) {
+  EspeakEngine(const std::string& language, bool audio, std::string wav_path)
+      : wav_path_(std::move(wav_path)) {
     QuietStderr quiet;
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
@@ -178,9 +176,8 @@ class EspeakEngine final : public VoiceEngine {
     // phoneme codes.
     if (!wav_path_.empty()) samples.reserve(std::size_t{1} << 17);  // about six seconds
     g_samples = &samples;
-    const std::string words = IsEnglish(language_) ? SpeakableEnglish(text, settings_) : text;
     const espeak_ng_STATUS status =
-        espeak_ng_Synthesize(words.c_str(), words.size() + 1, 0, POS_CHARACTER, 0,
+        espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_AUTO | espeakENDPAUSE, nullptr, nullptr);
     const espeak_ng_STATUS sync = status == ENS_OK ? espeak_ng_Synchronize() : status;
     g_samples = nullptr;
@@ -229,10 +226,6 @@ class EspeakEngine final : public VoiceEngine {
     std::size_t index = static_cast<std::size_t>(-1);  // in Installed()
   };
 
-  static bool IsEnglish(std::string_view language) {
-    return language == "en" || language.starts_with("en-");
-  }
-
   // The voice that lists `language` with the best priority (the first listed
   // on a tie), else the library's default voice. The default is looked up in
   // the list already read, as the library would find it ("en" is the voice
@@ -263,7 +256,6 @@ class EspeakEngine final : public VoiceEngine {
   }
 
   std::string wav_path_;
-  dates::RegionalSettings settings_;
   std::optional<std::vector<VoiceInfo>> voices_;
   std::string language_;                                // of the selected voice
   std::size_t default_ = static_cast<std::size_t>(-1);  // the voice chosen at creation
@@ -273,13 +265,12 @@ class EspeakEngine final : public VoiceEngine {
 }  // namespace
 
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
-                                              const std::string& wav_path,
-                                              const dates::RegionalSettings& settings) {
-  return std::make_unique<EspeakEngine>(language, wav_path.empty(), wav_path, settings);
+                                              const std::string& wav_path) {
+  return std::make_unique<EspeakEngine>(language, wav_path.empty(), wav_path);
 }
 
 std::vector<VoiceEntry> ListEspeakVoices(const std::string& language) {
-  EspeakEngine engine(language, false, "", dates::RegionalSettings::UsEnglish());
+  EspeakEngine engine(language, false, "");
   return engine.Entries();
 }
 

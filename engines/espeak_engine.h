@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dates/regional.h"
 #include "engines/engine.h"
 
 namespace quenvik::engines {
@@ -13,11 +12,9 @@ namespace quenvik::engines {
 // Speaks to the sound device, or writes the audio to `wav_path` (22050 Hz,
 // mono, 16-bit) when it is not empty. The voice selected at creation is the
 // installed voice that lists `language` with the best priority, else the
-// library's default. Voices whose language is English are given the text with
-// its times and dates in words (SpeakableEnglish, read by `settings`).
+// library's default.
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
-                                              const std::string& wav_path,
-                                              const dates::RegionalSettings& settings);
+                                              const std::string& wav_path);
 
 // One installed voice as `quenvik --voices` shows it.
 struct VoiceEntry {

@@ -7,14 +7,6 @@
 
 namespace quenvik::engines {
 
-Output ParseOutput(const char* value) {
-  const std::string_view v = value == nullptr ? "" : value;
-  if (v.empty() || v == "device") return {OutputKind::kDevice, {}};
-  if (v == "text") return {OutputKind::kText, {}};
-  if (v.starts_with("wav:") && v.size() > 4) return {OutputKind::kWav, std::string(v.substr(4))};
-  return {OutputKind::kInvalid, std::string(v)};
-}
-
 std::string VoiceLanguageFromEnvironment() {
   std::string_view locale;
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -33,15 +25,13 @@ std::string VoiceLanguageFromEnvironment() {
   return out;
 }
 
-EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language,
-                                const dates::RegionalSettings& settings) {
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language) {
   switch (output.kind) {
     case OutputKind::kDevice:
-      return [voice_language, settings] { return MakeEspeakEngine(voice_language, "", settings); };
+      return [voice_language] { return MakeEspeakEngine(voice_language, ""); };
     case OutputKind::kWav:
-      return [voice_language, settings, path = output.path] {
-        return MakeEspeakEngine(voice_language, path, settings);
-      };
+      return
+          [voice_language, path = output.path] { return MakeEspeakEngine(voice_language, path); };
     case OutputKind::kText:
       return [] { return MakeTextEngine(); };
     case OutputKind::kInvalid:

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "dates/regional.h"
 #include "engines/engine.h"
 
 namespace quenvik::engines {
@@ -27,7 +26,6 @@ std::string VoiceLanguageFromEnvironment();
 
 // The only place that knows which engines exist. An invalid output gives a
 // factory that fails.
-EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language,
-                                const dates::RegionalSettings& settings);
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language);
 
 }  // namespace quenvik::engines

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Benchmarks: per-call figures of the date services and tag expansion, then
-# the CPU time (user + system) of whole runs writing the default sentence as
-# WAV against espeak-ng -v VOICE -w making the byte-identical file, in three
-# locales (C.UTF-8, en_US, de_DE). The goal is a ratio of at most 1.05 against
+# Benchmarks: per-call figures of the date services, tag expansion and the
+# words each kind of voice is given, then the CPU time (user + system) of
+# whole runs writing the default sentence as WAV against espeak-ng -v VOICE -w
+# making the byte-identical file, in three locales (C.UTF-8, en_US, de_DE). The goal is a ratio of at most 1.05 against
 # the voice named by its language, as people call espeak-ng; both programs
 # then read the list of installed voices once. Named by its file (gmw/de),
 # espeak-ng skips that list, while a quenvik run always walks it.
@@ -12,13 +12,14 @@ QUENVIK_WITH_LOCALES=1 bash scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release >/dev/null
 build/release/benchmarks/dates_benchmark --benchmark_min_time=0.2
+build/release/benchmarks/spoken_benchmark --benchmark_min_time=0.2
 
 bin=build/release/start/quenvik
 rounds=${QUENVIK_BENCH_ROUNDS:-20}
 per_round=5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export LC_ALL= QUENVIK_VOICE= QUENVIK_OUTPUT=
+export LC_ALL= QUENVIK_VOICE= QUENVIK_OUTPUT= DONT_FAKE_MONOTONIC=1
 
 # CPU milliseconds that N runs of a command take, from the shell's own account
 # of its children ("0m0.123s 0m0.045s" is user and system time).
@@ -35,34 +36,36 @@ cpu_ms() {
 }
 
 printf '%-12s %-11s %10s %10s %6s\n' locale voice quenvik espeak-ng ratio
-while read -r locale voice date; do
+template="It's <h:mm am/pm> on <dddd, m/d/yyyy>."  # the default sentence
+while read -r locale voice; do
   export LANG=$locale
-  template="It's <h:mm am/pm> on <dddd, m/d/yyyy>."
-  sentence=$(QUENVIK_OUTPUT=text "$bin" cus "$template" "$date")
-  # English voices are given the times and dates in words.
-  case $voice in en* | gmw/en*) words=$(build/release/benchmarks/spoken_form "$sentence") ;;
-    *) words=$sentence ;; esac
-  QUENVIK_OUTPUT="wav:$work/q.wav" "$bin" cus "$template" "$date"
-  espeak-ng -v "$voice" -w "$work/e.wav" "$words"
-  if ! cmp -s "$work/q.wav" "$work/e.wav"; then
-    echo "$locale: the two WAV files differ; not comparing" >&2
-    exit 1
-  fi
+  # The words the voice this locale gets is given, in its language.
+  language=$("$bin" --voices | sed -n 's/^[^\t]*\t\([^\t]*\)\tdefault$/\1/p')
+  for attempt in 1 2; do  # once more when the minute turns in between
+    QUENVIK_OUTPUT="wav:$work/q.wav" "$bin"
+    words=$(build/release/benchmarks/spoken_form "$language" "$template")
+    espeak-ng -v "$voice" -w "$work/e.wav" "$words"
+    cmp -s "$work/q.wav" "$work/e.wav" && break
+    if [ $attempt = 2 ]; then
+      echo "$locale: the two WAV files differ; not comparing" >&2
+      exit 1
+    fi
+  done
   q=0
   e=0
   for ((r = 0; r < rounds; r++)); do
-    q=$((q + $(QUENVIK_OUTPUT="wav:$work/q.wav" cpu_ms $per_round "$bin" cus "$template" "$date")))
+    q=$((q + $(QUENVIK_OUTPUT="wav:$work/q.wav" cpu_ms $per_round "$bin")))
     e=$((e + $(cpu_ms $per_round espeak-ng -v "$voice" -w "$work/e.wav" "$words")))
   done
   runs=$((rounds * per_round))
   LC_ALL=C awk -v l="$locale" -v v="$voice" -v q=$q -v e=$e -v n=$runs \
-    'BEGIN { printf "%-12s %-11s %8.1fms %8.1fms %6.3f\n", l, v, q / n, e / n, q / e }' 
+    'BEGIN { printf "%-12s %-11s %8.1fms %8.1fms %6.3f\n", l, v, q / n, e / n, q / e }'
 done <<'LOCALES'
-C.UTF-8 en 1/20/2003 3:05 PM
-en_US.UTF-8 en-us 1/20/2003 3:05 PM
-de_DE.UTF-8 de 20.01.2003 15:05
-C.UTF-8 gmw/en 1/20/2003 3:05 PM
-en_US.UTF-8 gmw/en-US 1/20/2003 3:05 PM
-de_DE.UTF-8 gmw/de 20.01.2003 15:05
+C.UTF-8 en
+en_US.UTF-8 en-us
+de_DE.UTF-8 de
+C.UTF-8 gmw/en
+en_US.UTF-8 gmw/en-US
+de_DE.UTF-8 gmw/de
 LOCALES
 echo "(CPU time per run, mean of $((rounds * per_round)) runs each, alternating in rounds of $per_round)"

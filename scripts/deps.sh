@@ -13,6 +13,10 @@ if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev pulseaudio passwd util-linux mandoc groff-base
              desktop-file-utils systemd dpkg-dev)
 fi
+# Quenvik.exe: the cross compilers, and what its checks use.
+if [ "${QUENVIK_WITH_WINDOWS:-0}" = 1 ]; then
+  packages+=(g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 python3 python3-pefile icoutils wine64)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
       output.kind == quenvik::engines::OutputKind::kText ? nullptr : std::getenv("QUENVIK_VOICE");
   const quenvik::modMain::Platform platform{
       clock, settings,
-      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment(),
-                                          settings),
+      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment()),
       voice == nullptr ? "" : voice, Report};
   return quenvik::modMain::Main(quenvik::modMain::JoinArguments(arguments), platform);
 }

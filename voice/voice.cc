@@ -27,11 +27,22 @@ void Voice::InitVoice(const engines::EngineFactory& create_voice,
   }
 }
 
-bool Voice::SayText(const std::string& text) noexcept {
+bool Voice::SayText(const spoken::Sentence& sentence) noexcept {
   try {
     if (!mVoice) return false;
-    mVoice->Speak(text);
+    mVoice->Speak(spoken::Words(sentence, mVoice->Language()));
     return true;
+  } catch (...) {
+    Remember(std::current_exception());
+    return false;
+  }
+}
+
+bool Voice::SayText(const std::string& text) noexcept {
+  try {
+    spoken::Sentence sentence;
+    sentence.text = text;
+    return SayText(sentence);
   } catch (...) {
     Remember(std::current_exception());
     return false;

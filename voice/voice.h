@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engines/engine.h"
+#include "spoken/words.h"
 
 namespace quenvik::modVoices {
 
@@ -20,8 +21,12 @@ class Voice {
   void InitVoice(const engines::EngineFactory& create_voice,
                  const std::string& preferred_name) noexcept;
 
-  // Speaks `text` and returns when it has been spoken. Returns false,
-  // quietly, when there is no voice or speaking failed.
+  // Speaks the sentence and returns when it has been spoken: the engine is
+  // given the words for the selected voice's language (spoken::Words).
+  // Returns false, quietly, when there is no voice or speaking failed.
+  bool SayText(const spoken::Sentence& sentence) noexcept;
+
+  // A sentence without tags, read in United States English.
   bool SayText(const std::string& text) noexcept;
 
   // The language the selected voice speaks ("en-us", "de", ...); empty when

@@ -153,6 +153,21 @@ TEST_F(AnnounceTest, LongTemplates) {
   EXPECT_EQ(Say(nested), kFailure);
 }
 
+// A British English voice at 09:30 on Saturday 1 February 2003: the default
+// template writes the month first, yet the voice hears the date the British way.
+TEST_F(AnnounceTest, DayFirstRegionHearsTheDateFromItsValue) {
+  dates::RegionalSettings gb = kUs;
+  gb.order = dates::DateOrder::kDayMonthYear;
+  gb.short_date = "dd/mm/yyyy";
+  r_->language = "en";
+  std::string text;
+  EXPECT_EQ(Announce(text, dates::FixedClock(DateTime::FromCivil(2003, 2, 1, 9, 30)), gb, voice_),
+            Outcome::kSpoken);
+  ASSERT_EQ(r_->spoken.size(), 1u);
+  EXPECT_EQ(r_->spoken[0],
+            "It's nine thirty A M on Saturday, the first of February, two thousand and three.");
+}
+
 TEST_F(AnnounceTest, NothingSpokenWithoutAVoice) {
   r_->fail_create = true;
   modVoices::Voice silent;

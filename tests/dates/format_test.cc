@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dates/date_time.h"
 #include "dates/failure.h"
@@ -207,6 +209,78 @@ TEST(Format, RoundTripsThroughTextToDate) {
                                 "yyyy-mm-dd hh:nn:ss", "d mmm yyyy h:n:s"}) {
       const std::string text = Fmt(v, pattern);
       EXPECT_EQ(ParseDate(text, kUs, std::chrono::year{2026}), v) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quenvik::dates
+
+namespace quenvik::dates {
+namespace {
+
+// The pieces name what each part of the rendering stands for, and the text
+// is FormatDate's.
+TEST(FormatPieces, CutTheRenderingByToken) {
+  using K = PieceKind;
+  const DateTime v = DateTime::FromCivil(2003, 1, 20, 15, 5, 7);
+  const struct {
+    const char* pattern;
+    std::vector<std::pair<K, std::string>> pieces;
+  } kCases[] = {
+      {"h:mm am/pm",
+       {{K::kHour12, "3"},
+        {K::kSeparator, ":"},
+        {K::kMinute, "05"},
+        {K::kText, " "},
+        {K::kMarker, "pm"}}},
+      {"hh:nn", {{K::kHour, "15"}, {K::kSeparator, ":"}, {K::kMinute, "05"}}},
+      {"dddd, d. mmmm yy",
+       {{K::kOther, "Monday"},
+        {K::kText, ", "},
+        {K::kDay, "20"},
+        {K::kText, ". "},
+        {K::kMonth, "January"},
+        {K::kText, " "},
+        {K::kYear, "03"}}},
+      // Compound tokens and named formats through their regional patterns.
+      {"c",
+       {{K::kMonth, "1"},
+        {K::kSeparator, "/"},
+        {K::kDay, "20"},
+        {K::kSeparator, "/"},
+        {K::kYear, "2003"},
+        {K::kText, " "},
+        {K::kHour12, "3"},
+        {K::kSeparator, ":"},
+        {K::kMinute, "05"},
+        {K::kSeparator, ":"},
+        {K::kSecond, "07"},
+        {K::kText, " "},
+        {K::kMarker, "PM"}}},
+      {"Short Date",
+       {{K::kMonth, "1"},
+        {K::kSeparator, "/"},
+        {K::kDay, "20"},
+        {K::kSeparator, "/"},
+        {K::kYear, "2003"}}},
+      {"\"at\" q", {{K::kText, "at"}, {K::kText, " "}, {K::kOther, "1"}}},
+      {"0.00", {{K::kOther, "37641.63"}}},
+      {"", {}},  // the general date, checked below by its text only
+  };
+  for (const auto& c : kCases) {
+    std::vector<Piece> pieces;
+    const std::string text = FormatPieces(v, c.pattern, kUs, pieces);
+    EXPECT_EQ(text, FormatDate(v, c.pattern, kUs)) << c.pattern;
+    std::size_t at = 0;
+    std::vector<std::pair<K, std::string>> got;
+    for (const Piece& p : pieces) {
+      got.emplace_back(p.kind, text.substr(at, p.length));
+      at += p.length;
+    }
+    EXPECT_EQ(at, text.size()) << c.pattern;
+    if (!c.pieces.empty()) {
+      EXPECT_EQ(got, c.pieces) << c.pattern;
     }
   }
 }

@@ -122,6 +122,36 @@ Tuesday, January 06, 1998|Tuesday, January sixth, nineteen ninety-eight
 2/29/2000|February twenty-ninth, two thousand
 ROWS
 
+  # Times and dates that tags write are said from their values, in the
+  # voice's language; the text output keeps the sentence. The voice is the one
+  # the locale chooses.
+  have_locale() { locale -a 2>/dev/null | grep -qi "^$1.utf-\?8$"; }
+  words_row() {  # name locale voice moment words -- arguments
+    local name=$1 loc=$2 voice=$3 moment=$4 said=$5
+    shift 6
+    env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG="$loc.UTF-8" LC_ALL= QUENVIK_OUTPUT="wav:$work/w.wav" \
+      faketime "$moment" "$bin" "$@"
+    espeak-ng -v "$voice" -w "$work/e-w.wav" "$said"
+    if cmp -s "$work/w.wav" "$work/e-w.wav"; then ok; else bad "words of $name"; fi
+  }
+  if [ $have_faketime = 1 ]; then
+    if have_locale en_GB; then
+      words_row "the default sentence in en_GB" en_GB en '2003-02-01 09:30:00' \
+        "It's nine thirty A M on Saturday, the first of February, two thousand and three." --
+    fi
+    if have_locale de_DE; then
+      words_row "a German time" de_DE de '2003-01-20 15:05:00' "Es ist fünfzehn Uhr fünf." -- \
+        now "Es ist <h:mm> Uhr."
+      expect_eq "German sentence unchanged" \
+        "$(TZ=UTC LANG=de_DE.UTF-8 LC_ALL= QUENVIK_OUTPUT=text DONT_FAKE_MONOTONIC=1 \
+          faketime '2003-01-20 15:05:00' "$bin" now "Es ist <h:mm> Uhr.")" "Es ist 15:05 Uhr."
+    fi
+    if have_locale fr_FR; then
+      words_row "a French date" fr_FR fr '2003-01-20 15:05:00' \
+        "samedi premier février deux mille trois" -- cus "<dddd d mmmm yyyy>" "2003-02-01"
+    fi
+  fi
+
   # Voices of other languages get the text as it stands.
   LANG=C QUENVIK_VOICE="German" QUENVIK_OUTPUT="wav:$work/de.wav" "$bin" cus "<dddd> 1/20/2003" 1/20/2003
   espeak-ng -v gmw/de -w "$work/e-de.wav" "Monday 1/20/2003"

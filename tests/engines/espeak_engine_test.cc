@@ -23,8 +23,7 @@ TEST(Output, ChoiceFromTheVariable) {
   for (const char* bad : {"wav:", "Device", "TEXT", "wav", "file:/tmp/x", " text"}) {
     EXPECT_EQ(ParseOutput(bad).kind, OutputKind::kInvalid) << bad;
   }
-  const auto factory =
-      MakeEngineFactory(ParseOutput("nonsense"), "", dates::RegionalSettings::UsEnglish());
+  const auto factory = MakeEngineFactory(ParseOutput("nonsense"), "");
   EXPECT_THROW(factory(), EngineError);
 }
 
@@ -64,7 +63,7 @@ TEST(EspeakEngine, ListsSelectsAndSpeaks) {
                                     ("quenvik-test-" + std::to_string(getpid()) + ".wav");
   std::unique_ptr<VoiceEngine> engine;
   try {
-    engine = MakeEspeakEngine("en-us", wav.string(), dates::RegionalSettings::UsEnglish());
+    engine = MakeEspeakEngine("en-us", wav.string());
   } catch (const EngineError& e) {
     GTEST_SKIP() << "no espeak-ng voice data: " << e.what();
   }

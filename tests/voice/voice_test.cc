@@ -13,6 +13,7 @@ using testing::RecordingFactory;
 static_assert(noexcept(std::declval<Voice&>().InitVoice(
     std::declval<const engines::EngineFactory&>(), std::declval<const std::string&>())));
 static_assert(noexcept(std::declval<Voice&>().SayText(std::declval<const std::string&>())));
+static_assert(noexcept(std::declval<Voice&>().SayText(std::declval<const spoken::Sentence&>())));
 
 class VoiceTest : public ::testing::Test {
  protected:
@@ -77,6 +78,30 @@ TEST_F(VoiceTest, SpeakingFailuresAreSwallowedAndEmptyTextIsSpoken) {
   r_->fail_speak = true;
   EXPECT_FALSE(voice_.SayText("lost"));
   EXPECT_EQ(voice_.LastFailure(), "speak");
+}
+
+TEST_F(VoiceTest, TheEngineIsGivenTheWordsForItsLanguage) {
+  const dates::RegionalSettings us = dates::RegionalSettings::UsEnglish();
+  spoken::Sentence sentence;
+  sentence.text = "Es ist 15:05 Uhr.";
+  sentence.tags = {{7, 5, dates::DateTime::FromCivil(2003, 1, 20, 15, 5), "h:mm"}};
+  sentence.settings = &us;
+  const struct {
+    const char* language;
+    const char* words;
+  } kCases[] = {
+      {"de", "Es ist fünfzehn Uhr fünf."},
+      {"en-us", "Es ist fifteen oh five Uhr."},
+      {"", "Es ist 15:05 Uhr."},  // the text output: the sentence unchanged
+  };
+  for (const auto& c : kCases) {
+    r_ = std::make_shared<Recording>();
+    r_->language = c.language;
+    Voice voice;
+    voice.InitVoice(RecordingFactory(r_), "");
+    EXPECT_TRUE(voice.SayText(sentence));
+    EXPECT_EQ(r_->spoken, std::vector<std::string>{c.words}) << c.language;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "engines/spoken_english.h"
+#include "spoken/english.h"
 
 #include <gtest/gtest.h>
 #include <locale.h>
 
 #include <string>
 
-namespace quenvik::engines {
+namespace quenvik::spoken {
 namespace {
 
 const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
@@ -124,6 +124,16 @@ TEST(SpokenEnglish, Years) {
   EXPECT_EQ(OrdinalWords(30), "thirtieth");
 }
 
+TEST(SpokenEnglish, YearsWithAndOutsideAmerica) {
+  EXPECT_EQ(YearWords(2000, false), "two thousand");
+  EXPECT_EQ(YearWords(2001, false), "two thousand and one");
+  EXPECT_EQ(YearWords(2009, false), "two thousand and nine");
+  EXPECT_EQ(YearWords(2010, false), "twenty ten");
+  EXPECT_EQ(YearWords(1905, false), "nineteen oh five");
+  EXPECT_EQ(SpeakableEnglish("1/2/2003 and Jan 5, 2009", kUs, false),
+            "January second, two thousand and three and January fifth, two thousand and nine");
+}
+
 TEST(SpokenEnglish, TextAroundAndBetween) {
   EXPECT_EQ(SpeakableEnglish("From 1/2/2003 to 1/3/2003, 9:00 am-5:00 pm daily.", kUs),
             "From January second, two thousand three to January third, two thousand three, "
@@ -149,4 +159,4 @@ TEST(SpokenEnglish, LinearOnLongText) {
 }
 
 }  // namespace
-}  // namespace quenvik::engines
+}  // namespace quenvik::spoken

@@ -1,4 +1,4 @@
-#include "engines/spoken_english.h"
+#include "spoken/english.h"
 
 #include <array>
 #include <chrono>
@@ -6,7 +6,7 @@
 
 #include "dates/text_util.h"
 
-namespace quenvik::engines {
+namespace quenvik::spoken {
 namespace {
 
 constexpr std::array<std::string_view, 20> kOnes = {
@@ -69,21 +69,29 @@ std::string SecondsWords(int s) {
   return " and " + CardinalWords(s) + (s == 1 ? " second" : " seconds");
 }
 
-std::string MonthFirst(int year_or_zero, int month, int day) {
-  std::string out = std::string(At(kMonths, month - 1)) + " " + OrdinalWords(day);
-  if (year_or_zero > 0) out += ", " + YearWords(year_or_zero);
-  return out;
-}
-
-std::string DayFirst(int year_or_zero, int month, int day) {
-  std::string out = "the " + OrdinalWords(day) + " of " + std::string(At(kMonths, month - 1));
-  if (year_or_zero > 0) out += ", " + YearWords(year_or_zero);
-  return out;
-}
-
 struct Match {
   std::size_t length;
   std::string words;
+};
+
+// The reading of numeric and month-name dates in text.
+class DateReader {
+ public:
+  DateReader(const dates::RegionalSettings& settings, bool american)
+      : settings_(settings), american_(american) {}
+
+  const dates::RegionalSettings& settings() const { return settings_; }
+
+  std::string MonthFirst(int year_or_zero, int month, int day) const {
+    return EnglishDate({year_or_zero, month, day, year_or_zero > 0}, true, american_);
+  }
+  std::string DayFirst(int year_or_zero, int month, int day) const {
+    return EnglishDate({year_or_zero, month, day, year_or_zero > 0}, false, american_);
+  }
+
+ private:
+  const dates::RegionalSettings& settings_;
+  bool american_;
 };
 
 // H:MM, H:MM:SS, optionally followed by a marker.
@@ -132,28 +140,15 @@ std::optional<Match> ClockTime(std::string_view s, std::size_t i) {
     }
   }
 
-  std::string words;
-  if (pm) {
-    if (h.value < 1 || h.value > 12) return std::nullopt;
-    if (h.value == 12 && m.value == 0 && seconds.value_or(0) == 0) {
-      words = *pm ? "twelve noon" : "twelve midnight";
-    } else {
-      words = CardinalWords(h.value) + " " + (m.value == 0 ? "o'clock" : MinuteWords(m.value));
-      if (seconds) words += SecondsWords(*seconds);
-      words += *pm ? " P M" : " A M";
-    }
-  } else {
-    if (h.value > 23) return std::nullopt;
-    if (h.value == 0) {
-      words = "zero";
-    } else if (h.length == 2 && h.value < 10) {
-      words = "oh " + std::string(At(kOnes, h.value));
-    } else {
-      words = CardinalWords(h.value);
-    }
-    words += " " + (m.value == 0 ? std::string("hundred") : MinuteWords(m.value));
-    if (seconds) words += SecondsWords(*seconds);
-  }
+  if (pm ? h.value < 1 || h.value > 12 : h.value > 23) return std::nullopt;
+  TimeValue time;
+  time.hour = pm ? h.value % 12 + (*pm ? 12 : 0) : h.value;
+  time.minute = m.value;
+  time.second = seconds.value_or(0);
+  time.seconds_shown = seconds.has_value();
+  time.marker = pm.has_value();
+  time.hour_padded = h.length == 2 && h.value < 10;
+  const std::string words = EnglishTime(time);
   return Match{end - i, words};
 }
 
@@ -162,8 +157,8 @@ bool IsDateSeparator(char c, const dates::RegionalSettings& rs) {
 }
 
 // 1/20/2003, 01/20/03 (regional order), 2003-01-20.
-std::optional<Match> NumericDate(std::string_view s, std::size_t i,
-                                 const dates::RegionalSettings& rs) {
+std::optional<Match> NumericDate(std::string_view s, std::size_t i, const DateReader& reader) {
+  const dates::RegionalSettings& rs = reader.settings();
   const Number a = ReadNumber(s, i, 4);
   std::size_t j = i + a.length;
   if (a.length == 0 || a.length == 3 || j >= s.size() || !IsDateSeparator(s[j], rs)) {
@@ -191,7 +186,8 @@ std::optional<Match> NumericDate(std::string_view s, std::size_t i,
     day = day_first ? a.value : b.value;
   }
   if (!ValidDay(year, month, day)) return std::nullopt;
-  return Match{j - i, day_first ? DayFirst(year, month, day) : MonthFirst(year, month, day)};
+  return Match{j - i,
+               day_first ? reader.DayFirst(year, month, day) : reader.MonthFirst(year, month, day)};
 }
 
 // A month name or its abbreviation at `i`: the month and the length taken.
@@ -225,7 +221,7 @@ std::optional<std::pair<int, std::size_t>> TrailingYear(std::string_view s, std:
 }
 
 // January 20, Jan 20, 2003, Tuesday, January 06, 1998.
-std::optional<Match> MonthDay(std::string_view s, std::size_t i) {
+std::optional<Match> MonthDay(std::string_view s, std::size_t i, const DateReader& reader) {
   const auto month = MonthName(s, i);
   if (!month) return std::nullopt;
   std::size_t j = i + month->second;
@@ -237,14 +233,14 @@ std::optional<Match> MonthDay(std::string_view s, std::size_t i) {
     return std::nullopt;
   }
   if (const auto year = TrailingYear(s, j); year && ValidDay(year->first, month->first, d.value)) {
-    return Match{year->second - i, MonthFirst(year->first, month->first, d.value)};
+    return Match{year->second - i, reader.MonthFirst(year->first, month->first, d.value)};
   }
   if (!ValidDayAnyYear(month->first, d.value)) return std::nullopt;
-  return Match{j - i, MonthFirst(0, month->first, d.value)};
+  return Match{j - i, reader.MonthFirst(0, month->first, d.value)};
 }
 
 // 20 January 2003, 20-Jan-03, 20 Jan.
-std::optional<Match> DayMonth(std::string_view s, std::size_t i) {
+std::optional<Match> DayMonth(std::string_view s, std::size_t i, const DateReader& reader) {
   const Number d = ReadNumber(s, i, 2);
   std::size_t j = i + d.length;
   if (d.length == 0 || j >= s.size() || (s[j] != ' ' && s[j] != '-')) return std::nullopt;
@@ -257,15 +253,15 @@ std::optional<Match> DayMonth(std::string_view s, std::size_t i) {
     const Number y = ReadNumber(s, j + 1, 4);
     const std::size_t end = j + 1 + y.length;
     if ((y.length == 2 || y.length == 4) && ValidDay(WindowYear(y), month->first, d.value)) {
-      return Match{end - i, DayFirst(WindowYear(y), month->first, d.value)};
+      return Match{end - i, reader.DayFirst(WindowYear(y), month->first, d.value)};
     }
     return std::nullopt;
   }
   if (const auto year = TrailingYear(s, j); year && ValidDay(year->first, month->first, d.value)) {
-    return Match{year->second - i, DayFirst(year->first, month->first, d.value)};
+    return Match{year->second - i, reader.DayFirst(year->first, month->first, d.value)};
   }
   if (!ValidDayAnyYear(month->first, d.value)) return std::nullopt;
-  return Match{j - i, DayFirst(0, month->first, d.value)};
+  return Match{j - i, reader.DayFirst(0, month->first, d.value)};
 }
 
 }  // namespace
@@ -296,9 +292,11 @@ std::string OrdinalWords(int n) {
   return std::string(At(kTens, n / 10)) + "-" + std::string(At(kOrdinalOnes, n % 10));
 }
 
-std::string YearWords(int year) {
+std::string YearWords(int year, bool american) {
   if (year == 2000) return "two thousand";
-  if (year > 2000 && year < 2010) return "two thousand " + std::string(At(kOnes, year % 10));
+  if (year > 2000 && year < 2010) {
+    return (american ? "two thousand " : "two thousand and ") + std::string(At(kOnes, year % 10));
+  }
   if (year < 1100) return CardinalWords(year);
   const int high = year / 100, low = year % 100;
   if (low == 0) return CardinalWords(high) + " hundred";
@@ -306,7 +304,42 @@ std::string YearWords(int year) {
   return CardinalWords(high) + " " + CardinalWords(low);
 }
 
-std::string SpeakableEnglish(std::string_view s, const dates::RegionalSettings& settings) {
+std::string EnglishTime(const TimeValue& t) {
+  std::string words;
+  if (t.marker) {
+    const bool pm = t.hour >= 12;
+    const int hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
+    if (hour == 12 && t.minute == 0 && (!t.seconds_shown || t.second == 0)) {
+      return pm ? "twelve noon" : "twelve midnight";
+    }
+    words = CardinalWords(hour) + " " + (t.minute == 0 ? "o'clock" : MinuteWords(t.minute));
+    if (t.seconds_shown) words += SecondsWords(t.second);
+    words += pm ? " P M" : " A M";
+    return words;
+  }
+  if (t.hour == 0) {
+    words = "zero";
+  } else if (t.hour_padded && t.hour < 10) {
+    words = "oh " + std::string(At(kOnes, t.hour));
+  } else {
+    words = CardinalWords(t.hour);
+  }
+  words += " " + (t.minute == 0 ? std::string("hundred") : MinuteWords(t.minute));
+  if (t.seconds_shown) words += SecondsWords(t.second);
+  return words;
+}
+
+std::string EnglishDate(const DateValue& d, bool month_first, bool american) {
+  const std::string month(At(kMonths, d.month - 1));
+  std::string out = month_first ? month + " " + OrdinalWords(d.day)
+                                : "the " + OrdinalWords(d.day) + " of " + month;
+  if (d.year_shown) out += ", " + YearWords(d.year, american);
+  return out;
+}
+
+std::string SpeakableEnglish(std::string_view s, const dates::RegionalSettings& settings,
+                             bool american) {
+  const DateReader reader(settings, american);
   std::string out;
   out.reserve(s.size() + s.size() / 2);
   for (std::size_t i = 0; i < s.size();) {
@@ -318,10 +351,10 @@ std::string SpeakableEnglish(std::string_view s, const dates::RegionalSettings& 
     std::optional<Match> match;
     if (IsDigit(s[i]) && !continues) {
       match = ClockTime(s, i);
-      if (!match) match = NumericDate(s, i, settings);
-      if (!match) match = DayMonth(s, i);
+      if (!match) match = NumericDate(s, i, reader);
+      if (!match) match = DayMonth(s, i, reader);
     } else if (IsUpper(s[i]) && !IsLetter(prev)) {
-      match = MonthDay(s, i);
+      match = MonthDay(s, i, reader);
     }
     if (match) {
       out += match->words;
@@ -333,4 +366,4 @@ std::string SpeakableEnglish(std::string_view s, const dates::RegionalSettings& 
   return out;
 }
 
-}  // namespace quenvik::engines
+}  // namespace quenvik::spoken

@@ -1,0 +1,62 @@
+// Per-call cost of the words step: what a voice is given for a sentence.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "announce/announce.h"
+#include "dates/date_time.h"
+#include "dates/regional.h"
+#include "spoken/english.h"
+#include "spoken/words.h"
+
+namespace {
+
+using quenvik::dates::DateTime;
+using quenvik::dates::RegionalSettings;
+
+const RegionalSettings kUs = RegionalSettings::UsEnglish();
+const DateTime kMoment = DateTime::FromCivil(2003, 1, 20, 15, 5, 7);
+constexpr const char* kLanguages[] = {"en-us", "en", "de", "fr", "pt"};
+
+quenvik::spoken::Sentence Expanded(const std::string& tmpl) {
+  quenvik::spoken::Sentence sentence;
+  sentence.settings = &kUs;
+  sentence.text = quenvik::modQuenvik::ExpandFormatTags(tmpl, kMoment, kUs, &sentence.tags);
+  return sentence;
+}
+
+// The default sentence for each kind of voice.
+void BM_WordsDefaultSentence(benchmark::State& state) {
+  const char* language = kLanguages[state.range(0)];
+  const auto sentence = Expanded(std::string(quenvik::modQuenvik::kDefaultTemplate));
+  state.SetLabel(language);
+  for (auto _ : state) benchmark::DoNotOptimize(quenvik::spoken::Words(sentence, language));
+}
+BENCHMARK(BM_WordsDefaultSentence)->DenseRange(0, std::size(kLanguages) - 1);
+
+// A 100 000-character template of 10 000 tags, half of them times and dates,
+// with typed text between them.
+void BM_WordsLongSentence(benchmark::State& state) {
+  std::string tmpl;
+  for (int i = 0; i < 5000; ++i) tmpl += "at <h:nn> on <d/m/yyyy> ";
+  const auto sentence = Expanded(tmpl);
+  const char* language = kLanguages[state.range(0)];
+  state.SetLabel(std::string(language) + ", " + std::to_string(sentence.text.size()) +
+                 " characters");
+  for (auto _ : state) benchmark::DoNotOptimize(quenvik::spoken::Words(sentence, language));
+}
+BENCHMARK(BM_WordsLongSentence)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// Typed times and dates read by English voices, on 100 000 characters.
+void BM_SpeakableEnglish(benchmark::State& state) {
+  std::string text;
+  while (text.size() < 100000) text += "It's 3:05 pm on Monday, 1/20/2003. ";
+  state.SetLabel(std::to_string(text.size()) + " characters");
+  for (auto _ : state) benchmark::DoNotOptimize(quenvik::spoken::SpeakableEnglish(text, kUs));
+}
+BENCHMARK(BM_SpeakableEnglish)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+// Regional settings from the user's (or a named locale's) Windows settings.
+#include <windows.h>
+
+#include <string_view>
+
+#include "dates/regional.h"
+#include "dates/wide_text_win32.h"
+#include "dates/windows_picture.h"
+
+namespace quenvik::dates {
+namespace {
+
+// One locale item as UTF-8, without angle brackets: tag expansion relies on
+// no rendered text holding one of its own.
+std::string Item(const wchar_t* locale, LCTYPE type) {
+  wchar_t buffer[256];
+  const int n = GetLocaleInfoEx(locale, type, buffer, 256);
+  if (n <= 1) return {};
+  std::string text = Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(n - 1)));
+  std::erase_if(text, [](char c) { return c == '<' || c == '>'; });
+  return text;
+}
+
+RegionalSettings FromWindowsLocale(const wchar_t* locale) {
+  if (GetLocaleInfoEx(locale, LOCALE_SSHORTDATE, nullptr, 0) <= 0) {
+    return RegionalSettings::UsEnglish();
+  }
+  RegionalSettings s;
+  // Windows counts the days from Monday; ours from Sunday.
+  for (std::size_t i = 0; i < 7; ++i) {
+    const LCTYPE offset = static_cast<LCTYPE>((i + 6) % 7);
+    s.day_names[i] = Item(locale, LOCALE_SDAYNAME1 + offset);
+    s.day_abbreviations[i] = Item(locale, LOCALE_SABBREVDAYNAME1 + offset);
+  }
+  for (std::size_t i = 0; i < 12; ++i) {
+    s.month_names[i] = Item(locale, LOCALE_SMONTHNAME1 + static_cast<LCTYPE>(i));
+    s.month_abbreviations[i] = Item(locale, LOCALE_SABBREVMONTHNAME1 + static_cast<LCTYPE>(i));
+  }
+  s.am = Item(locale, LOCALE_S1159);
+  s.pm = Item(locale, LOCALE_S2359);
+  s.date_separator = Item(locale, LOCALE_SDATE);
+  s.time_separator = Item(locale, LOCALE_STIME);
+  const ConvertedPicture date =
+      ConvertWindowsPicture(Item(locale, LOCALE_SSHORTDATE), s.date_separator, false);
+  const ConvertedPicture long_date =
+      ConvertWindowsPicture(Item(locale, LOCALE_SLONGDATE), "", false);
+  const ConvertedPicture time =
+      ConvertWindowsPicture(Item(locale, LOCALE_STIMEFORMAT), s.time_separator, true);
+  if (s.date_separator.empty()) s.date_separator = "/";
+  if (s.time_separator.empty()) s.time_separator = ":";
+  s.short_date = date.pattern.empty() ? "m/d/yyyy" : date.pattern;
+  s.long_time = time.pattern.empty() ? "hh:nn:ss" : time.pattern;
+  s.order = date.order.starts_with("d")   ? DateOrder::kDayMonthYear
+            : date.order.starts_with("y") ? DateOrder::kYearMonthDay
+                                          : DateOrder::kMonthDayYear;
+  s.long_date = long_date.pattern.empty() ? "dddd, mmmm d, yyyy" : long_date.pattern;
+  return s;
+}
+
+}  // namespace
+
+RegionalSettings RegionalSettings::FromLocale(const std::string& name) {
+  // "de_DE.UTF-8" or "de-DE" -> "de-DE"
+  std::string tag = name.substr(0, name.find_first_of(".@"));
+  for (char& c : tag) c = c == '_' ? '-' : c;
+  const std::wstring wide = WideFromUtf8(tag);
+  if (wide.empty()) return UsEnglish();
+  return FromWindowsLocale(wide.c_str());
+}
+
+RegionalSettings RegionalSettings::FromEnvironment() {
+  return FromWindowsLocale(LOCALE_NAME_USER_DEFAULT);
+}
+
+}  // namespace quenvik::dates

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "engines/engine.h"
+
+namespace quenvik::engines {
+
+// The Windows speech voice (SAPI 5 automation: SpVoice, ISpeechVoice) with the
+// system's default voice selected; throws EngineError when the voice cannot
+// be created. COM must be initialised on the calling thread for the whole
+// life of the engine.
+std::unique_ptr<VoiceEngine> MakeSapiEngine();
+
+}  // namespace quenvik::engines

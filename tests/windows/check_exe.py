@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""Static checks of Quenvik.exe, which these machines cannot run (32-bit):
+the kind of program, its imports, its version record, its icon group and its
+manifest. Reads it with pefile and icoutils (wrestool, icotool).
+
+  check_exe.py PROGRAM VERSION   e.g. check_exe.py build/windows/i686/Quenvik.exe 2.0.0.0
+"""
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+
+import pefile
+
+failures = []
+
+
+def check(condition, what):
+    print(('ok    ' if condition else 'FAIL  ') + what)
+    if not condition:
+        failures.append(what)
+
+
+def wrestool(*arguments):
+    return subprocess.run(['wrestool', *arguments], check=True, capture_output=True).stdout
+
+
+def main():
+    path, version = sys.argv[1], sys.argv[2]
+    major, minor, patch, tweak = (int(n) for n in version.split('.'))
+    pe = pefile.PE(path)
+
+    check(pe.OPTIONAL_HEADER.Magic == 0x10B, 'PE32 (32-bit optional header)')
+    check(pe.FILE_HEADER.Machine == 0x14C, 'machine 0x14c (i386)')
+    check(pe.OPTIONAL_HEADER.Subsystem == 2, 'GUI subsystem: no console window')
+
+    # Windows' own DLLs only: no C++ runtime, libgcc or winpthread beside it.
+    own = {'kernel32.dll', 'user32.dll', 'advapi32.dll', 'msvcrt.dll', 'ole32.dll',
+           'oleaut32.dll', 'shell32.dll'}
+    dlls = sorted(entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT)
+    check(set(dlls) <= own, f'imports only from Windows DLLs: {", ".join(dlls)}')
+
+    fixed = pe.VS_FIXEDFILEINFO[0]
+    ms, ls = major << 16 | minor, patch << 16 | tweak
+    check((fixed.FileVersionMS, fixed.FileVersionLS) == (ms, ls), f'file version {version}')
+    check((fixed.ProductVersionMS, fixed.ProductVersionLS) == (ms, ls), f'product version {version}')
+    check(fixed.FileFlags == 0, 'no file flags')
+    check(fixed.FileOS == 0x4, 'OS VOS__WINDOWS32')
+    check(fixed.FileType == 0x1, 'type VFT_APP')
+    tables = {}
+    translations = []
+    for info in pe.FileInfo[0]:
+        for table in getattr(info, 'StringTable', []):
+            tables[table.LangID.decode()] = {k.decode(): v.decode() for k, v in table.entries.items()}
+        for var in getattr(info, 'Var', []):
+            translations.append(var.entry.get(b'Translation'))
+    check(list(tables) == ['040904B0'], 'one string table, 040904B0')
+    strings = tables.get('040904B0', {})
+    short = f'{major}.{minor:02d}'
+    expected = {'FileDescription': 'Speaks the time (SAPI required)', 'FileVersion': short,
+                'ProductVersion': short, 'ProductName': 'Quenvik', 'InternalName': 'Quenvik',
+                'OriginalFilename': 'Quenvik.exe'}
+    for key, value in expected.items():
+        check(strings.get(key) == value, f'{key} "{value}" (found "{strings.get(key)}")')
+    check(strings.get('CompanyName', '') != '', 'CompanyName given')
+    check(re.fullmatch(r'[A-Z][^.]*\.', strings.get('LegalCopyright', '')) is not None,
+          f'LegalCopyright one sentence: "{strings.get("LegalCopyright")}"')
+    comments = strings.get('Comments', '')
+    check(re.search(r'https?://', comments) and re.search(r'\S@\S', comments),
+          f'Comments hold a web and a mail address: "{comments}"')
+    check(translations == ['0x0409 0x04b0'], 'translation 0x0409/1200')
+
+    # Icon group 1: images 30001-30003, 32x32 two-colour, 32x32 and 16x16
+    # 16-colour.
+    group = wrestool('-x', '--raw', '--type=14', '--name=1', path)
+    reserved, kind, count = struct.unpack_from('<HHH', group)
+    entries = [struct.unpack_from('<BBBBHHIH', group, 6 + 14 * i) for i in range(count)]
+    listed = [(e[7], e[0], e[1], e[5]) for e in entries]
+    check((reserved, kind) == (0, 1) and listed == [(30001, 32, 32, 1), (30002, 32, 32, 4),
+                                                      (30003, 16, 16, 4)],
+          f'icon group 1 lists 30001-30003 at 32x32x1, 32x32x4, 16x16x4: {listed}')
+    for number, width, _, bits in listed:
+        image = wrestool('-x', '--raw', '--type=3', f'--name={number}', path)
+        header = struct.unpack_from('<IiiHH', image) if len(image) >= 16 else None
+        check(header is not None and header[1:] == (width, 2 * width, 1, bits),
+              f'icon image {number} is a {width}x{width} {1 << bits}-colour bitmap')
+    with tempfile.TemporaryDirectory() as work:
+        ico = os.path.join(work, 'group.ico')
+        subprocess.run(['wrestool', '-x', '--type=14', '--name=1', '-o', ico, path], check=True)
+        listing = subprocess.run(['icotool', '-l', ico], check=True, capture_output=True,
+                                 text=True).stdout.split('\n')
+        sizes = [re.search(r'--width=(\d+) --height=(\d+) --bit-depth=(\d+) --palette-size=(\d+)',
+                           line).groups() for line in listing if line]
+        check(sizes == [('32', '32', '1', '2'), ('32', '32', '4', '16'), ('16', '16', '4', '16')],
+              f'icotool reads the group as 32x32/2, 32x32/16, 16x16/16 colours: {sizes}')
+
+    manifest = wrestool('-x', '--raw', '--type=24', '--name=1', path).decode()
+    check('level="asInvoker"' in manifest and manifest.count('<supportedOS ') >= 1,
+          'application manifest: asInvoker, supported OS entries')
+
+    if failures:
+        sys.exit(f'{len(failures)} check(s) of {path} failed')
+    print(f'all static checks of {path} passed')
+
+
+if __name__ == '__main__':
+    main()
