@@ -172,10 +172,10 @@ class EspeakEngine final : public VoiceEngine {
   void Speak(const std::string& text) override {
     QuietStderr quiet;
     std::vector<short> samples;
-    // Without espeakPHONEMES, "[[...]]" is read as the text it is, not as
-    // phoneme codes.
     if (!wav_path_.empty()) samples.reserve(std::size_t{1} << 17);  // about six seconds
     g_samples = &samples;
+    // Without espeakPHONEMES (which espeak-ng's own command sets), "[[...]]"
+    // is read as the text it is, not as phoneme codes.
     const espeak_ng_STATUS status =
         espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_AUTO | espeakENDPAUSE, nullptr, nullptr);
