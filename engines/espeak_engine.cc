@@ -64,12 +64,22 @@ std::string DataPath() {
   return path != nullptr ? path : "";
 }
 
-std::vector<short>* g_samples = nullptr;  // where the synchronous callback writes
+// Where the synchronous callback puts the samples of a WAV file, and how many
+// bytes of them it has put there.
+OutputFile* g_wav = nullptr;
+std::uint32_t g_wav_bytes = 0;
 
 int CollectSamples(short* wav, int count, espeak_EVENT*) {
-  if (g_samples != nullptr && wav != nullptr && count > 0) {
-    g_samples->insert(g_samples->end(), wav, wav + count);
+  if (g_wav == nullptr || wav == nullptr || count <= 0) return 0;
+  const auto n = static_cast<std::size_t>(count);
+  if constexpr (std::endian::native == std::endian::big) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto u = static_cast<std::uint16_t>(wav[i]);
+      wav[i] = static_cast<short>(static_cast<std::uint16_t>(u << 8 | u >> 8));
+    }
   }
+  g_wav->Write(std::string_view(reinterpret_cast<const char*>(wav), n * sizeof(short)));
+  g_wav_bytes += static_cast<std::uint32_t>(n * sizeof(short));
   return 0;  // go on
 }
 
@@ -77,8 +87,8 @@ void PutLe(unsigned char* out, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
 }
 
-void WriteWav(const std::string& path, std::vector<short>& samples, int rate) {
-  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+// The 44-byte header of a PCM WAV file, mono, 16-bit.
+std::string WavHeader(std::uint32_t data_bytes, int rate) {
   unsigned char header[44] = {'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A', 'V', 'E', 'f', 'm', 't',
                               ' ', 0,   0,   0,   0, 0, 0,   0,   0,   0,   0,   0,   0,   0,   0,
                               0,   0,   0,   0,   0, 0, 'd', 'a', 't', 'a', 0,   0,   0,   0};
@@ -91,15 +101,7 @@ void WriteWav(const std::string& path, std::vector<short>& samples, int rate) {
   PutLe(header + 32, 2, 2);   // bytes per frame
   PutLe(header + 34, 16, 2);  // bits per sample
   PutLe(header + 40, data_bytes, 4);
-  if constexpr (std::endian::native == std::endian::big) {
-    for (short& v : samples) {
-      const auto u = static_cast<std::uint16_t>(v);
-      v = static_cast<short>(static_cast<std::uint16_t>(u << 8 | u >> 8));
-    }
-  }
-  WriteWholeFile(path, {std::string_view(reinterpret_cast<const char*>(header), sizeof header),
-                        std::string_view(reinterpret_cast<const char*>(samples.data()),
-                                         samples.size() * sizeof(short))});
+  return std::string(reinterpret_cast<const char*>(header), sizeof header);
 }
 
 class EspeakEngine final : public VoiceEngine {
@@ -171,19 +173,28 @@ class EspeakEngine final : public VoiceEngine {
 
   void Speak(const std::string& text) override {
     QuietStderr quiet;
-    std::vector<short> samples;
-    if (!wav_path_.empty()) samples.reserve(std::size_t{1} << 17);  // about six seconds
-    g_samples = &samples;
+    // The samples go to the file as they come, after a header whose sizes are
+    // filled in at the end.
+    std::optional<OutputFile> wav;
+    if (!wav_path_.empty()) {
+      wav.emplace(wav_path_);
+      wav->Write(WavHeader(0, 0));
+    }
+    g_wav = wav ? &*wav : nullptr;
+    g_wav_bytes = 0;
     // Without espeakPHONEMES (which espeak-ng's own command sets), "[[...]]"
     // is read as the text it is, not as phoneme codes.
     const espeak_ng_STATUS status =
         espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_AUTO | espeakENDPAUSE, nullptr, nullptr);
     const espeak_ng_STATUS sync = status == ENS_OK ? espeak_ng_Synchronize() : status;
-    g_samples = nullptr;
+    g_wav = nullptr;
     Check(status, "cannot speak");
     Check(sync, "cannot speak");
-    if (!wav_path_.empty()) WriteWav(wav_path_, samples, espeak_ng_GetSampleRate());
+    if (wav) {
+      wav->Overwrite(0, WavHeader(g_wav_bytes, espeak_ng_GetSampleRate()));
+      wav->Finish();
+    }
   }
 
  private:

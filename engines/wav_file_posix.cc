@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -12,23 +13,18 @@
 namespace quenvik::engines {
 namespace {
 
-constexpr int kMaxLinks = 40;  // as the kernel allows in one path
+constexpr int kMaxLinks = 40;                         // as the kernel allows in one path
+constexpr std::size_t kChunk = std::size_t{1} << 16;  // bytes gathered per write
 
-[[noreturn]] void Fail(const std::string& path, int err) {
-  throw EngineError("cannot write " + path + ": " + std::strerror(err));
-}
-
-bool WriteParts(int fd, std::initializer_list<std::string_view> parts) {
-  for (std::string_view part : parts) {
-    while (!part.empty()) {
-      const ssize_t n = write(fd, part.data(), part.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        if (n == 0) errno = EIO;
-        return false;
-      }
-      part.remove_prefix(static_cast<std::size_t>(n));
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
     }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
@@ -50,21 +46,6 @@ int OwnDescriptor(std::string_view path) {
   return -1;
 }
 
-void WriteStraight(const std::string& shown, int fd,
-                   std::initializer_list<std::string_view> parts) {
-  if (!WriteParts(fd, parts)) Fail(shown, errno);
-}
-
-void OpenAndWriteStraight(const std::string& shown, const std::string& path,
-                          std::initializer_list<std::string_view> parts) {
-  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) Fail(shown, errno);
-  const bool ok = WriteParts(fd, parts);
-  const int err = errno;
-  if (close(fd) != 0 && ok) Fail(shown, errno);
-  if (!ok) Fail(shown, err);
-}
-
 std::string Folder(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -80,17 +61,25 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-void WriteWholeFile(const std::string& path, std::initializer_list<std::string_view> parts) {
-  if (path == "-") return WriteStraight("standard output", STDOUT_FILENO, parts);
-
+OutputFile::OutputFile(std::string path) : shown_(std::move(path)) {
+  if (shown_ == "-") {
+    shown_ = "standard output";
+    fd_ = STDOUT_FILENO;
+    straight_ = true;
+    return;
+  }
   // Follow symbolic links to the file they finally name; the links stay.
-  std::string target = path;
+  target_ = shown_;
   struct stat st {};
   bool exists = false;
   for (int hops = 0;; ++hops) {
-    if (const int fd = OwnDescriptor(target); fd >= 0) return WriteStraight(path, fd, parts);
-    if (lstat(target.c_str(), &st) != 0) {
-      if (errno != ENOENT) Fail(path, errno);
+    if (const int fd = OwnDescriptor(target_); fd >= 0) {
+      fd_ = fd;
+      straight_ = true;
+      return;
+    }
+    if (lstat(target_.c_str(), &st) != 0) {
+      if (errno != ENOENT) Fail(errno);
       break;  // a new file (perhaps at a link's dangling end)
     }
     if (!S_ISLNK(st.st_mode)) {
@@ -98,39 +87,112 @@ void WriteWholeFile(const std::string& path, std::initializer_list<std::string_v
       break;
     }
     // Other processes' open files under /proc are no places to rename into.
-    if (target.starts_with("/proc/")) return OpenAndWriteStraight(path, target, parts);
-    if (hops == kMaxLinks) Fail(path, ELOOP);
+    if (target_.starts_with("/proc/")) {
+      straight_ = true;
+      return;
+    }
+    if (hops == kMaxLinks) Fail(ELOOP);
     std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-    const ssize_t n = readlink(target.c_str(), link.data(), link.size());
-    if (n < 0) Fail(path, errno);
-    if (static_cast<std::size_t>(n) >= link.size()) Fail(path, ENAMETOOLONG);
+    const ssize_t n = readlink(target_.c_str(), link.data(), link.size());
+    if (n < 0) Fail(errno);
+    if (static_cast<std::size_t>(n) >= link.size()) Fail(ENAMETOOLONG);
     link.resize(static_cast<std::size_t>(n));
-    target = link.starts_with('/') ? link : Folder(target) + "/" + link;
+    target_ = link.starts_with('/') ? link : Folder(target_) + "/" + link;
   }
-  if (exists && !S_ISREG(st.st_mode)) return OpenAndWriteStraight(path, target, parts);
+  if (exists && !S_ISREG(st.st_mode)) {
+    straight_ = true;  // opened at the end: a FIFO waits for its reader
+    return;
+  }
+  mode_ = exists ? (st.st_mode & 07777) : NewFileMode();
+  temp_ = target_ + ".XXXXXX";
+  fd_ = mkostemp(temp_.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    temp_.clear();
+    Fail(errno);
+  }
+  close_fd_ = true;
+}
 
-  const mode_t mode = exists ? (st.st_mode & 07777) : NewFileMode();
-  std::string temp = target + ".XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) Fail(path, errno);
-  bool ok = WriteParts(fd, parts);
-  int err = errno;
-  if (ok && fchmod(fd, mode) != 0) {
-    ok = false;
-    err = errno;
+OutputFile::~OutputFile() {
+  if (close_fd_ && fd_ >= 0) close(fd_);
+  if (!temp_.empty()) unlink(temp_.c_str());
+}
+
+void OutputFile::Fail(int err) {
+  throw EngineError("cannot write " + shown_ + ": " + std::strerror(err));
+}
+
+void OutputFile::Write(std::string_view bytes) noexcept {
+  if (error_ != 0) return;
+  try {
+    pending_.append(bytes);
+  } catch (...) {
+    error_ = ENOMEM;
+    return;
   }
-  if (close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
+  if (!straight_ && pending_.size() >= kChunk) Flush();
+}
+
+void OutputFile::Overwrite(std::size_t offset, std::string_view bytes) noexcept {
+  if (error_ != 0) return;
+  if (offset < written_) {  // the part already in the temporary file
+    const std::size_t n = std::min(bytes.size(), written_ - offset);
+    if (pwrite(fd_, bytes.data(), n, static_cast<off_t>(offset)) != static_cast<ssize_t>(n)) {
+      error_ = errno != 0 ? errno : EIO;
+      return;
+    }
+    bytes.remove_prefix(n);
+    offset += n;
+    if (bytes.empty()) return;
   }
-  if (ok && rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    err = errno;
+  const std::size_t at = offset - written_;
+  if (at + bytes.size() > pending_.size()) {
+    error_ = EINVAL;
+    return;
   }
-  if (!ok) {
-    unlink(temp.c_str());
-    Fail(path, err);
+  pending_.replace(at, bytes.size(), bytes);
+}
+
+void OutputFile::Flush() noexcept {
+  if (error_ != 0 || pending_.empty()) return;
+  if (!WriteAll(fd_, pending_)) {
+    error_ = errno;
+    return;
   }
+  written_ += pending_.size();
+  pending_.clear();
+}
+
+void OutputFile::Finish() {
+  if (error_ != 0) Fail(error_);
+  if (straight_) {
+    const bool opened = fd_ < 0;
+    if (opened) {
+      fd_ = open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+      if (fd_ < 0) Fail(errno);
+      close_fd_ = true;
+    }
+    if (!WriteAll(fd_, pending_)) Fail(errno);
+    pending_.clear();
+    if (opened) {
+      close_fd_ = false;
+      if (close(fd_) != 0) Fail(errno);
+    }
+    return;
+  }
+  Flush();
+  if (error_ != 0) Fail(error_);
+  if (fchmod(fd_, mode_) != 0) Fail(errno);
+  close_fd_ = false;
+  if (close(fd_) != 0) Fail(errno);
+  if (rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
+  temp_.clear();  // it is the file now
+}
+
+void WriteWholeFile(const std::string& path, std::initializer_list<std::string_view> parts) {
+  OutputFile file(path);
+  for (std::string_view part : parts) file.Write(part);
+  file.Finish();
 }
 
 }  // namespace quenvik::engines

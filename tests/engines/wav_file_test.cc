@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engines/engine.h"
 
@@ -92,6 +93,34 @@ TEST_F(WriteWholeFileTest, FailuresNameThePathAndLeaveNothing) {
     }
   }
   EXPECT_EQ(Others({"loop-a", "loop-b", "folder"}), 0u);
+}
+
+// A file written as it comes, larger than what is gathered per write, with
+// bytes replaced afterwards in the part already written, across the border
+// and in the part still gathered; then the same through a FIFO.
+TEST_F(WriteWholeFileTest, StreamedThenOverwritten) {
+  std::string want;
+  for (int i = 0; want.size() < 200000; ++i) want += static_cast<char>('a' + i % 26);
+  const std::pair<std::size_t, std::string> kPatches[] = {
+      {0, "RIFF"}, {65530, "--border--"}, {199990, "at the end"}};
+  const auto write = [&](const std::string& path) {
+    OutputFile file(path);
+    for (std::size_t at = 0; at < want.size(); at += 1000) file.Write(want.substr(at, 1000));
+    for (const auto& [offset, bytes] : kPatches) file.Overwrite(offset, bytes);
+    file.Finish();
+  };
+  for (const auto& [offset, bytes] : kPatches) want.replace(offset, bytes.size(), bytes);
+
+  write(Path("big.wav"));
+  EXPECT_EQ(Read(dir_ / "big.wav"), want);
+
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  std::string through_fifo;
+  std::thread reader([&] { through_fifo = Read(dir_ / "fifo"); });
+  write(Path("fifo"));
+  reader.join();
+  EXPECT_EQ(through_fifo, want);
+  EXPECT_EQ(Others({"big.wav", "fifo"}), 0u);
 }
 
 }  // namespace
