@@ -3,17 +3,16 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engines/wav_file.h"
 
 namespace quenvik::engines {
 namespace {
@@ -44,19 +43,43 @@ class QuietStderr {
   int saved_ = -1;
 };
 
-void Check(espeak_ng_STATUS status, const char* what) {
-  if (status == ENS_OK) return;
+// Failures read as the one line a user is shown: what could not be done, and
+// why.
+std::string Message(espeak_ng_STATUS status) {
   char message[512] = {};
   espeak_ng_GetStatusCodeMessage(status, message, sizeof message);
-  throw EngineError(std::string(what) + ": " + message);
+  return message;
 }
 
-std::vector<short>* g_samples = nullptr;  // where the synchronous callback writes
+void Check(espeak_ng_STATUS status, const char* what) {
+  if (status == ENS_OK) return;
+  if (status == ENS_AUDIO_ERROR)
+    throw EngineError("no sound server or sound device can be reached");
+  throw EngineError(std::string(what) + ": " + Message(status));
+}
+
+std::string DataPath() {
+  const char* path = nullptr;
+  espeak_Info(&path);
+  return path != nullptr ? path : "";
+}
+
+// Where the synchronous callback puts the samples of a WAV file, and how many
+// bytes of them it has put there.
+OutputFile* g_wav = nullptr;
+std::uint32_t g_wav_bytes = 0;
 
 int CollectSamples(short* wav, int count, espeak_EVENT*) {
-  if (g_samples != nullptr && wav != nullptr && count > 0) {
-    g_samples->insert(g_samples->end(), wav, wav + count);
+  if (g_wav == nullptr || wav == nullptr || count <= 0) return 0;
+  const auto n = static_cast<std::size_t>(count);
+  if constexpr (std::endian::native == std::endian::big) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto u = static_cast<std::uint16_t>(wav[i]);
+      wav[i] = static_cast<short>(static_cast<std::uint16_t>(u << 8 | u >> 8));
+    }
   }
+  g_wav->Write(std::string_view(reinterpret_cast<const char*>(wav), n * sizeof(short)));
+  g_wav_bytes += static_cast<std::uint32_t>(n * sizeof(short));
   return 0;  // go on
 }
 
@@ -64,22 +87,8 @@ void PutLe(unsigned char* out, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
 }
 
-bool WriteAll(int fd, const void* data, std::size_t size) {
-  const auto* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = write(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes the whole file under a temporary name beside `path`, then renames it,
-// so that `path` holds either the old file or the complete new one.
-void WriteWav(const std::string& path, std::vector<short>& samples, int rate) {
-  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+// The 44-byte header of a PCM WAV file, mono, 16-bit.
+std::string WavHeader(std::uint32_t data_bytes, int rate) {
   unsigned char header[44] = {'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A', 'V', 'E', 'f', 'm', 't',
                               ' ', 0,   0,   0,   0, 0, 0,   0,   0,   0,   0,   0,   0,   0,   0,
                               0,   0,   0,   0,   0, 0, 'd', 'a', 't', 'a', 0,   0,   0,   0};
@@ -92,48 +101,39 @@ void WriteWav(const std::string& path, std::vector<short>& samples, int rate) {
   PutLe(header + 32, 2, 2);   // bytes per frame
   PutLe(header + 34, 16, 2);  // bits per sample
   PutLe(header + 40, data_bytes, 4);
-  if constexpr (std::endian::native == std::endian::big) {
-    for (short& v : samples) {
-      const auto u = static_cast<std::uint16_t>(v);
-      v = static_cast<short>(static_cast<std::uint16_t>(u << 8 | u >> 8));
-    }
-  }
-
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) throw EngineError("cannot create " + temp + ": " + std::strerror(errno));
-  bool ok = WriteAll(fd, header, sizeof header) &&
-            WriteAll(fd, samples.data(), samples.size() * sizeof(short));
-  fchmod(fd, 0644);
-  ok = close(fd) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    unlink(temp.c_str());
-    throw EngineError("cannot write " + path + ": " + std::strerror(err));
-  }
+  return std::string(reinterpret_cast<const char*>(header), sizeof header);
 }
 
 class EspeakEngine final : public VoiceEngine {
  public:
-  EspeakEngine(const std::string& language, std::string wav_path) : wav_path_(std::move(wav_path)) {
+  // Speaks to the sound device when `audio`, else writes `wav_path` (or, when
+  // that is empty too, only lists voices).
+  EspeakEngine(const std::string& language, bool audio, std::string wav_path)
+      : wav_path_(std::move(wav_path)) {
     QuietStderr quiet;
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
     const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     espeak_ng_ClearErrorContext(&context);
-    Check(status, "espeak-ng cannot start");
+    if (status != ENS_OK) {
+      throw EngineError("espeak-ng voice data missing in " + DataPath() + ": " + Message(status));
+    }
     try {
-      const bool to_file = !wav_path_.empty();
       Check(espeak_ng_InitializeOutput(
-                to_file ? ENOUTPUT_MODE_SYNCHRONOUS
-                        : static_cast<espeak_ng_OUTPUT_MODE>(ENOUTPUT_MODE_SYNCHRONOUS |
-                                                             ENOUTPUT_MODE_SPEAK_AUDIO),
+                audio ? static_cast<espeak_ng_OUTPUT_MODE>(ENOUTPUT_MODE_SYNCHRONOUS |
+                                                           ENOUTPUT_MODE_SPEAK_AUDIO)
+                      : ENOUTPUT_MODE_SYNCHRONOUS,
                 0, nullptr),
             "espeak-ng has no output");
-      if (to_file) espeak_SetSynthCallback(CollectSamples);
+      if (!audio) espeak_SetSynthCallback(CollectSamples);
       const Choice choice = DefaultVoice(language);
-      Check(espeak_ng_SetVoiceByName(choice.identifier.c_str()), "no voice");
+      const espeak_ng_STATUS selected = espeak_ng_SetVoiceByName(choice.identifier.c_str());
+      if (selected != ENS_OK) {
+        throw EngineError("espeak-ng voice data missing in " + DataPath() + ": voice " +
+                          choice.identifier + ": " + Message(selected));
+      }
       language_ = choice.language;
+      default_ = choice.index;
     } catch (...) {
       espeak_ng_Terminate();  // no destructor runs for a half-built engine
       throw;
@@ -154,6 +154,13 @@ class EspeakEngine final : public VoiceEngine {
     return names;
   }
 
+  std::vector<VoiceEntry> Entries() {
+    std::vector<VoiceEntry> out;
+    for (const VoiceInfo& v : Installed()) out.push_back({v.name, v.language, false});
+    if (default_ < out.size()) out[default_].chosen = true;
+    return out;
+  }
+
   void SelectVoice(std::size_t index) override {
     const std::vector<VoiceInfo>& voices = Installed();
     if (index >= voices.size()) throw EngineError("no voice at that place");
@@ -166,17 +173,28 @@ class EspeakEngine final : public VoiceEngine {
 
   void Speak(const std::string& text) override {
     QuietStderr quiet;
-    std::vector<short> samples;
-    if (!wav_path_.empty()) samples.reserve(std::size_t{1} << 17);  // about six seconds
-    g_samples = &samples;
+    // The samples go to the file as they come, after a header whose sizes are
+    // filled in at the end.
+    std::optional<OutputFile> wav;
+    if (!wav_path_.empty()) {
+      wav.emplace(wav_path_);
+      wav->Write(WavHeader(0, 0));
+    }
+    g_wav = wav ? &*wav : nullptr;
+    g_wav_bytes = 0;
+    // Without espeakPHONEMES (which espeak-ng's own command sets), "[[...]]"
+    // is read as the text it is, not as phoneme codes.
     const espeak_ng_STATUS status =
         espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                             espeakCHARS_AUTO | espeakPHONEMES | espeakENDPAUSE, nullptr, nullptr);
+                             espeakCHARS_AUTO | espeakENDPAUSE, nullptr, nullptr);
     const espeak_ng_STATUS sync = status == ENS_OK ? espeak_ng_Synchronize() : status;
-    g_samples = nullptr;
+    g_wav = nullptr;
     Check(status, "cannot speak");
     Check(sync, "cannot speak");
-    if (!wav_path_.empty()) WriteWav(wav_path_, samples, espeak_ng_GetSampleRate());
+    if (wav) {
+      wav->Overwrite(0, WavHeader(g_wav_bytes, espeak_ng_GetSampleRate()));
+      wav->Finish();
+    }
   }
 
  private:
@@ -216,28 +234,42 @@ class EspeakEngine final : public VoiceEngine {
   struct Choice {
     std::string identifier;
     std::string language;
+    std::size_t index = static_cast<std::size_t>(-1);  // in Installed()
   };
 
   // The voice that lists `language` with the best priority (the first listed
-  // on a tie), else the library's default.
+  // on a tie), else the library's default voice. The default is looked up in
+  // the list already read, as the library would find it ("en" is the voice
+  // file gmw/en): asking the library for it by that name makes it read every
+  // voice file a second time.
   Choice DefaultVoice(const std::string& language) {
-    Choice best{ESPEAKNG_DEFAULT_VOICE, ESPEAKNG_DEFAULT_VOICE};
+    const std::vector<VoiceInfo>& voices = Installed();
     int best_priority = 256;
-    if (language.empty()) return best;
-    for (const VoiceInfo& v : Installed()) {
-      for (const auto& [priority, name] : v.languages) {
+    Choice best;
+    for (std::size_t i = 0; i < voices.size() && !language.empty(); ++i) {
+      for (const auto& [priority, name] : voices[i].languages) {
         if (name == language && priority < best_priority) {
-          best = {v.identifier, v.language};
+          best = {voices[i].identifier, voices[i].language, i};
           best_priority = priority;
         }
       }
     }
-    return best;
+    if (!best.identifier.empty()) return best;
+    const std::string_view fallback = ESPEAKNG_DEFAULT_VOICE;
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+      const std::string_view id = voices[i].identifier;
+      if (id == fallback || (id.ends_with(fallback) && id.size() > fallback.size() &&
+                             id[id.size() - fallback.size() - 1] == '/')) {
+        return {voices[i].identifier, voices[i].language, i};
+      }
+    }
+    return {ESPEAKNG_DEFAULT_VOICE, ESPEAKNG_DEFAULT_VOICE};
   }
 
   std::string wav_path_;
   std::optional<std::vector<VoiceInfo>> voices_;
-  std::string language_;  // of the selected voice
+  std::string language_;                                // of the selected voice
+  std::size_t default_ = static_cast<std::size_t>(-1);  // the voice chosen at creation
   bool initialized_ = false;
 };
 
@@ -245,7 +277,12 @@ class EspeakEngine final : public VoiceEngine {
 
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path) {
-  return std::make_unique<EspeakEngine>(language, wav_path);
+  return std::make_unique<EspeakEngine>(language, wav_path.empty(), wav_path);
+}
+
+std::vector<VoiceEntry> ListEspeakVoices(const std::string& language) {
+  EspeakEngine engine(language, false, "");
+  return engine.Entries();
 }
 
 }  // namespace quenvik::engines

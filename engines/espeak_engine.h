@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engines/engine.h"
 
@@ -14,5 +15,16 @@ namespace quenvik::engines {
 // library's default.
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path);
+
+// One installed voice as `quenvik --voices` shows it.
+struct VoiceEntry {
+  std::string description;  // what QUENVIK_VOICE takes
+  std::string language;     // its own language
+  bool chosen = false;      // the voice a run picks for `language` by itself
+};
+
+// The installed voices in the library's order, the one MakeEspeakEngine would
+// select for `language` marked. Throws EngineError when there is no voice data.
+std::vector<VoiceEntry> ListEspeakVoices(const std::string& language);
 
 }  // namespace quenvik::engines

@@ -37,7 +37,10 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_l
     case OutputKind::kInvalid:
       break;
   }
-  return []() -> std::unique_ptr<VoiceEngine> { throw EngineError("unknown output"); };
+  return [value = output.path]() -> std::unique_ptr<VoiceEngine> {
+    throw EngineError("unknown QUENVIK_OUTPUT value \"" + value +
+                      "\" (accepted: device, wav:PATH, wav:- for standard output, text)");
+  };
 }
 
 }  // namespace quenvik::engines

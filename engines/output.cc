@@ -9,7 +9,7 @@ Output ParseOutput(const char* value) {
   if (v.empty() || v == "device") return {OutputKind::kDevice, {}};
   if (v == "text") return {OutputKind::kText, {}};
   if (v.starts_with("wav:") && v.size() > 4) return {OutputKind::kWav, std::string(v.substr(4))};
-  return {OutputKind::kInvalid, {}};
+  return {OutputKind::kInvalid, std::string(v)};
 }
 
 }  // namespace quenvik::engines

@@ -12,7 +12,7 @@ enum class OutputKind { kDevice, kWav, kText, kInvalid };
 
 struct Output {
   OutputKind kind = OutputKind::kDevice;
-  std::string path;  // for kWav
+  std::string path;  // for kWav; for kInvalid, the value as given
 };
 
 // Unset, empty or "device": the sound device; "wav:PATH": a WAV file;

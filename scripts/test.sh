@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite: the
-# release build (warnings are errors), the format check, the address and
-# undefined-behaviour sanitizer build, the libFuzzer targets for a short
-# while each, and Quenvik.exe (static checks of the 32-bit program, wine64
+# release build (warnings are errors), the format check, the installed tree
+# and the Debian package (installed and removed again when run as root), the
+# address and undefined-behaviour sanitizer build, the libFuzzer targets for a
+# short while each, and Quenvik.exe (static checks of the 32-bit program, wine64
 # runs of its x86-64 twin).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== installed tree and Debian package"
+bash tests/install/install.sh build/release
 
 echo "== address and undefined-behaviour sanitizers"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENVIK_SANITIZE=ON \

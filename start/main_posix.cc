@@ -7,9 +7,11 @@
 
 #include "dates/clock.h"
 #include "dates/regional.h"
+#include "engines/espeak_engine.h"
 #include "engines/output.h"
 #include "resources/version.h"
 #include "start/run.h"
+#include "start/runtime_dir.h"
 
 namespace {
 
@@ -23,10 +25,40 @@ constexpr const char kUsage[] =
     "  quenvik since \"<d> days since\" 1/1/2000    the time since a date\n"
     "  quenvik custom \"<dddd>\" 1/20/2003         a date of your own in a sentence\n"
     "  quenvik about                             name, version and credits\n"
+    "  quenvik --voices                          the installed voices\n"
     "\n"
-    "QUENVIK_OUTPUT  device (default), wav:PATH, or text\n"
-    "QUENVIK_VOICE   the name of the voice to speak with\n"
+    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output), or text\n"
+    "QUENVIK_VOICE   the name of the voice to speak with, as quenvik --voices lists it\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
+
+// One line on standard error, "quenvik: " first. Control characters from
+// hostile values are shown as '?', so the line stays one line.
+void Report(const std::string& line) {
+  std::string out = "quenvik: ";
+  for (char c : line) {
+    const auto u = static_cast<unsigned char>(c);
+    out += (u < 0x20 || u == 0x7f) ? '?' : c;
+  }
+  out += '\n';
+  std::fputs(out.c_str(), stderr);
+}
+
+// The installed voices, one a line: the description as QUENVIK_VOICE takes
+// it, a tab, its language; the voice this locale gets by itself ends in a tab
+// and "default".
+int ListVoices() {
+  try {
+    for (const auto& v :
+         quenvik::engines::ListEspeakVoices(quenvik::engines::VoiceLanguageFromEnvironment())) {
+      std::printf("%s\t%s%s\n", v.description.c_str(), v.language.c_str(),
+                  v.chosen ? "\tdefault" : "");
+    }
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
+  } catch (const std::exception& e) {
+    Report(e.what());
+    return 2;
+  }
+}
 
 }  // namespace
 
@@ -42,16 +74,22 @@ int main(int argc, char** argv) {
   }
   // A closed pipe on text output is a failure to speak, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
+  if (arguments.size() == 1 && arguments[0] == "--voices") return ListVoices();
+  // Runs from cron or a timer outside a login session find the session's
+  // sound server through the user's runtime folder.
+  quenvik::modMain::FindUserRuntimeDir();
 
   const quenvik::dates::SystemClock clock;
   const quenvik::dates::RegionalSettings settings =
       quenvik::dates::RegionalSettings::FromEnvironment();
   const quenvik::engines::Output output =
       quenvik::engines::ParseOutput(std::getenv("QUENVIK_OUTPUT"));
-  const char* voice = std::getenv("QUENVIK_VOICE");
+  // Text output has no voices to choose from.
+  const char* voice =
+      output.kind == quenvik::engines::OutputKind::kText ? nullptr : std::getenv("QUENVIK_VOICE");
   const quenvik::modMain::Platform platform{
       clock, settings,
       quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment()),
-      voice == nullptr ? "" : voice};
+      voice == nullptr ? "" : voice, Report};
   return quenvik::modMain::Main(quenvik::modMain::JoinArguments(arguments), platform);
 }

@@ -4,10 +4,31 @@
 #include "voice/voice.h"
 
 namespace quenvik::modMain {
+namespace {
+
+// Builds the line only when someone listens.
+template <typename MakeLine>
+void Report(const Platform& platform, const MakeLine& make_line) noexcept {
+  try {
+    if (platform.report) platform.report(make_line());
+  } catch (...) {
+    // Telling why is a courtesy; the exit status says it too.
+  }
+}
+
+}  // namespace
 
 int Main(const std::string& argument_text, const Platform& platform) noexcept {
   modVoices::Voice voice;
   voice.InitVoice(platform.create_voice, platform.preferred_voice);
+  if (!platform.preferred_voice.empty() && !voice.PreferredSelected() &&
+      voice.LastFailure().empty()) {
+    Report(platform, [&] {
+      return "QUENVIK_VOICE \"" + platform.preferred_voice +
+             "\" names no installed voice; the default voice speaks "
+             "(quenvik --voices lists them)";
+    });
+  }
   int status = kNothingSpoken;
   try {
     std::string copy = argument_text;  // Announce may overwrite its text
@@ -24,6 +45,12 @@ int Main(const std::string& argument_text, const Platform& platform) noexcept {
     }
   } catch (...) {
     // Only copying the text can fail here (out of memory): nothing is spoken.
+  }
+  if (status == kNothingSpoken) {
+    Report(platform, [&] {
+      return voice.LastFailure().empty() ? std::string("nothing could be spoken")
+                                         : voice.LastFailure();
+    });
   }
   return status;
 }

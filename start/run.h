@@ -1,6 +1,7 @@
 // The run sequence: prepare the voice, announce, end.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct Platform {
   const dates::RegionalSettings& settings;
   engines::EngineFactory create_voice;
   std::string preferred_voice;
+  // Told, in one line each, why nothing could be spoken, and when
+  // `preferred_voice` names no installed voice. May be empty.
+  std::function<void(const std::string&)> report = {};
 };
 
 // Exit statuses.
@@ -25,6 +29,7 @@ inline constexpr int kFailureSpoken = 1;  // the failure sentence
 inline constexpr int kNothingSpoken = 2;  // no voice, or speaking failed
 
 // Prepares the voice, announces `argument_text` and returns the exit status.
+// Reports the reason when the status is kNothingSpoken.
 int Main(const std::string& argument_text, const Platform& platform) noexcept;
 
 // One text from arguments that arrive split and unquoted: the first as typed,

@@ -8,6 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
 failed=0
+tab=$'\t'
 
 ok() { passed=$((passed + 1)); }
 bad() { failed=$((failed + 1)); printf 'FAIL: %s\n' "$*"; }
@@ -42,12 +43,40 @@ else
   echo "faketime missing: skipping the fixed-moment cases"
 fi
 
-# --- exit statuses and the two options ---
-QUENVIK_OUTPUT=bogus "$bin" >"$work/out" 2>&1; expect_eq "unknown output" $? 2
-expect_eq "unknown output is quiet" "$(cat "$work/out")" ""
-QUENVIK_OUTPUT=wav:/nonexistent/dir/x.wav "$bin" >"$work/out" 2>&1
-expect_eq "unwritable wav" $? 2
-expect_eq "unwritable wav is quiet" "$(cat "$work/out")" ""
+# --- exit statuses; status 2 says why on standard error, status 0 and 1 say nothing ---
+# run_split NAME EXPECTED-STATUS ENV... -- ARGS...: runs quenvik with ENV added,
+# keeping standard output and standard error apart.
+run_split() {
+  local name=$1 want=$2
+  shift 2
+  local envs=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do envs+=("$1"); shift; done
+  shift
+  env "${envs[@]}" "$bin" "$@" >"$work/stdout" 2>"$work/stderr"
+  expect_eq "$name: status" $? "$want"
+}
+expect_said() {  # name line: standard error is that one line, standard output empty
+  expect_eq "$1: standard error" "$(cat "$work/stderr")" "$2"
+  expect_eq "$1: standard output" "$(cat "$work/stdout")" ""
+}
+run_split "unknown output" 2 QUENVIK_OUTPUT=Text --
+expect_said "unknown output" \
+  'quenvik: unknown QUENVIK_OUTPUT value "Text" (accepted: device, wav:PATH, wav:- for standard output, text)'
+run_split "hostile output value" 2 QUENVIK_OUTPUT=$'a\nb\033' --
+expect_eq "hostile output value: one line" "$(wc -l <"$work/stderr")" 1
+run_split "wav in a missing folder" 2 QUENVIK_OUTPUT=wav:/nonexistent/dir/x.wav --
+expect_said "wav in a missing folder" \
+  "quenvik: cannot write /nonexistent/dir/x.wav: No such file or directory"
+mkdir -p "$work/nodata/espeak-ng-data"
+run_split "no voice data" 2 ESPEAK_DATA_PATH="$work/nodata" QUENVIK_OUTPUT=wav:"$work/x.wav" --
+expect_said "no voice data" \
+  "quenvik: espeak-ng voice data missing in $work/nodata/espeak-ng-data: No such file or directory"
+run_split "text output" 0 QUENVIK_OUTPUT=text -- abo
+expect_eq "text output: standard error" "$(cat "$work/stderr")" ""
+run_split "failure sentence" 1 QUENVIK_OUTPUT=text -- Now
+expect_eq "failure sentence: standard error" "$(cat "$work/stderr")" ""
+run_split "voice on text output" 0 QUENVIK_OUTPUT=text QUENVIK_VOICE=nobody -- abo
+expect_eq "voice on text output: standard error" "$(cat "$work/stderr")" ""
 "$bin" --version >"$work/out"; expect_eq "--version status" $? 0
 expect_eq "--version" "$(cat "$work/out")" "Quenvik 2.0.0.0"
 "$bin" --help | grep -q "QUENVIK_OUTPUT"; expect_eq "--help" $? 0
@@ -148,15 +177,125 @@ ASOUND
   fi
 
   mkdir -p "$work/empty"
-  HOME="$work/empty" PULSE_SERVER=unix:/nonexistent XDG_RUNTIME_DIR="$work/empty" \
-    timeout 60 "$bin" >"$work/out" 2>&1
-  status=$?
   if [ -e /dev/snd ] && [ -n "$(ls /dev/snd 2>/dev/null)" ]; then
     echo "this machine has a sound card: not checking the no-device status"
   else
-    expect_eq "no device status" $status 2
+    run_split "no device" 2 HOME="$work/empty" PULSE_SERVER=unix:/nonexistent \
+      XDG_RUNTIME_DIR="$work/empty" --
+    expect_said "no device" "quenvik: no sound server or sound device can be reached"
   fi
-  expect_eq "no device is quiet" "$(cat "$work/out")" ""
+
+  # --- an unknown QUENVIK_VOICE: the default voice speaks, and one line says so ---
+  run_split "unknown voice" 0 LANG=en_US.UTF-8 QUENVIK_VOICE=English_America \
+    QUENVIK_OUTPUT="wav:$work/unknown.wav" -- cus "$sentence" 1/1/2000
+  expect_said "unknown voice" 'quenvik: QUENVIK_VOICE "English_America" names no installed voice; the default voice speaks (quenvik --voices lists them)'
+  if cmp -s "$work/unknown.wav" "$work/e.wav"; then ok; else bad "unknown voice: not the default"; fi
+
+  # --- WAV output and the file system ---
+  wav_run() {  # PATH: the default-voice sentence into wav:PATH
+    LANG=en_US.UTF-8 QUENVIK_OUTPUT="wav:$1" "$bin" cus "$sentence" 1/1/2000
+  }
+  mkdir -p "$work/fs/real"
+  touch "$work/fs/real/target.wav"
+  chmod 640 "$work/fs/real/target.wav"
+  ln -s real/target.wav "$work/fs/link.wav"
+  wav_run "$work/fs/link.wav"
+  expect_eq "symlink: status" $? 0
+  if [ -L "$work/fs/link.wav" ]; then ok; else bad "symlink: the link was replaced"; fi
+  if cmp -s "$work/fs/real/target.wav" "$work/e.wav"; then ok; else bad "symlink: target not written"; fi
+  expect_eq "symlink: the target keeps its mode" "$(stat -c %a "$work/fs/real/target.wav")" 640
+  ln -s missing/x.wav "$work/fs/dangling.wav"
+  run_split "link into a missing folder" 2 LANG=en_US.UTF-8 QUENVIK_OUTPUT="wav:$work/fs/dangling.wav" --
+  expect_said "link into a missing folder" \
+    "quenvik: cannot write $work/fs/dangling.wav: No such file or directory"
+
+  mkfifo "$work/fs/fifo"
+  cat "$work/fs/fifo" >"$work/fs/from-fifo.wav" &
+  reader=$!
+  timeout 60 env LANG=en_US.UTF-8 QUENVIK_OUTPUT="wav:$work/fs/fifo" "$bin" cus "$sentence" 1/1/2000
+  expect_eq "fifo: status" $? 0
+  wait $reader
+  if [ -p "$work/fs/fifo" ]; then ok; else bad "fifo: replaced by a file"; fi
+  if cmp -s "$work/fs/from-fifo.wav" "$work/e.wav"; then ok; else bad "fifo: bytes differ"; fi
+  wav_run - >"$work/fs/stdout.wav"
+  expect_eq "wav:-: status" $? 0
+  if cmp -s "$work/fs/stdout.wav" "$work/e.wav"; then ok; else bad "wav:-: bytes differ"; fi
+  wav_run /dev/stdout | cat >"$work/fs/dev-stdout.wav"
+  if cmp -s "$work/fs/dev-stdout.wav" "$work/e.wav"; then ok; else bad "/dev/stdout: bytes differ"; fi
+  (umask 077 && wav_run "$work/fs/private.wav")
+  expect_eq "umask 077" "$(stat -c %a "$work/fs/private.wav")" 600
+  (umask 022 && wav_run "$work/fs/public.wav")
+  expect_eq "umask 022" "$(stat -c %a "$work/fs/public.wav")" 644
+  expect_eq "no temporary files" "$(find "$work/fs" -name '*.wav.*' | wc -l)" 0
+  # Root writes anywhere: the unwritable folder is tried as an ordinary user.
+  as_user=()
+  if [ "$(id -u)" = 0 ]; then
+    if id nobody >/dev/null 2>&1; then as_user=(runuser -u nobody --); else as_user=(skip); fi
+  fi
+  if [ "${as_user[0]:-}" != skip ]; then
+    mkdir -p "$work/ro/locked"
+    cp "$bin" "$work/ro/quenvik"
+    chmod 755 "$work" "$work/ro" "$work/ro/quenvik"
+    chmod 555 "$work/ro/locked"
+    "${as_user[@]}" env LANG=en_US.UTF-8 QUENVIK_OUTPUT="wav:$work/ro/locked/x.wav" \
+      "$work/ro/quenvik" >"$work/stdout" 2>"$work/stderr"
+    expect_eq "unwritable folder: status" $? 2
+    expect_said "unwritable folder" "quenvik: cannot write $work/ro/locked/x.wav: Permission denied"
+    expect_eq "unwritable folder: nothing left" "$(ls -A "$work/ro/locked")" ""
+    chmod 700 "$work"
+  else
+    echo "no ordinary user to try an unwritable folder as: skipped"
+  fi
+
+  # --- text is text: [[...]] is not read as phoneme codes ---
+  LANG=en_US.UTF-8 QUENVIK_OUTPUT="wav:$work/brackets.wav" "$bin" cus "[[h@l'oU]]" 1/1/2000
+  espeak-ng -v gmw/en-US -w "$work/hello.wav" "hello"
+  if [ -s "$work/brackets.wav" ] && ! cmp -s "$work/brackets.wav" "$work/hello.wav"; then ok; else
+    bad "[[h@l'oU]] was read as phonemes"
+  fi
+
+  # --- every voice that --voices lists is selected by its description ---
+  LANG=C "$bin" --voices >"$work/voices" 2>"$work/stderr"
+  expect_eq "--voices: status" $? 0
+  expect_eq "--voices: standard error" "$(cat "$work/stderr")" ""
+  expect_eq "--voices: as many as espeak-ng lists" "$(wc -l <"$work/voices")" \
+    "$(($(espeak-ng --voices | wc -l) - 1))"
+  while IFS='|' read -r locale marked; do
+    expect_eq "--voices: the one marked in $locale" \
+      "$(LC_ALL= LANG=$locale "$bin" --voices | grep $'\tdefault$')" "$marked"$'\tdefault'
+  done <<ROWS
+de_DE.UTF-8|German${tab}de
+en_US.UTF-8|English (America)${tab}en-us
+C.UTF-8|English (Great Britain)${tab}en-gb
+fr_FR.UTF-8|French (France)${tab}fr-fr
+ROWS
+  # espeak-ng's own list writes blanks as underscores and names each voice's file.
+  declare -A identifier
+  while read -r _ _ _ name file _; do identifier[$name]=$file; done < <(espeak-ng --voices | tail -n +2)
+  voices_bad=0
+  while IFS=$'\t' read -r description language _; do
+    id=${identifier[${description// /_}]:-}
+    if [ -z "$id" ]; then bad "--voices: $description is not espeak-ng's"; continue; fi
+    LC_ALL=C QUENVIK_VOICE="$description" QUENVIK_OUTPUT="wav:$work/v.wav" "$bin" cus "<dddd>" 1/20/2003 \
+      2>"$work/stderr"
+    espeak-ng -v "$id" -w "$work/ev.wav" "Monday" 2>/dev/null
+    if cmp -s "$work/v.wav" "$work/ev.wav" && [ ! -s "$work/stderr" ]; then ok; else
+      bad "QUENVIK_VOICE=\"$description\" ($language) is not espeak-ng -v $id"
+      voices_bad=$((voices_bad + 1))
+    fi
+  done <"$work/voices"
+  echo "$(wc -l <"$work/voices") voices tried, $voices_bad differ"
+
+  # --- the real clock ---
+  if [ $have_faketime = 1 ]; then
+    # 20:05 UTC on 4 July 2003, given as seconds so that faketime reads no zone.
+    expect_eq "New York local time" "$(TZ=America/New_York FAKETIME_FMT=%s DONT_FAKE_MONOTONIC=1 \
+      QUENVIK_OUTPUT=text LC_ALL=C faketime '@1057349100' "$bin")" "It's 4:05 pm on Friday, 7/4/2003."
+    # A clock that moves a second on every read: every tag shows one moment.
+    expect_eq "one moment for every tag" "$(TZ=UTC DONT_FAKE_MONOTONIC=1 QUENVIK_OUTPUT=text LC_ALL=C \
+      faketime -f '@2003-01-20 15:05:59 i1.0' "$bin" now '<h:nn:ss> <s> <nn> <ss> <ttttt>')" \
+      "15:05:59 59 05 59 3:05:59 PM"
+  fi
 else
   echo "espeak-ng missing: skipping the audio cases"
 fi

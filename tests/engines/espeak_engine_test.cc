@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,27 @@ TEST(EspeakEngine, ListsSelectsAndSpeaks) {
   in.read(riff, 4);
   EXPECT_EQ(std::string(riff, 4), "RIFF");
   std::filesystem::remove(wav);
+}
+
+// --voices: the engine's own list, in its order, with the voice that a
+// locale gets by itself marked. libespeak-ng 1.51 hangs when stopped a second
+// time in one process, so this runs in a process of its own.
+TEST(EspeakEngine, VoiceListingMarksTheLocalesVoice) {
+  const auto marked = [] {
+    try {
+      std::string chosen;
+      for (const VoiceEntry& v : ListEspeakVoices("de")) {
+        if (v.chosen) chosen += v.description + " " + v.language + ";";
+      }
+      std::fputs(chosen.c_str(), stderr);
+      std::exit(chosen == "German de;" ? 0 : 1);
+    } catch (const EngineError& e) {
+      std::fputs(e.what(), stderr);
+      std::exit(2);
+    }
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, not a fork
+  EXPECT_EXIT(marked(), ::testing::ExitedWithCode(0), "^German de;$");
 }
 
 }  // namespace

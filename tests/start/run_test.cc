@@ -1,7 +1,13 @@
 #include "start/run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "start/runtime_dir.h"
 #include "tests/support/recording_engine.h"
 
 namespace quenvik::modMain {
@@ -47,6 +53,117 @@ TEST(Main, ExitStatusesAndOneSentence) {
     EXPECT_EQ(text, c.text);  // the caller's text is untouched
     EXPECT_EQ(r->spoken.size(), c.fail_create || c.fail_speak ? 0u : 1u);
   }
+}
+
+TEST(Main, SaysWhyNothingWasSpokenAndWhenTheVoiceIsUnknown) {
+  const dates::FixedClock clock(dates::DateTime::FromCivil(2003, 1, 20, 15, 5));
+  const dates::RegionalSettings us = dates::RegionalSettings::UsEnglish();
+  const struct {
+    const char* label;
+    bool fail_create, fail_speak;
+    const char* preferred;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"spoken", false, false, "", {}},
+      {"known voice", false, false, "Bass", {}},
+      {"unknown voice",
+       false,
+       false,
+       "bass",
+       {"QUENVIK_VOICE \"bass\" names no installed voice; the default voice speaks "
+        "(quenvik --voices lists them)"}},
+      {"no voice", true, false, "bass", {"create"}},
+      {"speaking fails", false, true, "", {"speak"}},
+  };
+  for (const auto& c : kCases) {
+    auto r = std::make_shared<testing::Recording>();
+    r->voices = {"Alto", "Bass"};
+    r->fail_create = c.fail_create;
+    r->fail_speak = c.fail_speak;
+    std::vector<std::string> lines;
+    Main("", {clock, us, testing::RecordingFactory(r), c.preferred,
+              [&](const std::string& line) { lines.push_back(line); }});
+    EXPECT_EQ(lines, c.lines) << c.label;
+  }
+}
+
+// A clock that moves one second, minute and hour on every read.
+class RunawayClock final : public dates::Clock {
+ public:
+  dates::DateTime Now() const override {
+    ++reads_;
+    return dates::DateTime::FromCivil(2003, 1, 20, reads_ % 24, reads_ % 60, reads_ % 60);
+  }
+  mutable int reads_ = 0;
+};
+
+TEST(Main, OneReadingOfTheClockForEveryTagOfTheSentence) {
+  const dates::RegionalSettings us = dates::RegionalSettings::UsEnglish();
+  for (const char* text : {"now \"<h> <n> <s> <hh:nn:ss> <ttttt> <c>\"", ""}) {
+    RunawayClock clock;
+    auto r = std::make_shared<testing::Recording>();
+    EXPECT_EQ(Main(text, {clock, us, testing::RecordingFactory(r), ""}), kSpoken);
+    EXPECT_EQ(clock.reads_, 1) << text;
+  }
+  RunawayClock clock;
+  auto r = std::make_shared<testing::Recording>();
+  Main("now \"<h> <n> <s> <hh:nn:ss>\"", {clock, us, testing::RecordingFactory(r), ""});
+  EXPECT_EQ(r->spoken, std::vector<std::string>{"1 1 1 01:01:01"});
+}
+
+class UserRuntimeDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ =
+        std::filesystem::temp_directory_path() / ("quenvik-runtime-" + std::to_string(getpid()));
+    std::filesystem::create_directories(base_);
+  }
+  void TearDown() override { std::filesystem::remove_all(base_); }
+  std::string Make(unsigned uid, mode_t mode) {
+    const std::string dir = base_ / std::to_string(uid);
+    std::filesystem::create_directory(dir);
+    chmod(dir.c_str(), mode);
+    return dir;
+  }
+  std::filesystem::path base_;
+  const unsigned uid_ = static_cast<unsigned>(getuid());
+};
+
+TEST_F(UserRuntimeDirTest, OnlyTheUsersOwnPrivateFolder) {
+  EXPECT_EQ(UserRuntimeDir(base_, uid_), "");  // none
+  const std::string own = Make(uid_, 0700);
+  EXPECT_EQ(UserRuntimeDir(base_, uid_), own);
+  chmod(own.c_str(), 0755);
+  EXPECT_EQ(UserRuntimeDir(base_, uid_), "");  // others may look in
+  chmod(own.c_str(), 0700);
+
+  Make(uid_ + 1, 0700);  // ours, under another user's number
+  EXPECT_EQ(UserRuntimeDir(base_, uid_ + 1), "");
+
+  const std::string link = base_ / std::to_string(uid_ + 2);
+  std::filesystem::create_directory_symlink(own, link);
+  EXPECT_EQ(UserRuntimeDir(base_, uid_ + 2), "");  // a link is no such folder
+}
+
+TEST_F(UserRuntimeDirTest, SetOnlyWhenUnsetOrEmpty) {
+  const std::string own = Make(uid_, 0700);
+  const struct {
+    const char* before;
+    std::string after;
+  } kCases[] = {{nullptr, own}, {"", own}, {"/elsewhere", "/elsewhere"}};
+  for (const auto& c : kCases) {
+    if (c.before == nullptr) {
+      unsetenv("XDG_RUNTIME_DIR");
+    } else {
+      setenv("XDG_RUNTIME_DIR", c.before, 1);
+    }
+    FindUserRuntimeDir(base_);
+    const char* now = std::getenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(now == nullptr ? "(unset)" : now, c.after) << (c.before ? c.before : "(unset)");
+  }
+  unsetenv("XDG_RUNTIME_DIR");
+  FindUserRuntimeDir((base_ / "missing").string());
+  EXPECT_EQ(std::getenv("XDG_RUNTIME_DIR"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The installed tree and the Debian package: what `cmake --install` puts in
+# place, the manual page lint-clean, the desktop file valid, the package's
+# dependencies found by dpkg-shlibdeps, and, as root, the package installed
+# with apt-get, run, its systemd units verified, and removed again.
+# Usage: install.sh BUILD-FOLDER (built already)
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+installed=0
+cleanup() {
+  if [ $installed = 1 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq quenvik >"$work/remove.log" 2>&1 ||
+      cat "$work/remove.log"
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failed=0
+bad() { echo "FAIL: $*"; failed=1; }
+quiet() {  # NAME COMMAND...: passes when it succeeds and prints nothing
+  local name=$1
+  shift
+  if out=$("$@" 2>&1) && [ -z "$out" ]; then echo "ok: $name"; else bad "$name: $out"; fi
+}
+
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr/local >/dev/null
+root=$work/stage/usr/local
+for f in bin/quenvik share/man/man1/quenvik.1 share/applications/quenvik.desktop \
+  share/icons/hicolor/scalable/apps/quenvik.svg lib/systemd/user/quenvik.service \
+  lib/systemd/user/quenvik.timer; do
+  [ -f "$root/$f" ] || bad "not installed: $f"
+done
+quiet "mandoc -T lint" mandoc -T lint "$root/share/man/man1/quenvik.1"
+quiet "groff -man -ww -z" groff -man -ww -z "$root/share/man/man1/quenvik.1"
+quiet "desktop-file-validate" desktop-file-validate "$root/share/applications/quenvik.desktop"
+grep -q '^Exec=quenvik$' "$root/share/applications/quenvik.desktop" || bad "the launcher does not speak"
+
+(cd "$build" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
+deb=$build/quenvik_2.0.0_amd64.deb
+[ -f "$deb" ] || { bad "no $deb"; exit 1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "package depends on: $depends"
+for lib in libc6 libespeak-ng1; do
+  [[ "$depends" == *"$lib"* ]] || bad "the package does not depend on $lib"
+done
+dpkg-deb -c "$deb" | grep -q ' ./usr/lib/systemd/user/quenvik.timer$' || bad "no timer in the package"
+
+if [ "$(id -u)" != 0 ]; then
+  echo "not root: not installing the package"
+elif dpkg-query -W -f='${Status}' quenvik 2>/dev/null | grep -q "install ok installed"; then
+  echo "quenvik is installed on this machine already: not installing the package"
+else
+  installed=1
+  if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1; then
+    cat "$work/apt.log"
+    bad "apt-get install $deb"
+    exit 1
+  fi
+  version=$(env -i PATH=/usr/bin:/bin quenvik --version) || bad "quenvik --version failed"
+  [ "$version" = "Quenvik 2.0.0.0" ] || bad "quenvik --version: $version"
+  [ "$(command -v quenvik)" = /usr/bin/quenvik ] || bad "not /usr/bin/quenvik"
+  # A user manager needs a runtime folder to start from; --man=no: the units'
+  # documentation line is checked by the lint above.
+  XDG_RUNTIME_DIR="$work" quiet "systemd-analyze verify" systemd-analyze --user --man=no verify \
+    /usr/lib/systemd/user/quenvik.service /usr/lib/systemd/user/quenvik.timer
+  [ -f /usr/share/man/man1/quenvik.1.gz ] || [ -f /usr/share/man/man1/quenvik.1 ] ||
+    bad "no manual page in /usr/share/man"
+fi
+exit $failed
