@@ -2,21 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/time_value.h"
+
 namespace quenvik::spoken {
 namespace {
 
 constexpr FrenchNumbers kFrance{};
 constexpr FrenchNumbers kBelgium{true};
 
-TimeValue Time(int hour, int minute, int second = -1, bool marker = false) {
-  TimeValue t;
-  t.hour = hour;
-  t.minute = minute;
-  t.second = second < 0 ? 0 : second;
-  t.seconds_shown = second >= 0;
-  t.marker = marker;
-  return t;
-}
+using testing::Time;
 
 TEST(French, Cardinals) {
   const struct {
