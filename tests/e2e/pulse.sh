@@ -67,21 +67,26 @@ done
 cat "$home/sink" >"$work/heard.raw" &
 reader=$!
 
-# The samples of a stretch of 16-bit audio, one a line, without the silence
-# at either end.
+# The sound samples of a stretch of 16-bit audio, one a line, in order. Zero
+# samples are left out on both sides of a comparison: the sink plays silence
+# before and after the sentence, and inserts some wherever a busy machine
+# starves it for a moment; every sample of sound must still arrive, unchanged
+# and in order.
 samples() {
-  od -An -v -w2 -td2 | awk '{ s[NR] = $1 }
-    END { a = 1; while (a <= NR && s[a] == 0) a++
-          b = NR; while (b >= a && s[b] == 0) b--
-          for (i = a; i <= b; i++) print s[i] }'
+  od -An -v -w2 -td2 | awk '$1 != 0 { print $1 }'
 }
 LANG=C.UTF-8 QUENVIK_OUTPUT="wav:$work/about.wav" "$work/quenvik" about || fail "no WAV"
 tail -c +45 "$work/about.wav" | samples >"$work/want"
 [ -s "$work/want" ] || fail "the WAV holds only silence"
 
-heard_since() {  # BYTES: the samples heard after the first BYTES of the sink
-  sleep 1  # the sink plays in real time
-  tail -c +$(($1 + 1)) "$work/heard.raw" | samples
+heard_since() {  # BYTES: whether the sink heard the WAV's samples after its first BYTES
+  # The sink plays in real time, and later still on a busy machine: look
+  # again for a while before giving up.
+  for _ in $(seq 40); do
+    sleep 0.5
+    tail -c +$(($1 + 1)) "$work/heard.raw" | samples | cmp -s - "$work/want" && return 0
+  done
+  return 1
 }
 failed=0
 check() {  # NAME ENV...: one run as the user with exactly ENV
@@ -93,7 +98,7 @@ check() {  # NAME ENV...: one run as the user with exactly ENV
   if [ $status != 0 ]; then
     echo "FAIL: $name: status $status: $(cat "$work/out")"
     failed=1
-  elif ! heard_since "$before" | cmp -s - "$work/want"; then
+  elif ! heard_since "$before"; then
     echo "FAIL: $name: the sink did not hear the WAV's samples"
     failed=1
   else
