@@ -9,9 +9,10 @@ packages=(g++ cmake ninja-build pkg-config libespeak-ng-dev espeak-ng
 if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   # Everything scripts/test.sh uses besides: the fuzzers' compiler, a real
   # sound server and a test user for it, the manual page linters, the desktop
-  # file and systemd unit checks, and the Debian package tools.
+  # file and systemd unit checks, the Debian package tools, and the zone data
+  # of the New York run.
   packages+=(clang libclang-rt-14-dev pulseaudio passwd util-linux mandoc groff-base
-             desktop-file-utils systemd dpkg-dev)
+             desktop-file-utils systemd dpkg-dev file tzdata)
 fi
 # Quenvik.exe: the cross compilers, and what its checks use.
 if [ "${QUENVIK_WITH_WINDOWS:-0}" = 1 ]; then
