@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "dates/text_util.h"
 #include "dates/wide_text_win32.h"
 
 namespace quenvik::engines {
@@ -86,7 +87,7 @@ std::string LanguageTag(std::string_view attribute) {
   const int n = LCIDToLocaleName(lcid, name, LOCALE_NAME_MAX_LENGTH, 0);
   if (n <= 1) return {};
   std::string tag = dates::Utf8FromWide({name, static_cast<std::size_t>(n - 1)});
-  for (char& c : tag) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (char& c : tag) c = dates::AsciiLower(c);
   return tag;
 }
 

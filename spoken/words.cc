@@ -24,7 +24,7 @@ Language LanguageOf(std::string_view tag) {
     return lower == base ||
            (lower.size() > base.size() && lower.starts_with(base) && lower[base.size()] == '-');
   };
-  if (lower == "en-us" || lower.starts_with("en-us-")) return Language::kAmericanEnglish;
+  if (is("en-us")) return Language::kAmericanEnglish;
   if (is("en")) return Language::kEnglish;
   if (is("de")) return Language::kGerman;
   if (is("fr-be") || is("fr-ch")) return Language::kFrenchSeptante;
