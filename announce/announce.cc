@@ -6,8 +6,8 @@
 #include "dates/diff.h"
 #include "dates/format.h"
 #include "dates/parse.h"
-#include "dates/text_util.h"
 #include "resources/version.h"
+#include "text/text_util.h"
 
 namespace quenvik::modQuenvik {
 namespace {
@@ -25,7 +25,7 @@ std::size_t BytesOfCharacters(std::string_view text, std::size_t characters) {
   std::size_t i = 0;
   for (std::size_t n = 0; n < characters; ++n) {
     if (i >= text.size()) return std::string_view::npos;
-    i += dates::Utf8Length(text, i);
+    i += text::Utf8Length(text, i);
   }
   return i;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dates/failure.h"
-#include "dates/text_util.h"
+#include "text/text_util.h"
 
 namespace quenvik::dates {
 namespace {
@@ -15,7 +15,7 @@ using std::chrono::days;
 using std::chrono::sys_days;
 
 // ASCII-only case folding: bytes of UTF-8 sequences are never letters here.
-char Lower(char c) { return AsciiLower(c); }
+char Lower(char c) { return text::AsciiLower(c); }
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -128,7 +128,7 @@ Tokens Tokenize(std::string_view s) {
     }
     if (c == '\\') {
       if (i + 1 < s.size()) {
-        const std::size_t n = Utf8Length(s, i + 1);
+        const std::size_t n = text::Utf8Length(s, i + 1);
         list.push_back({Tok::kLiteral, s.substr(i + 1, n)});
         i += 1 + n;
       } else {
@@ -465,7 +465,7 @@ void WalkPattern(std::string_view s, Literal on_literal, Char on_char) {
       i = end == s.size() ? end : end + 1;
     } else if (s[i] == '\\') {
       if (i + 1 < s.size()) {
-        const std::size_t n = Utf8Length(s, i + 1);
+        const std::size_t n = text::Utf8Length(s, i + 1);
         on_literal(s.substr(i + 1, n));
         i += 1 + n;
       } else {

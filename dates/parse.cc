@@ -8,7 +8,7 @@
 
 #include "dates/case_fold.h"
 #include "dates/failure.h"
-#include "dates/text_util.h"
+#include "text/text_util.h"
 
 namespace quenvik::dates {
 namespace {
@@ -19,14 +19,14 @@ constexpr std::int64_t kHuge = 1'000'000'000;  // stands for any number too long
   throw DateError(DateError::Kind::kDateText, std::string("not a date or time: ") + why);
 }
 
-char Lower(char c) { return AsciiLower(c); }
+char Lower(char c) { return text::AsciiLower(c); }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // One code point of UTF-8 at `i`, or the lone byte when it starts none.
 char32_t Decode(std::string_view s, std::size_t& i) {
-  const std::size_t n = Utf8Length(s, i);
+  const std::size_t n = text::Utf8Length(s, i);
   const char32_t lead = static_cast<unsigned char>(s[i]);
   char32_t c = n == 1 ? lead : lead & (char32_t{0x7F} >> n);
   for (std::size_t k = 1; k < n; ++k) {

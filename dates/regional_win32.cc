@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "dates/regional.h"
-#include "dates/wide_text_win32.h"
 #include "dates/windows_picture.h"
+#include "text/wide_text_win32.h"
 
 namespace quenvik::dates {
 namespace {
@@ -16,9 +16,9 @@ std::string Item(const wchar_t* locale, LCTYPE type) {
   wchar_t buffer[256];
   const int n = GetLocaleInfoEx(locale, type, buffer, 256);
   if (n <= 1) return {};
-  std::string text = Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(n - 1)));
-  std::erase_if(text, [](char c) { return c == '<' || c == '>'; });
-  return text;
+  std::string item = text::Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(n - 1)));
+  std::erase_if(item, [](char c) { return c == '<' || c == '>'; });
+  return item;
 }
 
 RegionalSettings FromWindowsLocale(const wchar_t* locale) {
@@ -63,7 +63,7 @@ RegionalSettings RegionalSettings::FromLocale(const std::string& name) {
   // "de_DE.UTF-8" or "de-DE" -> "de-DE"
   std::string tag = name.substr(0, name.find_first_of(".@"));
   for (char& c : tag) c = c == '_' ? '-' : c;
-  const std::wstring wide = WideFromUtf8(tag);
+  const std::wstring wide = text::WideFromUtf8(tag);
   if (wide.empty()) return UsEnglish();
   return FromWindowsLocale(wide.c_str());
 }

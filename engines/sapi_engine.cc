@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "dates/text_util.h"
-#include "dates/wide_text_win32.h"
+#include "text/text_util.h"
+#include "text/wide_text_win32.h"
 
 namespace quenvik::engines {
 namespace {
@@ -46,7 +46,7 @@ class Bstr {
  public:
   Bstr() = default;
   explicit Bstr(std::string_view utf8) {
-    const std::wstring wide = dates::WideFromUtf8(utf8);
+    const std::wstring wide = text::WideFromUtf8(utf8);
     b_ = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
     if (b_ == nullptr) throw EngineError("out of memory");
   }
@@ -56,7 +56,7 @@ class Bstr {
   BSTR get() const { return b_; }
   BSTR* out() { return &b_; }
   std::string Utf8() const {
-    return b_ == nullptr ? std::string() : dates::Utf8FromWide({b_, SysStringLen(b_)});
+    return b_ == nullptr ? std::string() : text::Utf8FromWide({b_, SysStringLen(b_)});
   }
 
  private:
@@ -86,8 +86,8 @@ std::string LanguageTag(std::string_view attribute) {
   wchar_t name[LOCALE_NAME_MAX_LENGTH];
   const int n = LCIDToLocaleName(lcid, name, LOCALE_NAME_MAX_LENGTH, 0);
   if (n <= 1) return {};
-  std::string tag = dates::Utf8FromWide({name, static_cast<std::size_t>(n - 1)});
-  for (char& c : tag) c = dates::AsciiLower(c);
+  std::string tag = text::Utf8FromWide({name, static_cast<std::size_t>(n - 1)});
+  for (char& c : tag) c = text::AsciiLower(c);
   return tag;
 }
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <optional>
 
-#include "dates/text_util.h"
+#include "text/text_util.h"
 
 namespace quenvik::spoken {
 namespace {
@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 12> kMonths = {
 
 std::string_view At(const auto& table, int i) { return table[static_cast<std::size_t>(i)]; }
 
-char Lower(char c) { return dates::AsciiLower(c); }
+char Lower(char c) { return text::AsciiLower(c); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }

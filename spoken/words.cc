@@ -4,10 +4,10 @@
 
 #include "dates/failure.h"
 #include "dates/format.h"
-#include "dates/text_util.h"
 #include "spoken/english.h"
 #include "spoken/french.h"
 #include "spoken/german.h"
+#include "text/text_util.h"
 
 namespace quenvik::spoken {
 namespace {
@@ -19,7 +19,7 @@ enum class Language { kOther, kEnglish, kAmericanEnglish, kGerman, kFrench, kFre
 
 Language LanguageOf(std::string_view tag) {
   std::string lower;
-  for (char c : tag) lower += dates::AsciiLower(c);
+  for (char c : tag) lower += text::AsciiLower(c);
   auto is = [&lower](std::string_view base) {
     return lower == base ||
            (lower.size() > base.size() && lower.starts_with(base) && lower[base.size()] == '-');

@@ -8,10 +8,10 @@
 
 #include "dates/clock.h"
 #include "dates/regional.h"
-#include "dates/wide_text_win32.h"
 #include "engines/output.h"
 #include "start/command_line.h"
 #include "start/run.h"
+#include "text/wide_text_win32.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string Environment(const wchar_t* name) {
     if (n == 0) return {};
     if (n < value.size()) {
       value.resize(n);
-      return quenvik::dates::Utf8FromWide(value);
+      return quenvik::text::Utf8FromWide(value);
     }
     value.resize(n);  // n counts the terminating zero here
   }
@@ -35,7 +35,7 @@ int main() {
   // No "insert a disk", crash or missing-file box, whatever fails.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
   // The whole command line as typed; the program's own name is skipped below.
-  const std::string command_line = quenvik::dates::Utf8FromWide(GetCommandLineW());
+  const std::string command_line = quenvik::text::Utf8FromWide(GetCommandLineW());
   const std::string argument_text(quenvik::modMain::ArgumentText(command_line));
 
   // COM for the whole run; when it cannot start, creating the voice fails

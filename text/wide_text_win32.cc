@@ -1,10 +1,10 @@
-#include "dates/wide_text_win32.h"
+#include "text/wide_text_win32.h"
 
 #include <windows.h>
 
 #include <climits>
 
-namespace quenvik::dates {
+namespace quenvik::text {
 
 std::string Utf8FromWide(std::wstring_view text) {
   if (text.empty() || text.size() > INT_MAX / 4) return {};
@@ -26,4 +26,4 @@ std::wstring WideFromUtf8(std::string_view text) {
   return out;
 }
 
-}  // namespace quenvik::dates
+}  // namespace quenvik::text

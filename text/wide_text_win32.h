@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace quenvik::dates {
+namespace quenvik::text {
 
 // Unpaired surrogates become U+FFFD.
 std::string Utf8FromWide(std::wstring_view text);
@@ -12,4 +12,4 @@ std::string Utf8FromWide(std::wstring_view text);
 // Bytes that form no UTF-8 become U+FFFD.
 std::wstring WideFromUtf8(std::string_view text);
 
-}  // namespace quenvik::dates
+}  // namespace quenvik::text

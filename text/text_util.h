@@ -1,4 +1,4 @@
-// Small byte-level text helpers shared by the scanners. Text is UTF-8; a byte
+// Small byte-level text helpers shared by the scanners and the engines. Text is UTF-8; a byte
 // that starts no valid sequence counts as one character of its own, so any
 // byte string can be walked.
 #pragma once
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace quenvik::dates {
+namespace quenvik::text {
 
 inline char AsciiLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -24,4 +24,4 @@ inline std::size_t Utf8Length(std::string_view s, std::size_t i) {
   return n;
 }
 
-}  // namespace quenvik::dates
+}  // namespace quenvik::text
