@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dates/failure.h"
+#include "dates/pattern_tokens.h"
 #include "text/text_util.h"
 
 namespace quenvik::dates {
@@ -37,247 +38,24 @@ void AppendNumber(std::string& out, long long v, int width) {
   while (len > 0) out += buffer[--len];
 }
 
-enum class Tok {
-  kLiteral,
-  kDay,
-  kDay2,
-  kDayAbbr,
-  kDayName,
-  kShortDate,
-  kLongDate,
-  kWeekday,
-  kWeek,
-  kMonth,
-  kMonth2,
-  kMonthAbbr,
-  kMonthName,
-  kMinute,
-  kMinute2,
-  kQuarter,
-  kDayOfYear,
-  kYear2,
-  kYear4,
-  kHour,
-  kHour2,
-  kSecond,
-  kSecond2,
-  kLongTime,
-  kGeneral,
-  kMarker,
-  kSystemMarker,
-  kTimeSeparator,
-  kDateSeparator,
-};
-
-struct Token {
-  Tok kind;
-  std::string_view text{};  // literal text, or the AM half of a marker
-  std::string_view pm{};    // the PM half of a marker
-};
-
-struct Tokens {
-  std::vector<Token> list;
-  bool twelve_hour = false;
-};
-
-bool IsDateLetter(char c) {
-  switch (Lower(c)) {
-    case 'd':
-    case 'w':
-    case 'm':
-    case 'y':
-    case 'h':
-    case 'n':
-    case 's':
-    case 'q':
-    case 't':
-    case 'c':
-    case 'a':
-    case 'o':
-    case ':':
-    case '/':
-    case '"':
-    case '\\':
-      return true;
-    default:
-      return false;
-  }
-}
-
-// How many times the letter at `i` repeats, counting at most `most`.
-std::size_t RunLength(std::string_view s, std::size_t i, std::size_t most) {
-  const char c = Lower(s[i]);
-  std::size_t j = i;
-  while (j < s.size() && j - i < most && Lower(s[j]) == c) ++j;
-  return j - i;
-}
-
-Tokens Tokenize(std::string_view s) {
-  Tokens out;
-  auto& list = out.list;
-  bool minutes_armed = false;  // an hour came and no minutes since
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const char c = Lower(s[i]);
-    if (c == '"') {
-      const std::size_t close = s.find('"', i + 1);
-      const std::size_t end = close == std::string_view::npos ? s.size() : close;
-      list.push_back({Tok::kLiteral, s.substr(i + 1, end - i - 1)});
-      i = end == s.size() ? end : end + 1;
-      continue;
-    }
-    if (c == '\\') {
-      if (i + 1 < s.size()) {
-        const std::size_t n = text::Utf8Length(s, i + 1);
-        list.push_back({Tok::kLiteral, s.substr(i + 1, n)});
-        i += 1 + n;
-      } else {
-        i = s.size();
-      }
-      continue;
-    }
-    if (!IsDateLetter(c)) {
-      std::size_t j = i + 1;
-      while (j < s.size() && !IsDateLetter(s[j])) ++j;
-      list.push_back({Tok::kLiteral, s.substr(i, j - i)});
-      i = j;
-      continue;
-    }
-    // 'a' and 'o' tokens are at most four letters long; the others take the
-    // whole run. Counting no further than needed keeps long runs linear.
-    std::size_t run = (c == 'a' || c == 'o')   ? RunLength(s, i, 4)
-                      : (c == ':' || c == '/') ? 1
-                                               : RunLength(s, i, s.size());
-    switch (c) {
-      case 'd':
-        for (std::size_t left = run; left > 0;) {
-          const std::size_t k = std::min<std::size_t>(left, 6);
-          static constexpr Tok kDays[] = {Tok::kDay,     Tok::kDay2,      Tok::kDayAbbr,
-                                          Tok::kDayName, Tok::kShortDate, Tok::kLongDate};
-          list.push_back({kDays[k - 1]});
-          left -= k;
-        }
-        minutes_armed = false;
-        break;
-      case 'w':
-        for (std::size_t left = run; left > 0;) {
-          const std::size_t k = std::min<std::size_t>(left, 2);
-          list.push_back({k == 1 ? Tok::kWeekday : Tok::kWeek});
-          left -= k;
-        }
-        break;
-      case 'm':
-        for (std::size_t left = run; left > 0;) {
-          const std::size_t k = std::min<std::size_t>(left, 4);
-          if (k <= 2 && minutes_armed) {
-            list.push_back({k == 1 ? Tok::kMinute : Tok::kMinute2});
-            minutes_armed = false;
-          } else {
-            static constexpr Tok kMonths[] = {Tok::kMonth, Tok::kMonth2, Tok::kMonthAbbr,
-                                              Tok::kMonthName};
-            list.push_back({kMonths[k - 1]});
-          }
-          left -= k;
-        }
-        break;
-      case 'y':
-        for (std::size_t left = run; left > 0;) {
-          if (left >= 4) {
-            list.push_back({Tok::kYear4});
-            left -= 4;
-          } else if (left == 3) {  // yyy is yy followed by y
-            list.push_back({Tok::kYear2});
-            list.push_back({Tok::kDayOfYear});
-            left = 0;
-          } else {
-            list.push_back({left == 2 ? Tok::kYear2 : Tok::kDayOfYear});
-            left = 0;
-          }
-        }
-        break;
-      case 'h':
-      case 'n':
-      case 's':
-        for (std::size_t left = run; left > 0;) {
-          const std::size_t k = std::min<std::size_t>(left, 2);
-          if (c == 'h') list.push_back({k == 1 ? Tok::kHour : Tok::kHour2});
-          if (c == 'n') list.push_back({k == 1 ? Tok::kMinute : Tok::kMinute2});
-          if (c == 's') list.push_back({k == 1 ? Tok::kSecond : Tok::kSecond2});
-          left -= k;
-        }
-        if (c == 'h') minutes_armed = true;
-        if (c == 'n') minutes_armed = false;
-        break;
-      case 'q':
-        for (std::size_t k = 0; k < run; ++k) list.push_back({Tok::kQuarter});
-        break;
-      case 't':
-        for (std::size_t k = 0; k + 5 <= run; k += 5) list.push_back({Tok::kLongTime});
-        if (run % 5 != 0) list.push_back({Tok::kLiteral, s.substr(i + run - run % 5, run % 5)});
-        if (run >= 5) minutes_armed = false;
-        break;
-      case 'c':
-        for (std::size_t k = 0; k < run; ++k) list.push_back({Tok::kGeneral});
-        minutes_armed = false;
-        break;
-      case 'a': {
-        const std::string_view rest = s.substr(i);
-        if (rest.size() >= 5 && EqualsIgnoreCase(rest.substr(0, 5), "am/pm")) {
-          list.push_back({Tok::kMarker, rest.substr(0, 2), rest.substr(3, 2)});
-          out.twelve_hour = true;
-          run = 5;
-        } else if (rest.size() >= 3 && EqualsIgnoreCase(rest.substr(0, 3), "a/p")) {
-          list.push_back({Tok::kMarker, rest.substr(0, 1), rest.substr(2, 1)});
-          out.twelve_hour = true;
-          run = 3;
-        } else if (rest.size() >= 4 && EqualsIgnoreCase(rest.substr(0, 4), "ampm")) {
-          list.push_back({Tok::kSystemMarker});
-          out.twelve_hour = true;
-          run = 4;
-        } else if (run >= 4) {
-          list.push_back({Tok::kDayName});
-          run = 4;
-        } else {
-          list.push_back({Tok::kLiteral, rest.substr(0, 1)});
-          run = 1;
-        }
-        break;
-      }
-      case 'o':
-        if (run >= 4) {
-          list.push_back({Tok::kMonthName});
-          run = 4;
-        } else {
-          list.push_back({Tok::kLiteral, s.substr(i, run)});
-        }
-        break;
-      case ':':
-        list.push_back({Tok::kTimeSeparator});
-        run = 1;
-        break;
-      case '/':
-        list.push_back({Tok::kDateSeparator});
-        run = 1;
-        break;
-      default:
-        break;
-    }
-    i += run;
-  }
-  return out;
-}
-
 class Renderer {
  public:
   Renderer(const DateTime& value, const RegionalSettings& settings, WeekRules rules,
            std::vector<Piece>* pieces = nullptr)
       : v_(value), rs_(settings), rules_(rules), pieces_(pieces) {}
 
-  void Pattern(std::string& out, std::string_view pattern, int depth, bool four_digit_years) {
-    const Tokens tokens = Tokenize(pattern);
+  // `long_time`: the pattern is the region's long time, whose hours and
+  // markers follow the region's clock (RegionalSettings::time_clock).
+  void Pattern(std::string& out, std::string_view pattern, int depth, bool four_digit_years,
+               bool long_time = false) {
+    Tokens tokens = Tokenize(pattern);
+    const bool one_letter_markers = long_time && rs_.one_letter_markers;
+    if (long_time && rs_.time_clock != HourClock::kByMarker) {
+      tokens.twelve_hour = rs_.time_clock == HourClock::kTwelveHour;
+    }
     for (const Token& t : tokens.list) {
       const std::size_t start = out.size();
-      Emit(out, t, tokens.twelve_hour, depth, four_digit_years);
+      Emit(out, t, tokens, depth, four_digit_years, one_letter_markers);
       const PieceKind kind = KindOfToken(t.kind, tokens.twelve_hour);
       // Compound tokens are cut into the pieces of their own patterns.
       if (pieces_ != nullptr && kind != kCompound && out.size() > start) {
@@ -288,14 +66,14 @@ class Renderer {
 
   void General(std::string& out, int depth) {
     if (v_.serial_day() == 0) {
-      Pattern(out, rs_.long_time, depth + 1, true);
+      Pattern(out, rs_.long_time, depth + 1, true, true);
     } else if (v_.second_of_day() == 0) {
       Pattern(out, rs_.short_date, depth + 1, true);
     } else {
       Pattern(out, rs_.short_date, depth + 1, true);
       out += ' ';
       if (pieces_ != nullptr) pieces_->push_back({PieceKind::kText, 1});
-      Pattern(out, rs_.long_time, depth + 1, true);
+      Pattern(out, rs_.long_time, depth + 1, true, true);
     }
   }
 
@@ -343,10 +121,11 @@ class Renderer {
     }
   }
 
-  void Emit(std::string& out, const Token& t, bool twelve_hour, int depth, bool four_digit_years) {
+  void Emit(std::string& out, const Token& t, const Tokens& tokens, int depth,
+            bool four_digit_years, bool one_letter_markers) {
     const int weekday = static_cast<int>(v_.weekday().c_encoding());  // Sunday = 0
     int hour = v_.hour();
-    if (twelve_hour) hour = hour % 12 == 0 ? 12 : hour % 12;
+    if (tokens.twelve_hour) hour = hour % 12 == 0 ? 12 : hour % 12;
     // Compound tokens inside the patterns that they expand to are left out,
     // so odd regional patterns cannot recurse.
     const bool compound_ok = depth < 2;
@@ -370,10 +149,10 @@ class Renderer {
         if (compound_ok) Pattern(out, rs_.short_date, depth + 1, four_digit_years);
         break;
       case Tok::kLongDate:
-        if (compound_ok) Pattern(out, rs_.long_date, depth + 1, four_digit_years);
+        if (compound_ok) Pattern(out, LongDatePattern(rs_), depth + 1, four_digit_years);
         break;
       case Tok::kLongTime:
-        if (compound_ok) Pattern(out, rs_.long_time, depth + 1, four_digit_years);
+        if (compound_ok) Pattern(out, rs_.long_time, depth + 1, four_digit_years, true);
         break;
       case Tok::kGeneral:
         if (compound_ok) General(out, depth);
@@ -391,10 +170,10 @@ class Renderer {
         AppendNumber(out, v_.month(), 2);
         break;
       case Tok::kMonthAbbr:
-        out += rs_.month_abbreviations[static_cast<std::size_t>(v_.month() - 1)];
-        break;
       case Tok::kMonthName:
-        out += rs_.month_names[static_cast<std::size_t>(v_.month() - 1)];
+        // With a day in the same pattern the month takes the form written
+        // with a day ("20 января"), else its stand-alone form ("январь").
+        out += rs_.MonthName(v_.month(), tokens.has_day, t.kind == Tok::kMonthAbbr);
         break;
       case Tok::kMinute:
         AppendNumber(out, v_.minute(), 1);
@@ -435,9 +214,13 @@ class Renderer {
       case Tok::kMarker:
         out += v_.hour() < 12 ? t.text : t.pm;
         break;
-      case Tok::kSystemMarker:
-        out += v_.hour() < 12 ? rs_.am : rs_.pm;
+      case Tok::kSystemMarker: {
+        const std::string& marker = v_.hour() < 12 ? rs_.am : rs_.pm;
+        out += one_letter_markers && !marker.empty()
+                   ? std::string_view(marker).substr(0, text::Utf8Length(marker, 0))
+                   : std::string_view(marker);
         break;
+      }
       case Tok::kTimeSeparator:
         out += rs_.time_separator;
         break;
@@ -700,7 +483,7 @@ std::string Format(const DateTime& value, std::string_view pattern,
         renderer.General(out, 0);
         break;
       case 1:
-        renderer.Pattern(out, settings.long_date, 1, false);
+        renderer.Pattern(out, LongDatePattern(settings), 1, false);
         break;
       case 2:
         renderer.Pattern(out, "dd-mmm-yy", 1, false);
@@ -709,7 +492,7 @@ std::string Format(const DateTime& value, std::string_view pattern,
         renderer.Pattern(out, settings.short_date, 1, false);
         break;
       case 4:
-        renderer.Pattern(out, settings.long_time, 1, false);
+        renderer.Pattern(out, settings.long_time, 1, false, true);
         break;
       case 5:
         renderer.Pattern(out, "hh:nn AMPM", 1, false);

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "dates/case_fold.h"
 #include "dates/failure.h"
+#include "dates/name_match.h"
+#include "dates/read_pattern.h"
 #include "text/text_util.h"
 
 namespace quenvik::dates {
@@ -23,27 +24,6 @@ char Lower(char c) { return text::AsciiLower(c); }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// One code point of UTF-8 at `i`, or the lone byte when it starts none.
-char32_t Decode(std::string_view s, std::size_t& i) {
-  const std::size_t n = text::Utf8Length(s, i);
-  const char32_t lead = static_cast<unsigned char>(s[i]);
-  char32_t c = n == 1 ? lead : lead & (char32_t{0x7F} >> n);
-  for (std::size_t k = 1; k < n; ++k) {
-    c = c << 6 | (static_cast<unsigned char>(s[i + k]) & char32_t{0x3F});
-  }
-  i += n;
-  return c;
-}
-
-// The number of bytes of `text` that spell `prefix` in any case; 0 if none.
-std::size_t MatchIgnoringCase(std::string_view text, std::string_view prefix) {
-  std::size_t i = 0, j = 0;
-  while (j < prefix.size()) {
-    if (i >= text.size() || FoldCase(Decode(text, i)) != FoldCase(Decode(prefix, j))) return 0;
-  }
-  return i;
-}
 
 enum class Item { kNumber, kMonth, kMarker, kTimeSeparator, kDateSeparator };
 
@@ -81,6 +61,8 @@ std::vector<Name> NamesOf(const RegionalSettings& rs) {
     add(kEnglishMonths[k].substr(0, 3), NameKind::kMonth, i + 1);
     add(rs.month_names[k], NameKind::kMonth, i + 1);
     add(rs.month_abbreviations[k], NameKind::kMonth, i + 1);
+    add(rs.standalone_month_names[k], NameKind::kMonth, i + 1);
+    add(rs.standalone_month_abbreviations[k], NameKind::kMonth, i + 1);
   }
   for (int i = 0; i < 7; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -235,6 +217,8 @@ std::optional<std::chrono::year_month_day> ThreeFields(const std::vector<Field>&
     orders = {kDMY, kYMD, kYDM, kMDY};
   } else if (region == DateOrder::kYearMonthDay) {
     orders = {kYMD, kYDM, kDMY, kMDY};
+  } else if (region == DateOrder::kYearDayMonth) {
+    orders = {kYDM, kYMD, kDMY, kMDY};
   } else {
     orders = {kMDY, kYMD, kYDM, kDMY};
   }
@@ -255,7 +239,7 @@ std::optional<std::chrono::year_month_day> TwoFields(const std::vector<Field>& f
     if (auto ymd = MakeDate(cy, month, number, false)) return ymd;
     return MakeDate(number, month, 1);
   }
-  if (region == DateOrder::kDayMonthYear) {
+  if (region == DateOrder::kDayMonthYear || region == DateOrder::kYearDayMonth) {
     if (auto ymd = MakeDate(cy, b, a, false)) return ymd;
     if (auto ymd = MakeDate(cy, a, b, false)) return ymd;
   } else {
@@ -270,6 +254,9 @@ std::optional<std::chrono::year_month_day> TwoFields(const std::vector<Field>& f
 
 DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
                    std::chrono::year current_year) {
+  // The region's own forms first: a text that could be read two ways is read
+  // the region's way.
+  if (const std::optional<DateTime> own = ReadRegionalForms(text, settings)) return *own;
   const std::vector<Lexeme> lex = Lex(text, settings);
   if (lex.empty()) Reject("empty");
   if (lex.front().kind == Item::kDateSeparator || lex.front().kind == Item::kTimeSeparator ||
@@ -283,8 +270,15 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
   int separators = 0;
   bool date_before_time = false, date_after_time = false;
   bool last_was_separator = false;
+  std::optional<std::int64_t> marker_before;  // "PM 3:05", as some regions write it
   for (std::size_t i = 0; i < lex.size();) {
     const Lexeme& l = lex[i];
+    if (l.kind == Item::kMarker && !time && !marker_before && i + 2 < lex.size() &&
+        lex[i + 1].kind == Item::kNumber && lex[i + 2].kind == Item::kTimeSeparator) {
+      marker_before = l.value;
+      ++i;
+      continue;
+    }
     const bool timed =
         l.kind == Item::kNumber && i + 1 < lex.size() &&
         (lex[i + 1].kind == Item::kTimeSeparator || lex[i + 1].kind == Item::kMarker);
@@ -304,6 +298,10 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
       if (j < lex.size() && lex[j].kind == Item::kMarker) {
         t.marker = lex[j].value;
         ++j;
+      }
+      if (marker_before) {
+        if (t.marker) Reject("two markers");
+        t.marker = marker_before;
       }
       if (t.parts.size() == 1 && !t.marker) Reject("hour without minutes or marker");
       time = t;

@@ -8,21 +8,36 @@
 
 namespace quenvik::dates {
 
-enum class DateOrder { kMonthDayYear, kDayMonthYear, kYearMonthDay };
+// The order in which the region writes day, month and year.
+enum class DateOrder { kMonthDayYear, kDayMonthYear, kYearMonthDay, kYearDayMonth };
+
+// How the hours of the region's long time count. kByMarker is our pattern
+// language's own rule (a marker makes hours 12-hour); the others hold where
+// the region's own picture says otherwise (Windows "HH:mm tt", "hh:mm").
+enum class HourClock { kByMarker, kTwelveHour, kTwentyFourHour };
 
 struct RegionalSettings {
   std::string date_separator;
   std::string time_separator;
   std::array<std::string, 7> day_names;  // Sunday first
   std::array<std::string, 7> day_abbreviations;
-  std::array<std::string, 12> month_names;  // January first
+  // Month names as written together with a day ("20 января"), January first.
+  std::array<std::string, 12> month_names;
   std::array<std::string, 12> month_abbreviations;
+  // Month names standing alone ("январь"); an empty name means the one above.
+  std::array<std::string, 12> standalone_month_names;
+  std::array<std::string, 12> standalone_month_abbreviations;
   std::string am;
   std::string pm;
   std::string short_date;  // in our own pattern language
-  std::string long_date;
+  std::string long_date;   // empty: looked up for cldr_locale when first needed
   std::string long_time;
   DateOrder order = DateOrder::kMonthDayYear;
+  HourClock time_clock = HourClock::kByMarker;  // for long_time
+  bool one_letter_markers = false;              // long_time writes "P" for "PM"
+  // The locale whose long date comes from the Unicode CLDR data (Linux, through
+  // ICU), looked up only when a long date is written or read.
+  std::string cldr_locale;
 
   // United States English: "/", ":", "AM"/"PM", m/d/yyyy,
   // "dddd, mmmm d, yyyy", "h:mm:ss AM/PM", month/day/year.
@@ -40,7 +55,17 @@ struct RegionalSettings {
   // on Windows, the user's regional settings.
   static RegionalSettings FromEnvironment();
 
+  // The month name (or abbreviation) of `month` 1..12, in the form written
+  // with a day or standing alone.
+  const std::string& MonthName(int month, bool with_day, bool abbreviated) const;
+
   friend bool operator==(const RegionalSettings&, const RegionalSettings&) = default;
 };
+
+// The region's long date pattern: settings.long_date; when that is empty, the
+// full date of settings.cldr_locale from the CLDR data (looked up once per
+// locale and process); failing that, weekday, day, month name and year in the
+// region's order.
+std::string LongDatePattern(const RegionalSettings& settings);
 
 }  // namespace quenvik::dates

@@ -44,12 +44,21 @@ struct Converted {
 
 // Turns a strftime date or time pattern into ours. The first literal between
 // two fields is the separator; it becomes "/" (dates) or ":" (times) so that
-// the pattern prints the regional separator.
-Converted ConvertStrftime(std::string_view fmt, bool is_time) {
+// the pattern prints the regional separator. Fields we do not write (time
+// zones, ..) are left out with the blank that joins them. Without usable
+// markers (`markers_usable` false: an empty or ambiguous AM or PM) the markers
+// are left out and hours count 24, so that no time is written that reads back
+// as another. A time with minutes but no seconds gets its seconds after the
+// minutes, as every long time of Windows has them.
+Converted ConvertStrftime(std::string_view fmt, bool is_time, bool markers_usable) {
   Converted c;
-  bool has_ampm = fmt.find("%p") != std::string_view::npos || fmt.find("%P") != fmt.npos;
+  const bool has_ampm =
+      markers_usable && (fmt.find("%p") != std::string_view::npos || fmt.find("%P") != fmt.npos);
+  const bool has_seconds =
+      fmt.find("%S") != fmt.npos || fmt.find("%OS") != fmt.npos || fmt.find("%T") != fmt.npos;
   bool after_field = false;
-  std::string pending;  // literal run since the last field
+  bool skip_blank = false;  // a field left out at the start takes the blank after it
+  std::string pending;      // literal run since the last field
   auto flush_literal = [&](bool before_field) {
     if (pending.empty()) return;
     if (after_field && before_field && c.separator.empty()) c.separator = pending;
@@ -61,14 +70,33 @@ Converted ConvertStrftime(std::string_view fmt, bool is_time) {
     pending.clear();
   };
   auto field = [&](std::string_view ours, char kind) {
+    skip_blank = false;
     flush_literal(true);
     c.pattern += ours;
     if (kind != 0 && c.order.find(kind) == std::string::npos) c.order += kind;
     after_field = true;
   };
+  auto left_out = [&] {
+    if (!pending.empty() && pending.back() == ' ') {
+      pending.pop_back();
+    } else {
+      skip_blank = true;
+    }
+  };
+  auto literal = [&](char ch) {
+    if (!(skip_blank && ch == ' ')) pending += ch;
+    skip_blank = false;
+  };
+  auto minutes = [&] {
+    field("nn", 0);
+    if (is_time && !has_seconds) {
+      pending = c.separator.empty() ? ":" : c.separator;
+      field("ss", 0);
+    }
+  };
   for (std::size_t i = 0; i < fmt.size(); ++i) {
     if (fmt[i] != '%' || i + 1 == fmt.size()) {
-      pending += fmt[i];
+      literal(fmt[i]);
       continue;
     }
     char conversion = fmt[++i];
@@ -97,6 +125,20 @@ Converted ConvertStrftime(std::string_view fmt, bool is_time) {
       case 'y':
         field("yy", 'y');
         break;
+      case 'C': {  // the century; with the year after it, the whole year
+        const std::size_t next = fmt.find('%', i + 1);
+        if (next == i + 1 && next + 1 < fmt.size()) {
+          std::size_t j = next + 1;
+          while (j + 1 < fmt.size() && (fmt[j] == 'E' || fmt[j] == 'O')) ++j;
+          if (fmt[j] == 'y') {
+            field("yyyy", 'y');
+            i = j;
+            break;
+          }
+        }
+        left_out();
+        break;
+      }
       case 'Y':
         field("yyyy", 'y');
         break;
@@ -113,20 +155,24 @@ Converted ConvertStrftime(std::string_view fmt, bool is_time) {
         field("h", 0);
         break;
       case 'I':
-        field(has_ampm ? "hh" : "h", 0);
+        field("hh", 0);  // 12-hour with a marker, 24-hour without
         break;
       case 'l':
         field("h", 0);
         break;
       case 'M':
-        field("nn", 0);
+        minutes();
         break;
       case 'S':
         field("ss", 0);
         break;
       case 'p':
       case 'P':
-        field("AMPM", 0);
+        if (has_ampm) {
+          field("AMPM", 0);
+        } else {
+          left_out();
+        }
         break;
       case 'T':
         field("hh", 0);
@@ -138,7 +184,7 @@ Converted ConvertStrftime(std::string_view fmt, bool is_time) {
       case 'R':
         field("hh", 0);
         pending = ":";
-        field("nn", 0);
+        minutes();
         break;
       case 'D':
         field("mm", 'm');
@@ -155,14 +201,31 @@ Converted ConvertStrftime(std::string_view fmt, bool is_time) {
         field("dd", 'd');
         break;
       case '%':
-        pending += '%';
+        literal('%');
         break;
       default:
-        break;  // fields we have no use for are left out
+        left_out();  // fields we have no use for
+        break;
     }
   }
   flush_literal(false);
   return c;
+}
+
+DateOrder OrderOf(std::string_view order) {
+  if (order.starts_with("d")) return DateOrder::kDayMonthYear;
+  if (order.starts_with("yd")) return DateOrder::kYearDayMonth;
+  if (order.starts_with("y")) return DateOrder::kYearMonthDay;
+  return DateOrder::kMonthDayYear;
+}
+
+// %r is the locale's own 12-hour time.
+std::string ExpandTwelveHour(std::string fmt, locale_t loc) {
+  const std::size_t at = fmt.find("%r");
+  if (at == std::string::npos) return fmt;
+  std::string twelve = Clean(nl_langinfo_l(T_FMT_AMPM, loc));
+  if (twelve.empty() || twelve.find("%r") != std::string::npos) twelve = "%I:%M:%S %p";
+  return fmt.replace(at, 2, twelve);
 }
 
 }  // namespace
@@ -177,30 +240,33 @@ RegionalSettings RegionalSettings::FromLocale(const std::string& name) {
     s.day_names[static_cast<std::size_t>(i)] = Clean(nl_langinfo_l(DAY_1 + i, loc));
     s.day_abbreviations[static_cast<std::size_t>(i)] = Clean(nl_langinfo_l(ABDAY_1 + i, loc));
   }
+  // %B is the form written with a day, %OB the one standing alone; a locale
+  // without its own stand-alone forms gives the same names for both.
   for (int i = 0; i < 12; ++i) {
-    s.month_names[static_cast<std::size_t>(i)] = Clean(nl_langinfo_l(MON_1 + i, loc));
-    s.month_abbreviations[static_cast<std::size_t>(i)] = Clean(nl_langinfo_l(ABMON_1 + i, loc));
+    const auto k = static_cast<std::size_t>(i);
+    s.month_names[k] = Clean(nl_langinfo_l(MON_1 + i, loc));
+    s.month_abbreviations[k] = Clean(nl_langinfo_l(ABMON_1 + i, loc));
+    std::string alone = Clean(nl_langinfo_l(ALTMON_1 + i, loc));
+    if (alone != s.month_names[k]) s.standalone_month_names[k] = std::move(alone);
+    alone = Clean(nl_langinfo_l(_NL_ABALTMON_1 + i, loc));
+    if (alone != s.month_abbreviations[k]) s.standalone_month_abbreviations[k] = std::move(alone);
   }
   s.am = Clean(nl_langinfo_l(AM_STR, loc));
   s.pm = Clean(nl_langinfo_l(PM_STR, loc));
-  const Converted date = ConvertStrftime(Clean(nl_langinfo_l(D_FMT, loc)), false);
-  const Converted time = ConvertStrftime(Clean(nl_langinfo_l(T_FMT, loc)), true);
+  const bool markers_usable = !s.am.empty() && !s.pm.empty() && s.am != s.pm;
+  const Converted date =
+      ConvertStrftime(ExpandTwelveHour(Clean(nl_langinfo_l(D_FMT, loc)), loc), false, true);
+  const Converted time = ConvertStrftime(ExpandTwelveHour(Clean(nl_langinfo_l(T_FMT, loc)), loc),
+                                         true, markers_usable);
   freelocale(loc);
 
   s.short_date = date.pattern.empty() ? "m/d/yyyy" : date.pattern;
   s.date_separator = date.separator.empty() ? "/" : date.separator;
   s.long_time = time.pattern.empty() ? "hh:nn:ss" : time.pattern;
   s.time_separator = time.separator.empty() ? ":" : time.separator;
-  if (date.order.starts_with("d")) {
-    s.order = DateOrder::kDayMonthYear;
-    s.long_date = "dddd, d mmmm yyyy";
-  } else if (date.order.starts_with("y")) {
-    s.order = DateOrder::kYearMonthDay;
-    s.long_date = "dddd, yyyy mmmm d";
-  } else {
-    s.order = DateOrder::kMonthDayYear;
-    s.long_date = "dddd, mmmm d, yyyy";
-  }
+  s.order = OrderOf(date.order);
+  // The long date comes from the CLDR data when first needed.
+  s.cldr_locale = name;
   return s;
 }
 

@@ -32,27 +32,45 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
     s.day_names[i] = Item(locale, LOCALE_SDAYNAME1 + offset);
     s.day_abbreviations[i] = Item(locale, LOCALE_SABBREVDAYNAME1 + offset);
   }
+  // Windows' own rule: a month name written with a day takes the genitive
+  // form where the language has one; standing alone, the nominative.
   for (std::size_t i = 0; i < 12; ++i) {
-    s.month_names[i] = Item(locale, LOCALE_SMONTHNAME1 + static_cast<LCTYPE>(i));
-    s.month_abbreviations[i] = Item(locale, LOCALE_SABBREVMONTHNAME1 + static_cast<LCTYPE>(i));
+    const auto k = static_cast<LCTYPE>(i);
+    s.month_names[i] = Item(locale, (LOCALE_SMONTHNAME1 + k) | LOCALE_RETURN_GENITIVE_NAMES);
+    s.month_abbreviations[i] =
+        Item(locale, (LOCALE_SABBREVMONTHNAME1 + k) | LOCALE_RETURN_GENITIVE_NAMES);
+    std::string alone = Item(locale, LOCALE_SMONTHNAME1 + k);
+    if (alone != s.month_names[i]) s.standalone_month_names[i] = std::move(alone);
+    alone = Item(locale, LOCALE_SABBREVMONTHNAME1 + k);
+    if (alone != s.month_abbreviations[i]) s.standalone_month_abbreviations[i] = std::move(alone);
   }
   s.am = Item(locale, LOCALE_S1159);
   s.pm = Item(locale, LOCALE_S2359);
   s.date_separator = Item(locale, LOCALE_SDATE);
   s.time_separator = Item(locale, LOCALE_STIME);
+  // A 12-hour time whose markers are empty or alike would read back as
+  // another time: such a region's times are written on the 24-hour clock.
+  const bool markers_usable = !s.am.empty() && !s.pm.empty() && s.am != s.pm;
   const ConvertedPicture date =
       ConvertWindowsPicture(Item(locale, LOCALE_SSHORTDATE), s.date_separator, false);
   const ConvertedPicture long_date =
       ConvertWindowsPicture(Item(locale, LOCALE_SLONGDATE), "", false);
-  const ConvertedPicture time =
-      ConvertWindowsPicture(Item(locale, LOCALE_STIMEFORMAT), s.time_separator, true);
+  ConvertedPicture time = ConvertWindowsPicture(Item(locale, LOCALE_STIMEFORMAT), s.time_separator,
+                                                true, !markers_usable);
+  if (time.clock == HourClock::kTwelveHour) {
+    // "hh:mm:ss" without a marker: the same, on the 24-hour clock.
+    time = ConvertWindowsPicture(Item(locale, LOCALE_STIMEFORMAT), s.time_separator, true, true);
+  }
   if (s.date_separator.empty()) s.date_separator = "/";
   if (s.time_separator.empty()) s.time_separator = ":";
   s.short_date = date.pattern.empty() ? "m/d/yyyy" : date.pattern;
   s.long_time = time.pattern.empty() ? "hh:nn:ss" : time.pattern;
-  s.order = date.order.starts_with("d")   ? DateOrder::kDayMonthYear
-            : date.order.starts_with("y") ? DateOrder::kYearMonthDay
-                                          : DateOrder::kMonthDayYear;
+  s.order = date.order.starts_with("d")    ? DateOrder::kDayMonthYear
+            : date.order.starts_with("yd") ? DateOrder::kYearDayMonth
+            : date.order.starts_with("y")  ? DateOrder::kYearMonthDay
+                                           : DateOrder::kMonthDayYear;
+  s.time_clock = time.clock;
+  s.one_letter_markers = time.one_letter_markers;
   s.long_date = long_date.pattern.empty() ? "dddd, mmmm d, yyyy" : long_date.pattern;
   return s;
 }

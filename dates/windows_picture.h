@@ -3,22 +3,19 @@
 // Linux too; only the Windows build reads such pictures.
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "dates/picture.h"
 
 namespace quenvik::dates {
 
-struct ConvertedPicture {
-  std::string pattern;
-  std::string order;  // letters d, m, y of the day, month and year fields, in order
-};
-
-// Literal text between two fields that equals `separator` (the regional date
-// or time separator) becomes "/" (dates) or ":" (times), so that the pattern
-// prints the regional separator; other literal text is escaped. Minutes are
-// "n", 24-hour and 12-hour hours both "h" (the am/pm field "AMPM" makes them
-// 12-hour), eras are left out.
+// Fields as Windows writes them: d dd ddd dddd, M MM MMM MMMM, y yy yyyy,
+// h hh (12-hour) and H HH (24-hour) whatever markers the picture holds, m mm
+// minutes ("n" in ours), s ss, t (the marker's first letter) and tt (the whole
+// marker). Eras (g, gg) are dropped with the blank that joins them: dates stay
+// in the Gregorian calendar. See ConvertPicture for separators and
+// `drop_markers`.
 ConvertedPicture ConvertWindowsPicture(std::string_view picture, std::string_view separator,
-                                       bool is_time);
+                                       bool is_time, bool drop_markers = false);
 
 }  // namespace quenvik::dates

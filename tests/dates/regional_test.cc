@@ -48,7 +48,7 @@ TEST(Regional, German) {
   EXPECT_EQ(de.order, DateOrder::kDayMonthYear);
   EXPECT_EQ(FormatDate(kMoment, "dddd, d. mmmm yyyy", de), "Montag, 20. Januar 2003");
   EXPECT_EQ(FormatDate(kMoment, "", de), "20.01.2003 15:05:07");
-  EXPECT_EQ(FormatDate(kMoment, "long date", de), "Montag, 20 Januar 2003");
+  EXPECT_EQ(FormatDate(kMoment, "long date", de), "Montag, 20. Januar 2003");
   const std::chrono::year cy{2026};
   EXPECT_EQ(ParseDate("20.1.2003", de, cy), DateTime::FromCivil(2003, 1, 20));
   EXPECT_EQ(ParseDate("20.01.2003 15:05:07", de, cy), kMoment);
@@ -83,6 +83,63 @@ TEST(Regional, French) {
   EXPECT_EQ(ParseDate("1 F\xc3\x89VRIER 2003", fr, cy), DateTime::FromCivil(2003, 2, 1));
   EXPECT_EQ(ParseDate("lundi 3/2/2003", fr, cy), DateTime::FromCivil(2003, 2, 3));
   EXPECT_EQ(ParseDate("20 January 2003", fr, cy), DateTime::FromCivil(2003, 1, 20));
+}
+
+// Long dates are the region's CLDR full date, with glibc's names.
+TEST(Regional, LongDatesFromTheCldrData) {
+  const struct {
+    const char* locale;
+    const char* long_date;
+  } kCases[] = {
+      {"de_DE.UTF-8", "Montag, 20. Januar 2003"},
+      {"fr_FR.UTF-8", "lundi 20 janvier 2003"},
+      {"en_US.UTF-8", "Monday, January 20, 2003"},
+      {"ja_JP.UTF-8",
+       "2003\xe5\xb9\xb4"
+       "1\xe6\x9c\x88"
+       "20\xe6\x97\xa5\xe6\x9c\x88\xe6\x9b\x9c\xe6\x97\xa5"},
+  };
+  for (const auto& c : kCases) {
+    if (!Installed(c.locale)) continue;
+    const RegionalSettings rs = RegionalSettings::FromLocale(c.locale);
+    EXPECT_EQ(FormatDate(kMoment, "dddddd", rs), c.long_date) << c.locale;
+    EXPECT_EQ(ParseDate(c.long_date, rs, std::chrono::year{2026}), DateTime::FromCivil(2003, 1, 20))
+        << c.locale;
+  }
+}
+
+// A month name written with a day in the same pattern takes the form written
+// with a day (genitive); standing alone, its stand-alone form. Both read.
+TEST(Regional, MonthFormsAloneAndWithADay) {
+  const struct {
+    const char* locale;
+    const char* alone;     // <mmmm>
+    const char* with_day;  // <d mmmm>
+  } kCases[] = {
+      {"ru_RU.UTF-8", "\xd0\xaf\xd0\xbd\xd0\xb2\xd0\xb0\xd1\x80\xd1\x8c",
+       "20 \xd1\x8f\xd0\xbd\xd0\xb2\xd0\xb0\xd1\x80\xd1\x8f"},
+      {"pl_PL.UTF-8", "stycze\xc5\x84", "20 stycznia"},
+      {"cs_CZ.UTF-8", "leden", "20 ledna"},
+      {"el_GR.UTF-8",
+       "\xce\x99\xce\xb1\xce\xbd\xce\xbf\xcf\x85\xce\xac\xcf\x81\xce\xb9\xce\xbf\xcf\x82",
+       "20 \xce\x99\xce\xb1\xce\xbd\xce\xbf\xcf\x85\xce\xb1\xcf\x81\xce\xaf\xce\xbf\xcf\x85"},
+      {"fi_FI.UTF-8", "tammikuu", "20 tammikuu"},  // glibc has one form for Finnish
+      {"ca_ES.UTF-8", "gener", "20 de gener"},
+  };
+  const std::chrono::year cy{2026};
+  for (const auto& c : kCases) {
+    if (!Installed(c.locale)) continue;
+    const RegionalSettings rs = RegionalSettings::FromLocale(c.locale);
+    EXPECT_EQ(FormatDate(kMoment, "mmmm", rs), c.alone) << c.locale;
+    EXPECT_EQ(FormatDate(kMoment, "d mmmm", rs), c.with_day) << c.locale;
+    // Either form reads, with a day and a year.
+    EXPECT_EQ(ParseDate(std::string(c.with_day) + " 2003", rs, cy),
+              DateTime::FromCivil(2003, 1, 20))
+        << c.locale;
+    EXPECT_EQ(ParseDate(std::string("20 ") + c.alone + " 2003", rs, cy),
+              DateTime::FromCivil(2003, 1, 20))
+        << c.locale;
+  }
 }
 
 }  // namespace
