@@ -1,7 +1,6 @@
 #include "dates/regional.h"
 
 #include <map>
-#include <mutex>
 
 #include "dates/cldr.h"
 
@@ -39,9 +38,8 @@ std::string LongDatePattern(const RegionalSettings& settings) {
   if (!settings.long_date.empty()) return settings.long_date;
   std::string pattern;
   if (!settings.cldr_locale.empty()) {
-    static std::mutex mutex;
+    // The program has one thread (and the Windows toolchain no std::mutex).
     static std::map<std::string, std::string> known;  // locale -> our pattern
-    const std::lock_guard lock(mutex);
     const auto found = known.find(settings.cldr_locale);
     if (found != known.end()) {
       pattern = found->second;

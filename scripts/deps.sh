@@ -6,6 +6,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libespeak-ng-dev espeak-ng
           libgtest-dev libgmock-dev libbenchmark-dev faketime locales clang-format git)
+# Long dates from the CLDR data (the date services' ICU module).
+packages+=(libicu-dev)
 if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   # Everything scripts/test.sh uses besides: the fuzzers' compiler, a real
   # sound server and a test user for it, the manual page linters, the desktop
@@ -23,6 +25,10 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Every locale Debian has, for the round trip of dates in every region.
+if [ "${QUENVIK_WITH_LOCALES:-0}" = 1 ]; then
+  packages+=(locales-all)
+fi
 locales_missing=()
 if [ "${QUENVIK_WITH_LOCALES:-0}" = 1 ]; then
   for l in de_DE en_GB fr_FR en_US; do

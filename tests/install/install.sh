@@ -36,15 +36,32 @@ quiet "groff -man -ww -z" groff -man -ww -z "$root/share/man/man1/quenvik.1"
 quiet "desktop-file-validate" desktop-file-validate "$root/share/applications/quenvik.desktop"
 grep -q '^Exec=quenvik$' "$root/share/applications/quenvik.desktop" || bad "the launcher does not speak"
 
+# Long dates come from the CLDR data through a module the program loads when
+# it first needs one, found beside the program by its run path.
+[ -f "$root/lib/quenvik/libquenvik-cldr.so" ] || bad "not installed: lib/quenvik/libquenvik-cldr.so"
+long_date_check() {  # long_date_check PROGRAM WHERE
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then return; fi
+  local got
+  got=$(env -i PATH=/usr/bin:/bin LC_ALL=de_DE.UTF-8 QUENVIK_OUTPUT=text \
+    "$1" cus "<dddddd>" "20.01.2003") || true
+  if [ "$got" = "Montag, 20. Januar 2003" ]; then
+    echo "ok: a long date from the CLDR data, $2"
+  else
+    bad "long date $2: \"$got\""
+  fi
+}
+long_date_check "$root/bin/quenvik" "installed tree"
+
 (cd "$build" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$build/quenvik_2.0.0_amd64.deb
 [ -f "$deb" ] || { bad "no $deb"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package depends on: $depends"
-for lib in libc6 libespeak-ng1; do
+for lib in libc6 libespeak-ng1 libicu; do
   [[ "$depends" == *"$lib"* ]] || bad "the package does not depend on $lib"
 done
 dpkg-deb -c "$deb" | grep -q ' ./usr/lib/systemd/user/quenvik.timer$' || bad "no timer in the package"
+dpkg-deb -c "$deb" | grep -q ' ./usr/lib/quenvik/libquenvik-cldr.so$' || bad "no CLDR module in the package"
 
 if [ "$(id -u)" != 0 ]; then
   echo "not root: not installing the package"
@@ -60,6 +77,7 @@ else
   version=$(env -i PATH=/usr/bin:/bin quenvik --version) || bad "quenvik --version failed"
   [ "$version" = "Quenvik 2.0.0.0" ] || bad "quenvik --version: $version"
   [ "$(command -v quenvik)" = /usr/bin/quenvik ] || bad "not /usr/bin/quenvik"
+  long_date_check /usr/bin/quenvik "installed package"
   # A user manager needs a runtime folder to start from; --man=no: the units'
   # documentation line is checked by the lint above.
   XDG_RUNTIME_DIR="$work" quiet "systemd-analyze verify" systemd-analyze --user --man=no verify \

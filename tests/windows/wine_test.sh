@@ -128,6 +128,69 @@ expect 'a month name in capitals, long date' 'Samstag, 3. Mai 2003' 0
 run "$work/de" de_DE.UTF-8 "$exe cus \"<dddd, d. mmmm yyyy>\" \"3 MÄRZ 2003\"" CP850
 expect 'a month name outside ASCII in capitals' 'Montag, 3. März 2003' 0
 
+# Dates written in a region's own forms read back as the same date and time.
+# Wine takes the user's region from LANG at each start, so one prefix serves
+# every region. The texts come back in UTF-8 and go into the batch file that
+# reads them in the region's console code page (Wine's cmd has no UTF-8 one).
+echo "== wine64: dates read back in the regions of Windows"
+section_start=$(date +%s)
+round_trip() {  # round_trip LANG CODEPAGE
+  local forms=(ddddd c dddddd ttttt)
+  # 31 and 1, midnight, noon, a day and month that could swap, 15:05:07; no
+  # Monday, as ky-KG's "дүйшөмбү" has letters that no console code page has.
+  local dates=("31 Jan 2003" "7 May 2003 12:00:00" "1 Dec 2004 15:05:07")
+  local wants=("2003-01-31 00:00:00" "2003-05-07 12:00:00" "2004-12-01 15:05:07")
+  local lines=() want=() f d
+  for f in "${forms[@]}"; do
+    for d in "${!dates[@]}"; do
+      lines+=("$exe cus \"<$f>\" \"${dates[$d]}\"")
+      case $f in
+        ddddd | dddddd) want+=("${wants[$d]% *} 00:00:00") ;;
+        ttttt) want+=("1899-12-30 ${wants[$d]#* }") ;;
+        *) want+=("${wants[$d]}") ;;
+      esac
+    done
+  done
+  run "$work/en" "$1" "$(printf '%s\r\n@' "${lines[@]}")"
+  mapfile -t written <<<"$out"
+  local reads=()
+  for d in "${written[@]}"; do reads+=("$exe cus \"<yyyy\-mm\-dd hh\:nn\:ss>\" \"$d\""); done
+  # A character the code page lacks (ru-RU's narrow no-break space before
+  # "г.") is typed as the nearest it has.
+  run "$work/en" "$1" "$(printf '%s\r\n@' "${reads[@]}")" "$2//TRANSLIT"
+  mapfile -t read_back <<<"$out"
+  local i ok=0
+  for i in "${!want[@]}"; do
+    if [ "${read_back[$i]:-}" = "${want[$i]}" ]; then
+      ok=$((ok + 1))
+    else
+      echo "FAIL  $1 <${forms[$((i / ${#dates[@]}))]}> wrote \"${written[$i]:-}\", read \"${read_back[$i]:-}\", want ${want[$i]}"
+      failures=$((failures + 1))
+    fi
+  done
+  echo "ok    $1: $ok of ${#want[@]} written dates read back"
+}
+export QUENVIK_OUTPUT=text
+round_trip ko_KR.UTF-8 CP949
+round_trip hu_HU.UTF-8 CP852
+round_trip fi_FI.UTF-8 CP850
+round_trip zh_TW.UTF-8 CP950
+round_trip ru_RU.UTF-8 CP866
+round_trip ky_KG.UTF-8 CP866
+
+# Month names: the genitive written with a day, the nominative alone.
+month_forms() {  # month_forms LANG WANT
+  run "$work/en" "$1" "$exe cus \"<mmmm>|<d mmmm>\" \"20 Jan 2003\""
+  expect "month alone and with a day, $1" "$2" 0
+}
+month_forms ru_RU.UTF-8 'январь|20 января'
+month_forms pl_PL.UTF-8 'styczeń|20 stycznia'
+month_forms cs_CZ.UTF-8 'leden|20 ledna'
+month_forms el_GR.UTF-8 'Ιανουάριος|20 Ιανουαρίου'
+month_forms fi_FI.UTF-8 'tammikuu|20 tammikuuta'
+month_forms ca_ES.UTF-8 'gener|20 de gener'
+echo "(regions: $(($(date +%s) - section_start)) s)"
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures wine run(s) failed"
   exit 1
