@@ -1,19 +1,37 @@
 // The CLDR full date through our ICU module, loaded on the first call. The
-// module sits beside the program: its run path names the module's folder
-// (the build folder, or ../lib/quenvik when installed).
+// module is found by its place beside the program: ../lib/quenvik/ once
+// installed, ../dates/ in the build folder (programs and tests alike). An
+// explicit path, because a library that wraps dlopen (a sanitizer runtime)
+// would hide the program's own run path.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include "dates/cldr.h"
 
 namespace quenvik::dates {
+namespace {
+
+using FullDate = int (*)(const char*, char*, int);
+
+FullDate LoadModule() {
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return nullptr;
+  std::string folder(exe, static_cast<std::size_t>(n));
+  folder.resize(folder.rfind('/') + 1);
+  for (const char* place : {"../lib/quenvik/", "../dates/"}) {
+    const std::string path = folder + place + QUENVIK_CLDR_MODULE;
+    if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+      return reinterpret_cast<FullDate>(dlsym(module, "quenvik_cldr_full_date"));
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 std::string CldrFullDatePattern(const std::string& locale) {
-  using FullDate = int (*)(const char*, char*, int);
-  static const FullDate full_date = []() -> FullDate {
-    void* module = dlopen(QUENVIK_CLDR_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) return nullptr;
-    return reinterpret_cast<FullDate>(dlsym(module, "quenvik_cldr_full_date"));
-  }();
+  static const FullDate full_date = LoadModule();
   if (full_date == nullptr) return {};
   char buffer[1024];
   const int length = full_date(locale.c_str(), buffer, sizeof buffer);

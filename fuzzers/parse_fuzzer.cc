@@ -3,16 +3,52 @@
 #include "dates/parse.h"
 #include "fuzzers/fuzz_input.h"
 
+namespace {
+
+// A region unlike the US one: year-day-month with a final point, the marker
+// before a 24-hour time, a month name that changes with a day, and words
+// between the fields of its long date.
+quenvik::dates::RegionalSettings Unusual() {
+  auto s = quenvik::dates::RegionalSettings::UsEnglish();
+  s.date_separator = ". ";
+  s.time_separator = ".";
+  s.short_date = "yyyy/dd/mm\\.";
+  s.long_time = "AMPM hh:nn:ss";
+  s.time_clock = quenvik::dates::HourClock::kTwentyFourHour;
+  s.am = "vorm.";
+  s.pm = "nachm.";
+  s.month_names[0] = "januara";
+  s.standalone_month_names[0] = "januar";
+  s.long_date = "dddd, \"den\" d mmmm yyyy \"g.\"";
+  s.order = quenvik::dates::DateOrder::kYearDayMonth;
+  return s;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quenvik;
-  static const dates::RegionalSettings us = dates::RegionalSettings::UsEnglish();
-  try {
-    const dates::DateTime v =
-        dates::ParseDate(fuzzing::Text(data, size), us, std::chrono::year{2026});
-    // Whatever is read must be a value that writes and reads back the same.
-    const std::string text = dates::FormatDate(v, "yyyy-mm-dd hh:nn:ss", us);
-    if (!(dates::ParseDate(text, us, std::chrono::year{2026}) == v)) __builtin_trap();
-  } catch (const dates::DateError&) {
+  static const dates::RegionalSettings regions[] = {dates::RegionalSettings::UsEnglish(),
+                                                    Unusual()};
+  for (const dates::RegionalSettings& region : regions) {
+    try {
+      const dates::DateTime v =
+          dates::ParseDate(fuzzing::Text(data, size), region, std::chrono::year{2026});
+      // Whatever is read must be a value that writes and reads back the same:
+      // as year-month-day where the region reads that so (not in a
+      // year-day-month region), and in the region's own general and long date.
+      if (region.order != dates::DateOrder::kYearDayMonth) {
+        const std::string text = dates::FormatDate(v, "yyyy-mm-dd hh:nn:ss", region);
+        if (!(dates::ParseDate(text, region, std::chrono::year{2026}) == v)) __builtin_trap();
+      }
+      const std::string general = dates::FormatDate(v, "c", region);
+      if (!(dates::ParseDate(general, region, std::chrono::year{2026}) == v)) __builtin_trap();
+      const std::string long_date = dates::FormatDate(v, "dddddd", region);
+      if (!(dates::ParseDate(long_date, region, std::chrono::year{2026}).day() == v.day())) {
+        __builtin_trap();
+      }
+    } catch (const dates::DateError&) {
+    }
   }
   return 0;
 }

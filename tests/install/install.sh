@@ -37,7 +37,7 @@ quiet "desktop-file-validate" desktop-file-validate "$root/share/applications/qu
 grep -q '^Exec=quenvik$' "$root/share/applications/quenvik.desktop" || bad "the launcher does not speak"
 
 # Long dates come from the CLDR data through a module the program loads when
-# it first needs one, found beside the program by its run path.
+# it first needs one, found in ../lib/quenvik beside the program.
 [ -f "$root/lib/quenvik/libquenvik-cldr.so" ] || bad "not installed: lib/quenvik/libquenvik-cldr.so"
 long_date_check() {  # long_date_check PROGRAM WHERE
   if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then return; fi
