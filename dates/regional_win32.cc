@@ -36,12 +36,14 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   // form where the language has one; standing alone, the nominative.
   for (std::size_t i = 0; i < 12; ++i) {
     const auto k = static_cast<LCTYPE>(i);
-    s.month_names[i] = Item(locale, (LOCALE_SMONTHNAME1 + k) | LOCALE_RETURN_GENITIVE_NAMES);
-    s.month_abbreviations[i] =
-        Item(locale, (LOCALE_SABBREVMONTHNAME1 + k) | LOCALE_RETURN_GENITIVE_NAMES);
     std::string alone = Item(locale, LOCALE_SMONTHNAME1 + k);
+    s.month_names[i] = Item(locale, (LOCALE_SMONTHNAME1 + k) | LOCALE_RETURN_GENITIVE_NAMES);
+    if (s.month_names[i].empty()) s.month_names[i] = alone;  // a system without them
     if (alone != s.month_names[i]) s.standalone_month_names[i] = std::move(alone);
     alone = Item(locale, LOCALE_SABBREVMONTHNAME1 + k);
+    s.month_abbreviations[i] =
+        Item(locale, (LOCALE_SABBREVMONTHNAME1 + k) | LOCALE_RETURN_GENITIVE_NAMES);
+    if (s.month_abbreviations[i].empty()) s.month_abbreviations[i] = alone;
     if (alone != s.month_abbreviations[i]) s.standalone_month_abbreviations[i] = std::move(alone);
   }
   s.am = Item(locale, LOCALE_S1159);

@@ -113,6 +113,19 @@ TEST(ConvertWindowsPicture, TimesWriteAsWindowsDoesAndReadBack) {
   }
 }
 
+// hh without a marker writes the 12-hour clock, as Windows does; the regional
+// settings of Windows choose the 24-hour clock for such a picture instead, so
+// that its times read back (regional_win32.cc).
+TEST(ConvertWindowsPicture, TwelveHourClockWithoutMarker) {
+  RegionalSettings rs = RegionalSettings::UsEnglish();
+  const ConvertedPicture time = ConvertWindowsPicture("hh:mm:ss", ":", true);
+  rs.long_time = time.pattern;
+  rs.time_clock = time.clock;
+  EXPECT_EQ(FormatDate(DateTime::FromCivil(2003, 1, 20, 15, 5, 7), "ttttt", rs), "03:05:07");
+  EXPECT_EQ(ConvertWindowsPicture("hh:mm:ss", ":", true, true).pattern, "hh:nn:ss");
+  EXPECT_EQ(ConvertWindowsPicture("hh:mm:ss", ":", true, true).clock, kByMarker);
+}
+
 TEST(ConvertCldrPattern, FullDatesInOurPatterns) {
   const struct {
     std::string_view cldr, pattern, order;
