@@ -44,10 +44,12 @@ struct RegionalSettings {
   static RegionalSettings UsEnglish();
 
   // The settings of a locale. On Linux (regional_posix.cc): its LC_TIME
-  // category, read through glibc; "C", "POSIX", "C.UTF-8" and every en_US
-  // locale give UsEnglish() exactly. On Windows (regional_win32.cc): the
-  // locale's Windows settings ("de_DE.UTF-8" and "de-DE" both name de-DE). A
-  // locale that cannot be loaded gives UsEnglish().
+  // category, read through glibc, and its long date from the CLDR data when
+  // first needed (cldr_locale); "C", "POSIX", "C.UTF-8" and every en_US locale
+  // give UsEnglish() exactly. On Windows (regional_win32.cc): the locale's
+  // Windows settings ("de_DE.UTF-8" and "de-DE" both name de-DE). A locale
+  // that cannot be loaded gives UsEnglish(). Either way, a region whose
+  // 12-hour times would lose AM or PM (no usable markers) gets 24-hour ones.
   static RegionalSettings FromLocale(const std::string& name);
 
   // The user's settings. On Linux, FromLocale of the locale that LC_ALL,
