@@ -85,6 +85,15 @@ TEST(Regional, French) {
   EXPECT_EQ(ParseDate("20 January 2003", fr, cy), DateTime::FromCivil(2003, 1, 20));
 }
 
+// ms_MY's own time is 12-hour with empty markers, which would read 15:05 back
+// as 03:05: its times are written on the 24-hour clock.
+TEST(Regional, TwelveHourTimesWithoutMarkersAreWritten24Hour) {
+  REQUIRE_LOCALE("ms_MY.UTF-8");
+  const RegionalSettings ms = RegionalSettings::FromLocale("ms_MY.UTF-8");
+  EXPECT_EQ(FormatDate(kMoment, "ttttt", ms), "15:05:07");
+  EXPECT_EQ(ParseDate(FormatDate(kMoment, "c", ms), ms, std::chrono::year{2026}), kMoment);
+}
+
 // Long dates are the region's CLDR full date, with glibc's names.
 TEST(Regional, LongDatesFromTheCldrData) {
   const struct {
