@@ -42,11 +42,21 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_full_date(con
   UDateFormat* format =
       udat_open(UDAT_NONE, UDAT_FULL, name.c_str(), nullptr, 0, nullptr, 0, &status);
   if (U_FAILURE(status) || format == nullptr) return 0;
-  // A language ICU does not know falls back to the root locale's pattern,
-  // which no region writes.
+  // A language ICU does not know falls back to the process's default locale
+  // or to the root locale, whose patterns are not the region's own. (Another
+  // language can be right: ICU holds nb_NO's data under "no".)
   const char* actual = udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status);
-  const bool known =
-      U_SUCCESS(status) && actual != nullptr && *actual != '\0' && std::strcmp(actual, "root") != 0;
+  char wanted_language[16] = "", actual_language[16] = "", default_language[16] = "";
+  UErrorCode language_status = U_ZERO_ERROR;
+  uloc_getLanguage(name.c_str(), wanted_language, sizeof wanted_language, &language_status);
+  uloc_getLanguage(uloc_getDefault(), default_language, sizeof default_language, &language_status);
+  if (actual != nullptr) {
+    uloc_getLanguage(actual, actual_language, sizeof actual_language, &language_status);
+  }
+  const bool known = U_SUCCESS(status) && U_SUCCESS(language_status) && actual != nullptr &&
+                     std::strcmp(actual, "root") != 0 && *actual_language != '\0' &&
+                     (std::strcmp(wanted_language, actual_language) == 0 ||
+                      std::strcmp(default_language, actual_language) != 0);
   UChar pattern[256];
   const int32_t length = udat_toPattern(format, false, pattern, 256, &status);
   udat_close(format);
