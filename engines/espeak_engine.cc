@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engines/espeak_respell.h"
+#include "engines/text_engine.h"
 #include "engines/wav_file.h"
 
 namespace quenvik::engines {
@@ -104,12 +106,34 @@ std::string WavHeader(std::uint32_t data_bytes, int rate) {
   return std::string(reinterpret_cast<const char*>(header), sizeof header);
 }
 
+// The International Phonetic Alphabet for `text`, as the selected voice will
+// say it: the library's phonemizer, one clause at a time.
+std::string Phonemes(const std::string& text) {
+  std::string out;
+  const void* next = text.c_str();
+  while (next != nullptr) {
+    const char* clause = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+    if (clause == nullptr || *clause == '\0') continue;
+    if (!out.empty()) out += ' ';
+    out += clause;
+  }
+  // A clause may end in a line break of its own.
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  for (char& c : out) {
+    if (c == '\n') c = ' ';
+  }
+  return out;
+}
+
 class EspeakEngine final : public VoiceEngine {
  public:
   // Speaks to the sound device when `audio`, else writes `wav_path` (or, when
-  // that is empty too, only lists voices).
-  EspeakEngine(const std::string& language, bool audio, std::string wav_path)
-      : wav_path_(std::move(wav_path)) {
+  // that is empty too, only lists voices). A `print` engine prints the words
+  // or their phonemes instead of making sound.
+  EspeakEngine(const std::string& language, bool audio, std::string wav_path,
+               std::optional<EspeakText> print = std::nullopt,
+               std::function<void(const std::string&)> write = {})
+      : wav_path_(std::move(wav_path)), print_(print), write_(std::move(write)) {
     QuietStderr quiet;
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
@@ -171,8 +195,11 @@ class EspeakEngine final : public VoiceEngine {
 
   std::string Language() const override { return language_; }
 
-  void Speak(const std::string& text) override {
+  void Speak(const std::string& words) override {
+    if (print_ == EspeakText::kWords) return Print(words);
+    const std::string text = RespellForEspeak(words, language_);
     QuietStderr quiet;
+    if (print_ == EspeakText::kIpa) return Print(Phonemes(text));
     // The samples go to the file as they come, after a header whose sizes are
     // filled in at the end.
     std::optional<OutputFile> wav;
@@ -198,6 +225,11 @@ class EspeakEngine final : public VoiceEngine {
   }
 
  private:
+  void Print(const std::string& line) {
+    if (write_) return write_(line);
+    WriteLine(line);
+  }
+
   struct VoiceInfo {
     std::string name;                                    // the description
     std::string identifier;                              // what selects it
@@ -238,23 +270,28 @@ class EspeakEngine final : public VoiceEngine {
   };
 
   // The voice that lists `language` with the best priority (the first listed
-  // on a tie), else the library's default voice. The default is looked up in
+  // on a tie), else the one that lists its language without the region, else
+  // the library's default voice. The default is looked up in
   // the list already read, as the library would find it ("en" is the voice
   // file gmw/en): asking the library for it by that name makes it read every
   // voice file a second time.
   Choice DefaultVoice(const std::string& language) {
     const std::vector<VoiceInfo>& voices = Installed();
-    int best_priority = 256;
-    Choice best;
-    for (std::size_t i = 0; i < voices.size() && !language.empty(); ++i) {
-      for (const auto& [priority, name] : voices[i].languages) {
-        if (name == language && priority < best_priority) {
-          best = {voices[i].identifier, voices[i].language, i};
-          best_priority = priority;
+    // The region's own voice first ("fr-be"), then the language's ("fr").
+    for (const std::string_view wanted :
+         {std::string_view(language), std::string_view(language).substr(0, language.find('-'))}) {
+      int best_priority = 256;
+      Choice best;
+      for (std::size_t i = 0; i < voices.size() && !wanted.empty(); ++i) {
+        for (const auto& [priority, name] : voices[i].languages) {
+          if (name == wanted && priority < best_priority) {
+            best = {voices[i].identifier, voices[i].language, i};
+            best_priority = priority;
+          }
         }
       }
+      if (!best.identifier.empty()) return best;
     }
-    if (!best.identifier.empty()) return best;
     const std::string_view fallback = ESPEAKNG_DEFAULT_VOICE;
     for (std::size_t i = 0; i < voices.size(); ++i) {
       const std::string_view id = voices[i].identifier;
@@ -267,6 +304,8 @@ class EspeakEngine final : public VoiceEngine {
   }
 
   std::string wav_path_;
+  std::optional<EspeakText> print_;
+  std::function<void(const std::string&)> write_;
   std::optional<std::vector<VoiceInfo>> voices_;
   std::string language_;                                // of the selected voice
   std::size_t default_ = static_cast<std::size_t>(-1);  // the voice chosen at creation
@@ -278,6 +317,11 @@ class EspeakEngine final : public VoiceEngine {
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path) {
   return std::make_unique<EspeakEngine>(language, wav_path.empty(), wav_path);
+}
+
+std::unique_ptr<VoiceEngine> MakeEspeakTextEngine(const std::string& language, EspeakText what,
+                                                  std::function<void(const std::string&)> write) {
+  return std::make_unique<EspeakEngine>(language, false, "", what, std::move(write));
 }
 
 std::vector<VoiceEntry> ListEspeakVoices(const std::string& language) {

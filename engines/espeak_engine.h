@@ -1,6 +1,7 @@
 // libespeak-ng as voice engine.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,18 @@ namespace quenvik::engines {
 // library's default.
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path);
+
+// What a text engine prints, one line a sentence, instead of speaking it.
+enum class EspeakText {
+  kWords,  // the words as the engine is given them
+  kIpa,    // what the voice will say, in the International Phonetic Alphabet
+};
+
+// Chooses its voice as MakeEspeakEngine does, opens no sound device, and
+// prints through `write` (standard output when empty).
+std::unique_ptr<VoiceEngine> MakeEspeakTextEngine(
+    const std::string& language, EspeakText what,
+    std::function<void(const std::string&)> write = {});
 
 // One installed voice as `quenvik --voices` shows it.
 struct VoiceEntry {

@@ -12,6 +12,13 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string&) {
       return [] { return MakeSapiEngine(); };
     case OutputKind::kText:
       return [] { return MakeTextEngine(); };
+    case OutputKind::kWords:
+      return [] { return MakeWordsEngine(MakeSapiEngine()); };
+    case OutputKind::kIpa:
+      return []() -> std::unique_ptr<VoiceEngine> {
+        throw EngineError(
+            "QUENVIK_OUTPUT=ipa needs the espeak-ng voice; this build speaks through SAPI");
+      };
     case OutputKind::kWav:  // not offered by this build
     case OutputKind::kInvalid:
       break;

@@ -8,7 +8,7 @@
 
 namespace quenvik::engines {
 
-enum class OutputKind { kDevice, kWav, kText, kInvalid };
+enum class OutputKind { kDevice, kWav, kText, kWords, kIpa, kInvalid };
 
 struct Output {
   OutputKind kind = OutputKind::kDevice;
@@ -16,12 +16,15 @@ struct Output {
 };
 
 // Unset, empty or "device": the sound device; "wav:PATH": a WAV file;
-// "text": one line on standard output; anything else: kInvalid.
+// "text": the sentence as one line on standard output; "words": the words the
+// voice is given, one line; "ipa": what the voice says, in phonetic letters;
+// anything else: kInvalid.
 Output ParseOutput(const char* value);
 
 // The language of the user's messages locale (LC_ALL, LC_MESSAGES, LANG; an
-// empty variable counts as unset) as a voice language: en_US -> "en-us",
-// otherwise the language alone (de_DE -> "de"); empty for C and POSIX.
+// empty variable counts as unset) as a voice language with its region:
+// en_US -> "en-us", fr_BE -> "fr-be", de_DE -> "de-de", de -> "de"; every
+// Latin American Spanish region -> "es-419"; empty for C and POSIX.
 std::string VoiceLanguageFromEnvironment();
 
 // The only place that knows which engines exist. An invalid output gives a

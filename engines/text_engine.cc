@@ -10,15 +10,33 @@ class TextEngine final : public VoiceEngine {
   std::vector<std::string> ListVoices() override { return {}; }
   void SelectVoice(std::size_t) override { throw EngineError("text output has no voices"); }
   std::string Language() const override { return {}; }
-  void Speak(const std::string& text) override {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {
-      throw EngineError("standard output cannot be written");
-    }
-  }
+  void Speak(const std::string& text) override { WriteLine(text); }
+};
+
+class WordsEngine final : public VoiceEngine {
+ public:
+  explicit WordsEngine(std::unique_ptr<VoiceEngine> voice) : voice_(std::move(voice)) {}
+  std::vector<std::string> ListVoices() override { return voice_->ListVoices(); }
+  void SelectVoice(std::size_t index) override { voice_->SelectVoice(index); }
+  std::string Language() const override { return voice_->Language(); }
+  void Speak(const std::string& words) override { WriteLine(words); }
+
+ private:
+  std::unique_ptr<VoiceEngine> voice_;
 };
 
 }  // namespace
+
+void WriteLine(const std::string& line) {
+  if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() ||
+      std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {
+    throw EngineError("standard output cannot be written");
+  }
+}
+
+std::unique_ptr<VoiceEngine> MakeWordsEngine(std::unique_ptr<VoiceEngine> voice) {
+  return std::make_unique<WordsEngine>(std::move(voice));
+}
 
 std::unique_ptr<VoiceEngine> MakeTextEngine() { return std::make_unique<TextEngine>(); }
 

@@ -35,13 +35,19 @@ TEST(Output, VoiceLanguageFromTheLocale) {
     const char* language;
   } kCases[] = {
       {nullptr, nullptr, "en_US.UTF-8", "en-us"},
-      {nullptr, nullptr, "de_DE.UTF-8@euro", "de"},
-      {"", "fr_FR", "de_DE", "fr"},
-      {"en_GB", "fr_FR", "de_DE", "en"},
+      {nullptr, nullptr, "de_DE.UTF-8@euro", "de-de"},
+      {"", "fr_BE", "de_DE", "fr-be"},
+      {"en_GB", "fr_FR", "de_DE", "en-gb"},
+      {nullptr, nullptr, "de", "de"},
+      {nullptr, nullptr, "de.UTF-8", "de"},
       {nullptr, nullptr, "C.UTF-8", ""},
       {nullptr, nullptr, nullptr, ""},
       {nullptr, nullptr, "POSIX", ""},
-      {nullptr, "", "pt_BR", "pt"},
+      {nullptr, "", "pt_BR", "pt-br"},
+      {nullptr, nullptr, "es_MX.UTF-8", "es-419"},
+      {nullptr, nullptr, "es_AR", "es-419"},
+      {nullptr, nullptr, "es_ES.UTF-8", "es-es"},
+      {nullptr, nullptr, "ES_mx", "es-mx"},
   };
   for (const auto& c : kCases) {
     const std::pair<const char*, const char*> vars[] = {
