@@ -21,8 +21,9 @@ class Listener {
   explicit Listener(const std::string& voice) {
     static std::string* heard = new std::string;
     static VoiceEngine* engine =
-        MakeEspeakTextEngine("", EspeakText::kIpa, [](const std::string& line) { *heard = line; })
-            .release();
+        MakeEspeakTextEngine("", EspeakText::kIpa, [](const std::string& line) {
+          *heard = line;
+        }).release();
     heard_ = heard;
     engine_ = engine;
     const std::vector<std::string> voices = engine_->ListVoices();
@@ -48,24 +49,23 @@ struct Heard {
 
 void ExpectHeard(const std::string& voice, std::initializer_list<Heard> cases) {
   Listener listener(voice);
-  for (const Heard& c : cases)
-    EXPECT_EQ(listener.Hear(c.words), c.ipa) << voice << ": " << c.words;
+  for (const Heard& c : cases) EXPECT_EQ(listener.Hear(c.words), c.ipa) << voice << ": " << c.words;
 }
 
 // Words the voices said wrongly as written, and say right as respelt.
 TEST(Listening, RespeltWords) {
   ExpectHeard("German", {
-                        {"zweitausendsechsundzwanzig", "tsvˈaɪtaʊzənt zˈɛksˌʊnttsvˌantsɪç"},
-                        {"zweitausendfünf", "tsvˈaɪtaʊzənt fˈynf"},
-                        {"tausendsechsundsechzig", "tˈaʊzənt zˈɛksˌʊndzˌɛçtsɪç"},
-                        {"sechster", "zˈɛkstɜ"},
-                        {"sechsten", "zˈɛkstən"},
-                        {"sechste", "zˈɛkstə"},
-                    });
+                            {"zweitausendsechsundzwanzig", "tsvˈaɪtaʊzənt zˈɛksˌʊnttsvˌantsɪç"},
+                            {"zweitausendfünf", "tsvˈaɪtaʊzənt fˈynf"},
+                            {"tausendsechsundsechzig", "tˈaʊzənt zˈɛksˌʊndzˌɛçtsɪç"},
+                            {"sechster", "zˈɛkstɜ"},
+                            {"sechsten", "zˈɛkstən"},
+                            {"sechste", "zˈɛkstə"},
+                        });
   ExpectHeard("French (France)", {
-                        {"vingt heures", "vˈɛ̃t ˈœʁ"},
-                        {"quatre-vingt-onze", "kˈatʁvˈɛ̃ ˈɔ̃z"},
-                    });
+                                     {"vingt heures", "vˈɛ̃t ˈœʁ"},
+                                     {"quatre-vingt-onze", "kˈatʁvˈɛ̃ ˈɔ̃z"},
+                                 });
 }
 
 TEST(Listening, GermanYearsHaveAnUnstressedTausend) {
