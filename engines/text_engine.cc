@@ -1,6 +1,6 @@
 #include "engines/text_engine.h"
 
-#include <cstdio>
+#include "engines/standard_output.h"
 
 namespace quenvik::engines {
 namespace {
@@ -11,10 +11,7 @@ class TextEngine final : public VoiceEngine {
   void SelectVoice(std::size_t) override { throw EngineError("text output has no voices"); }
   std::string Language() const override { return {}; }
   void Speak(const std::string& text) override {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {
-      throw EngineError("standard output cannot be written");
-    }
+    if (!WriteLine(Stream::kOutput, text)) throw EngineError("standard output cannot be written");
   }
 };
 
