@@ -2,7 +2,7 @@
 # Runs the x86-64 twin of Quenvik.exe under wine64, in fresh prefixes with
 # Wine's null graphics driver (no X server), and checks what a user sees:
 # the sentence, the exit status, that a run without a voice ends quickly, and
-# what it writes to a console, to redirected output and to nowhere.
+# what it writes to a console, to redirected output and with nowhere to write.
 #
 #   wine_test.sh PROGRAM [SAPI_DOUBLE_DLL]   (with the double: the voice walk too)
 #
@@ -94,6 +94,9 @@ expect 'about' 'Quenvik, Version 2.0.0. Written by the Quenvik project. You may 
 run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" >$(windows_path "$work/out.txt")"
 out=$(od -An -c "$work/out.txt" | tr -s ' ')
 expect 'text output to a file: the line and CR LF' ' M o n d a y \r \n' 0
+QUENVIK_VOICE=nobody run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
+out="$out|$(errors)"
+expect 'text output has no voices: QUENVIK_VOICE is not looked at' 'Monday|' 0
 
 run "$work/en" en_US.UTF-8 "$exe --help"
 usage=$out
