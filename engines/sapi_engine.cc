@@ -126,10 +126,14 @@ std::string TokenLanguage(ISpeechObjectToken* token) {
   return LanguageTag(value.Utf8());
 }
 
+// The token's identifier, its registry key, in lower case as the registry
+// compares keys; none when it cannot be read.
 std::optional<std::string> TokenId(ISpeechObjectToken* token) {
   Bstr id;
   if (FAILED(token->get_Id(id.out())) || id.get() == nullptr) return std::nullopt;
-  return id.Utf8();
+  std::string key = id.Utf8();
+  for (char& c : key) c = text::AsciiLower(c);
+  return key;
 }
 
 class SapiEngine final : public VoiceEngine {

@@ -123,6 +123,10 @@ if [ "$seconds" -gt 20 ]; then
   echo "FAIL  the run without a voice took ${seconds} s"
   failures=$((failures + 1))
 fi
+QUENVIK_OUTPUT=wav:x.wav run "$work/en" en_US.UTF-8 "$exe 2>$err_file"
+out="$out|$(errors)"
+expect 'no WAV files on Windows: status 2 and the reason' \
+  '|quenvik: unknown QUENVIK_OUTPUT value "wav:x.wav" (accepted: device, text)' 2
 run "$work/en" en_US.UTF-8 "$exe --voices 2>$err_file"
 out="$out|$(errors)"
 expect '--voices without a voice list: status 2 and the reason' '|quenvik: no voice list' 2
