@@ -227,7 +227,7 @@ class EspeakEngine final : public VoiceEngine {
  private:
   void Print(const std::string& line) {
     if (write_) return write_(line);
-    WriteLine(line);
+    SpeakLine(line);
   }
 
   struct VoiceInfo {

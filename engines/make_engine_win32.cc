@@ -23,7 +23,11 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string&) {
     case OutputKind::kInvalid:
       break;
   }
-  return []() -> std::unique_ptr<VoiceEngine> { throw EngineError("unknown output"); };
+  const std::string value = output.kind == OutputKind::kWav ? "wav:" + output.path : output.path;
+  return [value]() -> std::unique_ptr<VoiceEngine> {
+    throw EngineError("unknown QUENVIK_OUTPUT value \"" + value +
+                      "\" (accepted: device, text, words)");
+  };
 }
 
 }  // namespace quenvik::engines

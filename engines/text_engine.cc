@@ -1,6 +1,6 @@
 #include "engines/text_engine.h"
 
-#include <cstdio>
+#include "engines/standard_output.h"
 
 namespace quenvik::engines {
 namespace {
@@ -10,7 +10,7 @@ class TextEngine final : public VoiceEngine {
   std::vector<std::string> ListVoices() override { return {}; }
   void SelectVoice(std::size_t) override { throw EngineError("text output has no voices"); }
   std::string Language() const override { return {}; }
-  void Speak(const std::string& text) override { WriteLine(text); }
+  void Speak(const std::string& text) override { SpeakLine(text); }
 };
 
 class WordsEngine final : public VoiceEngine {
@@ -19,7 +19,7 @@ class WordsEngine final : public VoiceEngine {
   std::vector<std::string> ListVoices() override { return voice_->ListVoices(); }
   void SelectVoice(std::size_t index) override { voice_->SelectVoice(index); }
   std::string Language() const override { return voice_->Language(); }
-  void Speak(const std::string& words) override { WriteLine(words); }
+  void Speak(const std::string& words) override { SpeakLine(words); }
 
  private:
   std::unique_ptr<VoiceEngine> voice_;
@@ -27,11 +27,8 @@ class WordsEngine final : public VoiceEngine {
 
 }  // namespace
 
-void WriteLine(const std::string& line) {
-  if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() ||
-      std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {
-    throw EngineError("standard output cannot be written");
-  }
+void SpeakLine(const std::string& line) {
+  if (!WriteLine(Stream::kOutput, line)) throw EngineError("standard output cannot be written");
 }
 
 std::unique_ptr<VoiceEngine> MakeWordsEngine(std::unique_ptr<VoiceEngine> voice) {

@@ -9,7 +9,7 @@ namespace quenvik::engines {
 
 // Writes `line` and a line end on standard output; throws EngineError when
 // it cannot be written whole.
-void WriteLine(const std::string& line);
+void SpeakLine(const std::string& line);
 
 // "Speaks" by writing the text as one line on standard output. No voices.
 std::unique_ptr<VoiceEngine> MakeTextEngine();

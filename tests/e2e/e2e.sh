@@ -61,7 +61,7 @@ expect_said() {  # name line: standard error is that one line, standard output e
 }
 run_split "unknown output" 2 QUENVIK_OUTPUT=Text --
 expect_said "unknown output" \
-  'quenvik: unknown QUENVIK_OUTPUT value "Text" (accepted: device, wav:PATH, wav:- for standard output, text)'
+  'quenvik: unknown QUENVIK_OUTPUT value "Text" (accepted: device, wav:PATH, wav:- for standard output, text, words, ipa)'
 run_split "hostile output value" 2 QUENVIK_OUTPUT=$'a\nb\033' --
 expect_eq "hostile output value: one line" "$(wc -l <"$work/stderr")" 1
 run_split "wav in a missing folder" 2 QUENVIK_OUTPUT=wav:/nonexistent/dir/x.wav --
