@@ -208,7 +208,7 @@ Speak flags=16 voice=4 text=<3 you" 0
     "$exe cus \"<d mmmm yyyy>\" \"1/20/2003\""
   expect 'words output: the words of the French voice, nothing spoken' \
     'vingt janvier deux mille trois' 0
-  out=$(grep -c '^Speak' "$work/sapi.log") status=0
+  out=$(grep -c '^Speak' "$work/sapi.log" || true) status=0
   expect 'words output: no Speak' 0 0
   QUENVIK_OUTPUT=ipa run "$work/en" en_US.UTF-8 "$exe 2>$err_file"
   out=$(errors)
