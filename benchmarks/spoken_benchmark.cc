@@ -7,7 +7,6 @@
 #include "announce/announce.h"
 #include "dates/date_time.h"
 #include "dates/regional.h"
-#include "spoken/english.h"
 #include "spoken/words.h"
 
 namespace {
@@ -53,7 +52,8 @@ void BM_SpeakableEnglish(benchmark::State& state) {
   std::string text;
   while (text.size() < 100000) text += "It's 3:05 pm on Monday, 1/20/2003. ";
   state.SetLabel(std::to_string(text.size()) + " characters");
-  for (auto _ : state) benchmark::DoNotOptimize(quenvik::spoken::SpeakableEnglish(text, kUs));
+  const quenvik::spoken::Sentence typed{text, {}, &kUs};
+  for (auto _ : state) benchmark::DoNotOptimize(quenvik::spoken::Words(typed, "en-us"));
 }
 BENCHMARK(BM_SpeakableEnglish)->Unit(benchmark::kMillisecond);
 
