@@ -213,6 +213,7 @@ std::vector<Said> TagSpans(const Sentence& sentence, Language language,
                            const dates::RegionalSettings& rs) {
   const std::string_view text = sentence.text;
   std::vector<Said> spans;
+  spans.reserve(sentence.tags.size());
   std::vector<Piece> pieces;
   std::size_t covered = 0;  // tags must come in order
   for (const TagWrite& tag : sentence.tags) {
@@ -329,9 +330,11 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
   const std::string_view text = sentence.text;
 
   // What the tags wrote, and what was typed between them.
+  const std::vector<Said> tags = TagSpans(sentence, language, rs);
   std::vector<Said> spans;
+  spans.reserve(tags.size() + 16);
   std::size_t typed_from = 0;
-  for (const Said& tag : TagSpans(sentence, language, rs)) {
+  for (const Said& tag : tags) {
     FindTyped(text, typed_from, tag.begin, language, rs, spans);
     spans.push_back(tag);
     typed_from = tag.end;
