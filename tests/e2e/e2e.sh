@@ -84,7 +84,7 @@ expect_eq "--version" "$(cat "$work/out")" "Quenvik 2.0.0.0"
 # --- WAV output equals espeak-ng's own file for the same words and voice ---
 if command -v espeak-ng >/dev/null; then
   sentence="It's 3:05 pm on Monday, 1/20/2003."
-  words="It's three oh five P M on Monday, January twentieth, two thousand three."
+  words="It's three oh five PM on Monday, January twentieth, two thousand three."
   LANG=en_US.UTF-8 LC_ALL= QUENVIK_OUTPUT="wav:$work/q.wav" "$bin" cus "$sentence" 1/1/2000 \
     >"$work/out" 2>&1
   expect_eq "wav status" $? 0
@@ -106,10 +106,10 @@ if command -v espeak-ng >/dev/null; then
     espeak-ng -v en-us -w "$work/e-row.wav" "$said"
     if cmp -s "$work/row.wav" "$work/e-row.wav"; then ok; else bad "spoken form of [$text]"; fi
   done <<'ROWS'
-3:00 PM|three o'clock P M
+3:00 PM|three PM
 12:00 pm|twelve noon
-12:30 am|twelve thirty A M
-11:59:07 p.m.|eleven fifty-nine and seven seconds P M
+12:30 am|twelve thirty AM
+11:59:07 p.m.|eleven fifty-nine PM and seven seconds
 15:05|fifteen oh five
 15:00|fifteen hundred
 09:30|oh nine thirty
@@ -137,7 +137,7 @@ ROWS
   if [ $have_faketime = 1 ]; then
     if have_locale en_GB; then
       words_row "the default sentence in en_GB" en_GB en '2003-02-01 09:30:00' \
-        "It's nine thirty A M on Saturday, the first of February, two thousand and three." --
+        "It's nine thirty AM on Saturday, the first of February, two thousand and three." --
     fi
     if have_locale de_DE; then
       words_row "a German time" de_DE de '2003-01-20 15:05:00' "Es ist fünfzehn Uhr fünf." -- \
