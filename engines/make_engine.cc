@@ -58,7 +58,15 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_l
       return
           [voice_language, path = output.path] { return MakeEspeakEngine(voice_language, path); };
     case OutputKind::kText:
-      return [] { return MakeTextEngine(); };
+      // The sentence as written, in the language of the voice that would
+      // speak it; without voice data, in the built-in language.
+      return [voice_language]() -> std::unique_ptr<VoiceEngine> {
+        try {
+          return MakeSentenceEngine(MakeEspeakTextEngine(voice_language, EspeakText::kWords));
+        } catch (const EngineError&) {
+          return MakeTextEngine();
+        }
+      };
     case OutputKind::kWords:
       return [voice_language] { return MakeEspeakTextEngine(voice_language, EspeakText::kWords); };
     case OutputKind::kIpa:

@@ -13,16 +13,20 @@ class TextEngine final : public VoiceEngine {
   void Speak(const std::string& text) override { SpeakLine(text); }
 };
 
-class WordsEngine final : public VoiceEngine {
+// Chooses its voice through another engine, and prints what it is given.
+class PrintingEngine final : public VoiceEngine {
  public:
-  explicit WordsEngine(std::unique_ptr<VoiceEngine> voice) : voice_(std::move(voice)) {}
+  PrintingEngine(std::unique_ptr<VoiceEngine> voice, bool words)
+      : voice_(std::move(voice)), words_(words) {}
   std::vector<std::string> ListVoices() override { return voice_->ListVoices(); }
   void SelectVoice(std::size_t index) override { voice_->SelectVoice(index); }
   std::string Language() const override { return voice_->Language(); }
-  void Speak(const std::string& words) override { SpeakLine(words); }
+  bool TakesWords() const override { return words_; }
+  void Speak(const std::string& text) override { SpeakLine(text); }
 
  private:
   std::unique_ptr<VoiceEngine> voice_;
+  bool words_;
 };
 
 }  // namespace
@@ -32,7 +36,11 @@ void SpeakLine(const std::string& line) {
 }
 
 std::unique_ptr<VoiceEngine> MakeWordsEngine(std::unique_ptr<VoiceEngine> voice) {
-  return std::make_unique<WordsEngine>(std::move(voice));
+  return std::make_unique<PrintingEngine>(std::move(voice), true);
+}
+
+std::unique_ptr<VoiceEngine> MakeSentenceEngine(std::unique_ptr<VoiceEngine> voice) {
+  return std::make_unique<PrintingEngine>(std::move(voice), false);
 }
 
 std::unique_ptr<VoiceEngine> MakeTextEngine() { return std::make_unique<TextEngine>(); }

@@ -18,4 +18,8 @@ std::unique_ptr<VoiceEngine> MakeTextEngine();
 // prints the words it is given instead of speaking them.
 std::unique_ptr<VoiceEngine> MakeWordsEngine(std::unique_ptr<VoiceEngine> voice);
 
+// The same, but given the sentence as it was written: text output whose
+// built-in sentences are in the language of the voice that would speak.
+std::unique_ptr<VoiceEngine> MakeSentenceEngine(std::unique_ptr<VoiceEngine> voice);
+
 }  // namespace quenvik::engines

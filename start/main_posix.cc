@@ -84,9 +84,7 @@ int main(int argc, char** argv) {
       quenvik::dates::RegionalSettings::FromEnvironment();
   const quenvik::engines::Output output =
       quenvik::engines::ParseOutput(std::getenv("QUENVIK_OUTPUT"));
-  // Text output has no voices to choose from.
-  const char* voice =
-      output.kind == quenvik::engines::OutputKind::kText ? nullptr : std::getenv("QUENVIK_VOICE");
+  const char* voice = std::getenv("QUENVIK_VOICE");
   const quenvik::modMain::Platform platform{
       clock, settings,
       quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment()),

@@ -75,8 +75,12 @@ run_split "text output" 0 QUENVIK_OUTPUT=text -- abo
 expect_eq "text output: standard error" "$(cat "$work/stderr")" ""
 run_split "failure sentence" 1 QUENVIK_OUTPUT=text -- Now
 expect_eq "failure sentence: standard error" "$(cat "$work/stderr")" ""
-run_split "voice on text output" 0 QUENVIK_OUTPUT=text QUENVIK_VOICE=nobody -- abo
+# Text output prints the built-in sentences in the language of the voice that
+# would speak.
+run_split "voice on text output" 0 LANG=C QUENVIK_OUTPUT=text QUENVIK_VOICE=German -- abo
 expect_eq "voice on text output: standard error" "$(cat "$work/stderr")" ""
+expect_eq "voice on text output: its language" "$(cat "$work/stdout")" \
+  "Quenvik, Version 2.0.0. Geschrieben vom Quenvik-Projekt. Sie dürfen es frei weitergeben."
 "$bin" --version >"$work/out"; expect_eq "--version status" $? 0
 expect_eq "--version" "$(cat "$work/out")" "Quenvik 2.0.0.0"
 "$bin" --help | grep -q "QUENVIK_OUTPUT"; expect_eq "--help" $? 0
@@ -287,6 +291,57 @@ ROWS
   echo "$(wc -l <"$work/voices") voices tried, $voices_bad differ"
 
   # --- the real clock ---
+  # The words a voice is given (QUENVIK_OUTPUT=words), chosen as for the
+  # sound device; and the sound itself is espeak-ng saying the engine's text,
+  # with the words it says wrongly respelt.
+  words_out() {  # locale moment -- arguments
+    local loc=$1 moment=$2
+    shift 3
+    env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG="$loc.UTF-8" LC_ALL= QUENVIK_OUTPUT=words \
+      faketime "$moment" "$bin" "$@"
+  }
+  if [ $have_faketime = 1 ]; then
+    while IFS='|' read -r loc moment want args; do
+      have_locale "$loc" || { echo "no $loc locale: skipping [$want]"; continue; }
+      eval "set -- $args"
+      expect_eq "words in $loc: $*" "$(words_out "$loc" "$moment" -- "$@")" "$want"
+    done <<'ROWS'
+en_GB|2003-02-01 09:30:00|It's nine thirty AM on Saturday, the first of February, two thousand and three.|
+en_US|2003-01-20 01:00:00|It's one o'clock.|now "It's <h:mm>."
+en_US|2003-01-20 15:00:20|fifteen hundred hours and twenty seconds|now "<h:mm:ss>"
+de_DE|2003-01-20 09:30:00|Es ist neun Uhr dreißig am Montag, dem zwanzigsten Januar zweitausenddrei.|
+de_DE|2003-01-20 09:30:00|Am zwanzigsten Januar hat sie Geburtstag.|cus "Am <d. mmmm> hat sie Geburtstag." "2003-01-20"
+de_DE|2003-01-20 15:05:00|Es ist fünfzehn Uhr fünf.|now "Es ist 15:05 Uhr."
+fr_FR|2003-01-20 21:00:00|Il est vingt et une heures.|now "Il est <h> heures."
+fr_FR|2003-01-20 15:05:00|Il est quinze heures cinq.|now "Il est 15h05."
+fr_BE|2003-01-20 15:05:00|premier juillet mille neuf cent nonante|cus "<d mmmm yyyy>" "1990-07-01"
+ROWS
+    if have_locale de_DE; then
+      words_row "a German year respelt" de_DE de '2026-12-13 20:05:00' \
+        "Sonntag, dreizehnter Dezember zweitausend sechsundzwanzig" -- cus "<dddd, d. mmmm yyyy>" 2026-12-13
+      expect_eq "German default sentence printed in German" \
+        "$(TZ=UTC LANG=de_DE.UTF-8 LC_ALL= QUENVIK_OUTPUT=text DONT_FAKE_MONOTONIC=1 \
+          faketime '2003-01-20 09:30:00' "$bin")" "Es ist 9:30 Uhr am Montag, dem 20. Januar 2003."
+    fi
+    if have_locale fr_FR; then
+      words_row "a French evening respelt" fr_FR fr '2003-01-20 20:05:00' \
+        "Il est vinte heures cinq." -- now "Il est <h:mm>."
+      expect_eq "French failure sentence" \
+        "$(LANG=fr_FR.UTF-8 LC_ALL= QUENVIK_OUTPUT=words "$bin" cus "<d>")" \
+        "La date et l'heure ne peuvent pas être annoncées."
+    fi
+    # The phonemes the voice says: the marker as the letters, not "uh em".
+    expect_eq "ipa of a morning marker" "$(env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG=en_GB.UTF-8 LC_ALL= \
+      QUENVIK_OUTPUT=ipa faketime '2003-02-01 09:30:00' "$bin" now "<h:mm am/pm>")" "nˈaɪn θˈɜːti ˌeɪˈɛm"
+  fi
+  for pair in fr_BE:French_\(Belgium\) fr_CH:French_\(Switzerland\) pt_BR:Portuguese_\(Brazil\) \
+    es_MX:Spanish_\(Latin_America\) es_AR:Spanish_\(Latin_America\) en_GB:English_\(Great_Britain\) \
+    en_US:English_\(America\) de_AT:German; do
+    loc=${pair%%:*} want=${pair#*:}
+    expect_eq "the voice $loc gets by itself" \
+      "$(LANG=$loc.UTF-8 LC_ALL= "$bin" --voices | awk -F'\t' '$3 == "default" { print $1 }')" "${want//_/ }"
+  done
+
   if [ $have_faketime = 1 ]; then
     # 20:05 UTC on 4 July 2003, given as seconds so that faketime reads no zone.
     expect_eq "New York local time" "$(TZ=America/New_York FAKETIME_FMT=%s DONT_FAKE_MONOTONIC=1 \
