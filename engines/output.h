@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engines/engine.h"
 
@@ -19,6 +20,19 @@ struct Output {
 // "text": one line on standard output; anything else: kInvalid.
 Output ParseOutput(const char* value);
 
+// Loudness and speed of the voice, in percent of full volume and of the
+// voice's normal speed.
+struct SoundSettings {
+  int volume = 100;  // QUENVIK_VOLUME, 0 to 100
+  int rate = 100;    // QUENVIK_RATE, 25 to 400
+};
+
+// The settings from the variables' values (null when unset). A value that is
+// not a whole number in range leaves the default and adds one line to
+// `warnings` saying so.
+SoundSettings ParseSoundSettings(const char* volume, const char* rate,
+                                 std::vector<std::string>& warnings);
+
 // The language of the user's messages locale (LC_ALL, LC_MESSAGES, LANG; an
 // empty variable counts as unset) as a voice language: en_US -> "en-us",
 // otherwise the language alone (de_DE -> "de"); empty for C and POSIX.
@@ -26,6 +40,7 @@ std::string VoiceLanguageFromEnvironment();
 
 // The only place that knows which engines exist. An invalid output gives a
 // factory that fails.
-EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language);
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language,
+                                const SoundSettings& sound = {});
 
 }  // namespace quenvik::engines

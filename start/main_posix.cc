@@ -1,7 +1,9 @@
 // quenvik: speaks the date and time.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "resources/version.h"
 #include "start/run.h"
 #include "start/runtime_dir.h"
+#include "text/shown_text.h"
 
 namespace {
 
@@ -29,18 +32,24 @@ constexpr const char kUsage[] =
     "\n"
     "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output), or text\n"
     "QUENVIK_VOICE   the name of the voice to speak with, as quenvik --voices lists it\n"
+    "QUENVIK_VOLUME  0 to 100, percent of full volume (default 100)\n"
+    "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default 100)\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
 
-// One line on standard error, "quenvik: " first. Control characters from
-// hostile values are shown as '?', so the line stays one line.
+// One line on standard error, "quenvik: " first. Control characters and the
+// like from hostile values are escaped, so the line stays one line.
 void Report(const std::string& line) {
-  std::string out = "quenvik: ";
-  for (char c : line) {
-    const auto u = static_cast<unsigned char>(c);
-    out += (u < 0x20 || u == 0x7f) ? '?' : c;
-  }
-  out += '\n';
+  const std::string out = "quenvik: " + quenvik::text::EscapedLine(line) + "\n";
   std::fputs(out.c_str(), stderr);
+}
+
+// The status of a run that printed on standard output: 0 when all of it got
+// there, else 2 and a line saying why.
+int StandardOutputStatus() {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  Report(std::string("cannot write standard output: ") + std::strerror(errno != 0 ? errno : EIO));
+  return 2;
 }
 
 // The installed voices, one a line: the description as QUENVIK_VOICE takes
@@ -53,7 +62,7 @@ int ListVoices() {
       std::printf("%s\t%s%s\n", v.description.c_str(), v.language.c_str(),
                   v.chosen ? "\tdefault" : "");
     }
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
+    return StandardOutputStatus();
   } catch (const std::exception& e) {
     Report(e.what());
     return 2;
@@ -63,17 +72,17 @@ int ListVoices() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed pipe on any output is a failure to report, not a signal.
+  std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (arguments.size() == 1 && arguments[0] == "--help") {
     std::fputs(kUsage, stdout);
-    return 0;
+    return StandardOutputStatus();
   }
   if (arguments.size() == 1 && arguments[0] == "--version") {
     std::printf("%s %s\n", quenvik::version::kProductName, quenvik::version::kText);
-    return 0;
+    return StandardOutputStatus();
   }
-  // A closed pipe on text output is a failure to speak, not a signal.
-  std::signal(SIGPIPE, SIG_IGN);
   if (arguments.size() == 1 && arguments[0] == "--voices") return ListVoices();
   // Runs from cron or a timer outside a login session find the session's
   // sound server through the user's runtime folder.
@@ -84,12 +93,21 @@ int main(int argc, char** argv) {
       quenvik::dates::RegionalSettings::FromEnvironment();
   const quenvik::engines::Output output =
       quenvik::engines::ParseOutput(std::getenv("QUENVIK_OUTPUT"));
+  const bool text = output.kind == quenvik::engines::OutputKind::kText;
+  // Volume and rate of the sound outputs: a bad value is said and the
+  // default used.
+  std::vector<std::string> warnings;
+  const quenvik::engines::SoundSettings sound =
+      text ? quenvik::engines::SoundSettings{}
+           : quenvik::engines::ParseSoundSettings(std::getenv("QUENVIK_VOLUME"),
+                                                  std::getenv("QUENVIK_RATE"), warnings);
+  for (const std::string& line : warnings) Report(line);
   // Text output has no voices to choose from.
-  const char* voice =
-      output.kind == quenvik::engines::OutputKind::kText ? nullptr : std::getenv("QUENVIK_VOICE");
+  const char* voice = text ? nullptr : std::getenv("QUENVIK_VOICE");
   const quenvik::modMain::Platform platform{
       clock, settings,
-      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment()),
+      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment(),
+                                          sound),
       voice == nullptr ? "" : voice, Report};
   return quenvik::modMain::Main(quenvik::modMain::JoinArguments(arguments), platform);
 }
