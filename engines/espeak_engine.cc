@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engines/quiet_libraries.h"
+
 namespace quenvik::engines {
 namespace {
 
@@ -60,6 +62,7 @@ class EspeakEngine final : public VoiceEngine {
   EspeakEngine(const std::string& language, std::unique_ptr<AudioSink> sink,
                const SoundSettings& sound)
       : sink_(std::move(sink)), sound_(sound) {
+    QuietLibraries quiet;
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
     const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
@@ -88,7 +91,10 @@ class EspeakEngine final : public VoiceEngine {
   }
 
   ~EspeakEngine() override {
-    if (initialized_) espeak_ng_Terminate();
+    if (initialized_) {
+      QuietLibraries quiet;
+      espeak_ng_Terminate();
+    }
   }
 
   std::vector<std::string> ListVoices() override {
@@ -107,6 +113,7 @@ class EspeakEngine final : public VoiceEngine {
   void SelectVoice(std::size_t index) override {
     const std::vector<VoiceInfo>& voices = Installed();
     if (index >= voices.size()) throw EngineError("no voice at that place");
+    QuietLibraries quiet;
     Check(espeak_ng_SetVoiceByName(voices[index].identifier.c_str()), "voice cannot be selected");
     language_ = voices[index].language;
   }
@@ -115,6 +122,7 @@ class EspeakEngine final : public VoiceEngine {
 
   void Speak(const std::string& text) override {
     if (!sink_) throw EngineError("cannot speak: no output");
+    QuietLibraries quiet;
     if (sound_.rate != 100) {
       espeak_SetParameter(espeakRATE, espeakRATE_NORMAL * sound_.rate / 100, 0);
     }
@@ -147,6 +155,7 @@ class EspeakEngine final : public VoiceEngine {
   // file, so it is done once per engine: the list does not change during a run.
   const std::vector<VoiceInfo>& Installed() {
     if (voices_) return *voices_;
+    QuietLibraries quiet;
     std::vector<VoiceInfo> out;
     const espeak_VOICE** list = espeak_ListVoices(nullptr);
     for (std::size_t i = 0; list != nullptr && list[i] != nullptr; ++i) {
@@ -231,3 +240,13 @@ std::vector<VoiceEntry> ListEspeakVoices(const std::string& language) {
 }
 
 }  // namespace quenvik::engines
+
+// libespeak-ng 1.51 makes itself a sound device object (pcaudiolib, which
+// connects to the sound server or opens the ALSA device) when its output
+// starts, whatever output it is given: WAV runs and --voices would wait on a
+// stalled server and print its complaints. This definition is found before
+// pcaudiolib's, and gives the library no device of its own: the samples come
+// back through the callback only.
+extern "C" void* create_audio_device_object(const char*, const char*, const char*) {
+  return nullptr;
+}

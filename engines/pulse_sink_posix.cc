@@ -10,6 +10,7 @@
 
 #include "engines/audio_sink.h"
 #include "engines/engine.h"
+#include "engines/quiet_libraries.h"
 
 namespace quenvik::engines {
 namespace {
@@ -161,6 +162,7 @@ class PulseSink final : public AudioSink {
 }  // namespace
 
 std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name) {
+  QuietLibraries quiet;
   auto sink = std::make_unique<PulseSink>(application_name);
   if (!sink->Connect()) return nullptr;
   return sink;
