@@ -5,6 +5,7 @@
 #include <objbase.h>
 
 #include <string>
+#include <vector>
 
 #include "dates/clock.h"
 #include "dates/regional.h"
@@ -47,9 +48,17 @@ int main() {
     const quenvik::dates::RegionalSettings settings =
         quenvik::dates::RegionalSettings::FromEnvironment();
     const std::string output = Environment(L"QUENVIK_OUTPUT");
+    // Volume and rate; this program has no console to name a bad value in,
+    // so it only gets the default.
+    const std::string volume = Environment(L"QUENVIK_VOLUME");
+    const std::string rate = Environment(L"QUENVIK_RATE");
+    std::vector<std::string> unshown;
+    const quenvik::engines::SoundSettings sound =
+        quenvik::engines::ParseSoundSettings(volume.c_str(), rate.c_str(), unshown);
     const quenvik::modMain::Platform platform{
         clock, settings,
-        quenvik::engines::MakeEngineFactory(quenvik::engines::ParseOutput(output.c_str()), {}),
+        quenvik::engines::MakeEngineFactory(quenvik::engines::ParseOutput(output.c_str()), {},
+                                            sound),
         Environment(L"QUENVIK_VOICE")};
     status = quenvik::modMain::Main(argument_text, platform);
   }
