@@ -72,8 +72,10 @@ int ListVoices() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A closed pipe on any output is a failure to report, not a signal.
+  // A closed pipe on any output, or a file past the size limit (ulimit -f),
+  // is a failure to report, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (arguments.size() == 1 && arguments[0] == "--help") {
     std::fputs(kUsage, stdout);

@@ -284,7 +284,7 @@ ASOUND
   done <<'ROWS'
 wav:- with standard output closed|-|>&-|cannot write standard output: Bad file descriptor
 /dev/stdout closed|/dev/stdout|>&-|cannot write /dev/stdout: Bad file descriptor
-/dev/fd/3 never opened|/dev/fd/3||cannot write /dev/fd/3: Bad file descriptor
+/dev/fd/3 never opened|/dev/fd/3|3>&-|cannot write /dev/fd/3: Bad file descriptor
 /dev/full|/dev/full||cannot write /dev/full: No space left on device
 wav:- into /dev/full|-|>/dev/full|cannot write standard output: No space left on device
 a folder|/tmp||cannot write /tmp: Is a directory
@@ -348,6 +348,17 @@ ROWS
     expect_eq "read-only folder: nothing left" "$(ls -A "$work/ro2/locked")" ""
     chmod 700 "$work"
   fi
+
+  # Past the size limit of files (ulimit -f): status 2 and the reason, not a
+  # signal.
+  (ulimit -f 16 && say_into "$work/sh/limited.wav" 2>"$work/stderr")
+  expect_eq "ulimit -f: status" $? 2
+  expect_eq "ulimit -f: line" "$(cat "$work/stderr")" \
+    "quenvik: cannot write $work/sh/limited.wav: File too large"
+  # The longest name a folder takes.
+  name255=$(printf 'n%.0s' $(seq 251)).wav
+  say_into "$work/sh/$name255"
+  same_wav "a name of 255 bytes" "$work/sh/$name255"
 
   # A run stopped while the sound is made leaves the old file, and nothing else.
   mkdir -p "$work/term"
