@@ -1,4 +1,7 @@
 // quenvik: speaks the date and time.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -69,9 +72,21 @@ int ListVoices() {
   }
 }
 
+// A standard descriptor that was closed keeps its number: /dev/null, opened
+// read-only, holds it, so that no file opened later takes its place, and
+// writing to it still fails as on a closed descriptor (EBADF).
+void HoldClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int held = open("/dev/null", O_RDONLY);  // the lowest free number: fd
+    if (held >= 0 && held != fd) close(held);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  HoldClosedStandardDescriptors();
   // A closed pipe on any output, or a file past the size limit (ulimit -f),
   // is a failure to report, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
