@@ -1,9 +1,10 @@
 // Playing through the ALSA default device, for machines without a sound
-// server. Writes never block: the device is waited for with a time limit.
+// server. Nothing blocks: the device is waited for with a time limit.
 #include <alsa/asoundlib.h>
 
 #include <cerrno>
-#include <cstdarg>
+#include <chrono>
+#include <thread>
 
 #include "engines/audio_sink.h"
 #include "engines/engine.h"
@@ -51,10 +52,22 @@ class AlsaSink final : public AudioSink {
     }
   }
 
+  // Waits while the device plays what it holds, as long as it makes progress.
   void Finish() override {
-    // Draining waits for what the device holds, a fraction of a second.
-    Check(snd_pcm_nonblock(pcm_, 0));
-    Check(snd_pcm_drain(pcm_));
+    const int status = snd_pcm_drain(pcm_);
+    if (status != -EAGAIN) return Check(status);
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::milliseconds(kStallMilliseconds);
+    snd_pcm_sframes_t left = -1;
+    while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING) {
+      snd_pcm_sframes_t delay = 0;
+      if (snd_pcm_delay(pcm_, &delay) == 0 && delay != left) {
+        left = delay;
+        deadline = Clock::now() + std::chrono::milliseconds(kStallMilliseconds);
+      }
+      if (Clock::now() > deadline) throw EngineError("the sound device stopped responding");
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
 
  private:
