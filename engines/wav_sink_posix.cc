@@ -11,6 +11,7 @@
 
 #include "engines/audio_sink.h"
 #include "engines/engine.h"
+#include "text/shown_text.h"
 
 namespace quenvik::engines {
 namespace {
@@ -84,7 +85,9 @@ int OwnDescriptor(std::string_view path) {
 class WavSink final : public AudioSink {
  public:
   WavSink(const std::string& path, std::uint64_t data_limit)
-      : shown_(path == "-" ? "standard output" : path), path_(path), limit_(data_limit) {
+      : shown_(path == "-" ? "standard output" : text::Shortened(path)),
+        path_(path),
+        limit_(data_limit) {
     int fd = path == "-" ? STDOUT_FILENO : OwnDescriptor(path);
     if (fd >= 0) {
       // A copy of the descriptor: one closed now is a failure now, and one
@@ -98,7 +101,7 @@ class WavSink final : public AudioSink {
     if (stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
       // As `>` opens it: a FIFO waits here for its reader.
       fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-      if (fd_ < 0) Fail(errno);
+      if (fd_ < 0) FailOpening(errno);
       streamed_ = true;
     }
   }

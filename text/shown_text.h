@@ -71,20 +71,21 @@ inline std::string EscapedLine(std::string_view line) {
 // How many characters of a value a message quotes.
 inline constexpr std::size_t kQuotedCharacters = 200;
 
-// `value` between double quotes, cut after kQuotedCharacters characters
-// (a byte that is not UTF-8 counts as one) with "…" in place of the rest.
-inline std::string Quoted(std::string_view value) {
+// `value` cut after kQuotedCharacters characters (a byte that is not UTF-8
+// counts as one), with "…" in place of the rest.
+inline std::string Shortened(std::string_view value) {
   std::size_t i = 0;
   for (std::size_t count = 0; i < value.size() && count < kQuotedCharacters; ++count) {
     char32_t c = 0;
     const std::size_t n = StrictUtf8(value, i, c);
     i += n == 0 ? 1 : n;
   }
-  std::string out = "\"";
-  out.append(value.substr(0, i));
+  std::string out(value.substr(0, i));
   if (i < value.size()) out += "\xE2\x80\xA6";  // …
-  out += '"';
   return out;
 }
+
+// `value`, shortened, between double quotes.
+inline std::string Quoted(std::string_view value) { return '"' + Shortened(value) + '"'; }
 
 }  // namespace quenvik::text

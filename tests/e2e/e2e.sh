@@ -289,6 +289,9 @@ wav:- with standard output closed|-|>&-|cannot write standard output: Bad file d
 wav:- into /dev/full|-|>/dev/full|cannot write standard output: No space left on device
 a folder|/tmp||cannot write /tmp: Is a directory
 ROWS
+  run_split "a path of 100 000 bytes" 2 QUENVIK_OUTPUT="wav:/$(printf 'x%.0s' $(seq 100000))" --
+  expect_said "a path of 100 000 bytes" \
+    "quenvik: cannot write /$(printf 'x%.0s' $(seq 199))…: File name too long"
   for option in --help --version --voices; do
     LANG=C "$bin" $option >/dev/full 2>"$work/stderr"
     expect_eq "$option into /dev/full: status" $? 2
