@@ -6,6 +6,7 @@
 #include "engines/espeak_engine.h"
 #include "engines/output.h"
 #include "engines/text_engine.h"
+#include "text/shown_text.h"
 
 namespace quenvik::engines {
 
@@ -50,13 +51,17 @@ std::string VoiceLanguageFromEnvironment() {
   return out + "-" + Lower(region);
 }
 
-EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language) {
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language,
+                                const SoundSettings& sound) {
   switch (output.kind) {
     case OutputKind::kDevice:
-      return [voice_language] { return MakeEspeakEngine(voice_language, ""); };
+      return [voice_language, sound] {
+        return MakeEspeakEngine(voice_language, MakeDeviceSink("Quenvik"), sound);
+      };
     case OutputKind::kWav:
-      return
-          [voice_language, path = output.path] { return MakeEspeakEngine(voice_language, path); };
+      return [voice_language, sound, path = output.path] {
+        return MakeEspeakEngine(voice_language, MakeWavSink(path), sound);
+      };
     case OutputKind::kText:
       // The sentence as written, in the language of the voice that would
       // speak it; without voice data, in the built-in language.
@@ -75,9 +80,8 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_l
       break;
   }
   return [value = output.path]() -> std::unique_ptr<VoiceEngine> {
-    throw EngineError(
-        "unknown QUENVIK_OUTPUT value \"" + value +
-        "\" (accepted: device, wav:PATH, wav:- for standard output, text, words, ipa)");
+    throw EngineError("unknown QUENVIK_OUTPUT value " + text::Quoted(value) +
+                      " (accepted: device, wav:PATH, wav:- for standard output, text, words, ipa)");
   };
 }
 

@@ -6,10 +6,11 @@ namespace quenvik::engines {
 
 // Windows speaks through SAPI; the voice's language comes from the voice
 // itself, so the language is not needed here.
-EngineFactory MakeEngineFactory(const Output& output, const std::string&) {
+EngineFactory MakeEngineFactory(const Output& output, const std::string&,
+                                const SoundSettings& sound) {
   switch (output.kind) {
     case OutputKind::kDevice:
-      return [] { return MakeSapiEngine(); };
+      return [sound] { return MakeSapiEngine(sound); };
     case OutputKind::kText:
       return [] { return MakeTextEngine(); };
     case OutputKind::kWords:

@@ -4,6 +4,8 @@
 // windows.h first
 #include <sapi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -136,6 +138,13 @@ std::optional<std::string> TokenId(ISpeechObjectToken* token) {
   return key;
 }
 
+// SAPI's rate runs from -10 to 10, each step about 3^(1/10) times faster:
+// -10 is a third of the normal speed, 10 three times it.
+long SapiRate(int percent) {
+  const double steps = std::round(10.0 * std::log(percent / 100.0) / std::log(3.0));
+  return static_cast<long>(std::clamp(steps, -10.0, 10.0));
+}
+
 class SapiEngine final : public VoiceEngine {
  public:
   explicit SapiEngine(ComRef<ISpeechVoice> voice) : voice_(std::move(voice)) {}
@@ -199,8 +208,13 @@ ComRef<ISpeechVoice> CreateVoice() {
 
 }  // namespace
 
-std::unique_ptr<VoiceEngine> MakeSapiEngine() {
-  return std::make_unique<SapiEngine>(CreateVoice());
+std::unique_ptr<VoiceEngine> MakeSapiEngine(const SoundSettings& sound) {
+  ComRef<ISpeechVoice> voice = CreateVoice();
+  // Only what the user set is changed: otherwise the voice keeps the rate
+  // chosen in the system's speech settings. A voice that refuses still speaks.
+  if (sound.volume != SoundSettings{}.volume) voice->put_Volume(sound.volume);
+  if (sound.rate != SoundSettings{}.rate) voice->put_Rate(SapiRate(sound.rate));
+  return std::make_unique<SapiEngine>(std::move(voice));
 }
 
 std::vector<SapiVoice> ListSapiVoices() {

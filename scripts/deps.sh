@@ -4,7 +4,7 @@
 # Runs as root, or through sudo.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libespeak-ng-dev espeak-ng
+packages=(g++ cmake ninja-build pkg-config libespeak-ng-dev espeak-ng libpulse-dev libasound2-dev
           libgtest-dev libgmock-dev libbenchmark-dev faketime locales clang-format git)
 if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   # Everything scripts/test.sh uses besides: the fuzzers' compiler, a real

@@ -42,7 +42,9 @@ constexpr std::string_view kUsage =
     "  Quenvik.exe about                               name, version and credits\n"
     "  Quenvik.exe --voices                            the installed voices\n"
     "\n"
-    "QUENVIK_OUTPUT  device (default), or text (the sentence as a line of text)\n"
+    "QUENVIK_OUTPUT  device (default), text (the sentence as a line of text), or words\n"
+    "QUENVIK_VOLUME  0 to 100, percent of full volume (default: the system's)\n"
+    "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default: the system's)\n"
     "QUENVIK_VOICE   the name of the voice to speak with, as Quenvik.exe --voices lists it\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
 
@@ -134,12 +136,21 @@ int main() {
         quenvik::dates::RegionalSettings::FromEnvironment();
     const quenvik::engines::Output output =
         quenvik::engines::ParseOutput(Environment(L"QUENVIK_OUTPUT").c_str());
+    // Volume and rate of the voice: a bad value is said and the default used.
+    const std::string volume = Environment(L"QUENVIK_VOLUME");
+    const std::string rate = Environment(L"QUENVIK_RATE");
+    std::vector<std::string> warnings;
+    const quenvik::engines::SoundSettings sound =
+        output.kind == quenvik::engines::OutputKind::kDevice
+            ? quenvik::engines::ParseSoundSettings(volume.c_str(), rate.c_str(), warnings)
+            : quenvik::engines::SoundSettings{};
+    for (const std::string& line : warnings) Report(line);
     // Text output has no voices to choose from.
     const std::string voice = output.kind == quenvik::engines::OutputKind::kText
                                   ? std::string()
                                   : Environment(L"QUENVIK_VOICE");
     const quenvik::modMain::Platform platform{
-        clock, settings, quenvik::engines::MakeEngineFactory(output, {}), voice, Report};
+        clock, settings, quenvik::engines::MakeEngineFactory(output, {}, sound), voice, Report};
     status = quenvik::modMain::Main(argument_text, platform);
   }
   if (SUCCEEDED(com)) CoUninitialize();

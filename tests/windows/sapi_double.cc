@@ -197,9 +197,15 @@ class Voice final : public Object<ISpeechVoice> {
     return E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE get_Rate(LONG*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE put_Rate(LONG) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Rate(LONG rate) override {
+    Log("put_Rate " + std::to_string(rate));
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE get_Volume(LONG*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE put_Volume(LONG) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Volume(LONG volume) override {
+    Log("put_Volume " + std::to_string(volume));
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE put_AllowAudioOutputFormatChangesOnNextSet(VARIANT_BOOL) override {
     return E_NOTIMPL;
   }

@@ -214,6 +214,22 @@ Speak flags=16 voice=4 text=<3 you" 0
   out=$(errors)
   expect 'ipa output: status 2 and why' \
     'quenvik: QUENVIK_OUTPUT=ipa needs the espeak-ng voice; this build speaks through SAPI' 2
+
+  # Volume and rate become the voice's Volume and Rate (half the speed is
+  # six of SAPI's steps down); bad values leave the voice's own.
+  while IFS='|' read -r volume rate calls; do
+    : >"$work/sapi.log"
+    QUENVIK_VOLUME=$volume QUENVIK_RATE=$rate run "$work/en" en_US.UTF-8 \
+      "$exe cus \"<dddd>\" \"1/20/2003\""
+    out=$(calls) status=0
+    expect "QUENVIK_VOLUME=$volume QUENVIK_RATE=$rate" \
+      "$(printf 'create\n%b' "$calls"; listing; echo 'Speak flags=16 voice=4 text=Monday')" 0
+  done <<'ROWS'
+50|50|put_Volume 50\nput_Rate -6\n
+0|400|put_Volume 0\nput_Rate 10\n
+100|25|put_Rate -10\n
+loud|fast|
+ROWS
 fi
 
 # No SpVoice class at all: the voice cannot be created; nothing is spoken or
