@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engines/espeak_engine.h"
 #include "spoken/french.h"
@@ -66,6 +67,52 @@ TEST(Listening, RespeltWords) {
                                      {"vingt heures", "vˈɛ̃t ˈœʁ"},
                                      {"quatre-vingt-onze", "kˈatʁvˈɛ̃ ˈɔ̃z"},
                                  });
+}
+
+// The markers are said as their letters, [eɪ ɛm] and [piː ɛm], never as the
+// word "am" nor "uh em".
+TEST(Listening, EnglishMarkers) {
+  for (const char* voice : {"English (Great Britain)", "English (America)"}) {
+    Listener listener(voice);
+    for (const char* words : {"nine thirty AM", "It's twelve thirty AM.", "at nine AM, on Monday",
+                              "three PM", "three oh five PM and twenty-one seconds"}) {
+      const std::string heard = listener.Hear(words);
+      const bool pm = std::string_view(words).find("PM") != std::string_view::npos;
+      EXPECT_NE(heard.find(pm ? "pˌiːˈɛm" : "ˌeɪˈɛm"), std::string::npos)
+          << voice << ": " << words << ": " << heard;
+    }
+  }
+}
+
+// Whole sentences as the words library writes them, heard as a native
+// listener expects.
+TEST(Listening, WholeSentences) {
+  ExpectHeard("English (Great Britain)",
+              {{"It's nine thirty AM on Saturday, the first of February, two thousand and three.",
+                "ɪts nˈaɪn θˈɜːti ˌeɪˈɛm ˌɒn sˈatədˌeɪ ðə fˈɜːst ɒv fˈɛbɹuːəɹi tˈuː θˈaʊzənd and "
+                "θɹˈiː"}});
+  ExpectHeard("English (America)",
+              {{"December thirteenth, twenty twenty-six, at eight oh five PM and seven seconds",
+                "dᵻsˈɛmbɚ θˈɜːtiːnθ twˈɛnti twˈɛntisˈɪks æɾ ˈeɪt ˈoʊ fˈaɪv pˌiːˈɛm ænd sˈɛvən "
+                "sˈɛkəndz"}});
+  ExpectHeard("German",
+              {{"Es ist zwanzig Uhr fünf am Sonntag, dem sechsten Dezember "
+                "zweitausendsechsundzwanzig.",
+                "ɛsɪst tsvˈantsɪç ˈuːɾ fˈynf am zˈɔntɑːk deːm zˈɛkstən deːtsˈɛmbɜ tsvˈaɪtaʊzənt "
+                "zˈɛksˌʊnttsvˌantsɪç"},
+               {"Heute ist der sechste Dezember zweitausendsechsundzwanzig um fünfzehn Uhr, fünf "
+                "Minuten und einundzwanzig Sekunden.",
+                "hˈɔøtə ɪst dɛɾ zˈɛkstə deːtsˈɛmbɜ tsvˈaɪtaʊzənt zˈɛksˌʊnttsvˌantsɪç ʊm fˈynftseːn "
+                "ˈuːɾ fˈynf miːnˈuːtən ʊnt ˈaɪnˌʊnttsvˌantsɪç zeːkˈʊndən"}});
+  ExpectHeard("French (France)",
+              {{"Il est vingt heures cinq, le dimanche treize décembre deux mille vingt-six.",
+                "il ɛ vˈɛ̃t ˈœʁ sˈɛ̃k lə- dimˈɑ̃ʃ tʁˈɛz desˈɑ̃bʁ dˈø mˈil vˈɛ̃tsˈis"},
+               {"vingt et un janvier mille neuf cent quatre-vingt-onze à vingt et une heures, une "
+                "minute et une seconde",
+                "vˈɛ̃t e œ̃ ʒɑ̃vjˈe mˈil nˈœf sˈɑ̃ kˈatʁvˈɛ̃ ˈɔ̃z a vˈɛ̃t e yn ˈœʁ yn minˈyt e yn "
+                "səɡˈɔ̃d"}});
+  ExpectHeard("French (Belgium)", {{"le premier juillet mille neuf cent nonante et un",
+                                    "lə- pʁəmjˈe ʒyijˈɛ mˈil nˈœf sˈɑ̃ nonˈɑ̃t e ˈœ̃"}});
 }
 
 TEST(Listening, GermanYearsHaveAnUnstressedTausend) {
