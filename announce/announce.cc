@@ -12,8 +12,6 @@
 namespace quenvik::modQuenvik {
 namespace {
 
-constexpr std::string_view kCredits = "Written by the Quenvik project. You may pass it on freely.";
-
 // Work allowed for one template's replacements, in bytes. Ordinary templates
 // stay far below it; it only stops a tag whose rendering holds further
 // brackets from re-expanding without end.
@@ -116,12 +114,18 @@ std::string ExpandDifferenceTags(const std::string& tmpl, const dates::DateTime&
       [](std::size_t, std::size_t, const std::string&) {});
 }
 
-std::string AboutSentence() {
+const BuiltInTexts& BuiltInTextsFor(std::string_view language) {
+  if (spoken::IsLanguage(language, "de")) return kGermanTexts;
+  if (spoken::IsLanguage(language, "fr")) return kFrenchTexts;
+  return kEnglishTexts;
+}
+
+std::string AboutSentence(const BuiltInTexts& texts) {
   std::string s = "Quenvik, ";
-  s += "Version ";
+  s += texts.version_word;
   s += std::to_string(version::kMajor) + "." + std::to_string(version::kMinor) + "." +
        std::to_string(version::kRevision) + ". ";
-  s += kCredits;
+  s += texts.credits;
   return s;
 }
 
@@ -130,27 +134,30 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   spoken::Sentence said;
   said.settings = &settings;
   std::string& sentence = said.text;
+  const BuiltInTexts& texts = BuiltInTextsFor(voice.Language());
   bool failed = false;
   try {
-    const std::string quoted_default = "\"" + std::string(kDefaultTemplate) + "\"";
+    const std::string quoted_default = "\"" + std::string(texts.default_template) + "\"";
     std::string command;
+    std::string tmpl, date_text;
     const std::size_t command_bytes = BytesOfCharacters(text, 3);
     if (command_bytes == std::string_view::npos) {
       text = "now " + quoted_default;
       command = "now";
+      // Taken as it is, not from between the quotes: a template may hold
+      // quote characters of its own.
+      tmpl = texts.default_template;
     } else {
       command = text.substr(0, command_bytes);
-    }
-
-    constexpr auto npos = std::string::npos;
-    std::string tmpl, date_text;
-    const std::size_t q1 = text.find('"');
-    const std::size_t q2 = q1 == npos ? npos : text.find('"', q1 + 1);
-    if (q2 != npos) {
-      tmpl = text.substr(q1 + 1, q2 - q1 - 1);
-      const std::size_t q3 = text.find('"', q2 + 1);
-      const std::size_t q4 = q3 == npos ? npos : text.find('"', q3 + 1);
-      if (q4 != npos) date_text = text.substr(q3 + 1, q4 - q3 - 1);
+      constexpr auto npos = std::string::npos;
+      const std::size_t q1 = text.find('"');
+      const std::size_t q2 = q1 == npos ? npos : text.find('"', q1 + 1);
+      if (q2 != npos) {
+        tmpl = text.substr(q1 + 1, q2 - q1 - 1);
+        const std::size_t q3 = text.find('"', q2 + 1);
+        const std::size_t q4 = q3 == npos ? npos : text.find('"', q3 + 1);
+        if (q4 != npos) date_text = text.substr(q3 + 1, q4 - q3 - 1);
+      }
     }
 
     if (command == "now") {
@@ -168,7 +175,7 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
       const dates::DateTime value = dates::ParseDate(date_text, settings, clock.Now().ymd().year());
       sentence = ExpandFormatTags(tmpl, value, settings, &said.tags);
     } else if (command == "abo") {
-      sentence = AboutSentence();
+      sentence = AboutSentence(texts);
     } else {
       failed = true;
     }
@@ -176,7 +183,7 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
     failed = true;
   }
   if (failed) {
-    sentence = kFailureSentence;
+    sentence = texts.failure_sentence;
     said.tags.clear();
   }
   if (!voice.SayText(said)) return Outcome::kNothingSpoken;

@@ -9,6 +9,9 @@
 //   abo                                name, version and credits
 // A text of fewer than three characters announces the present moment in the
 // default template. Whatever cannot be announced becomes the failure sentence.
+// The built-in texts (the default template, the failure and the about
+// sentence) are German or French when the voice speaks German or French, and
+// English for every other voice.
 #pragma once
 
 #include <string>
@@ -25,6 +28,30 @@ namespace quenvik::modQuenvik {
 
 inline constexpr std::string_view kDefaultTemplate = "It's <h:mm am/pm> on <dddd, m/d/yyyy>.";
 inline constexpr std::string_view kFailureSentence = "The date and time cannot be spoken.";
+
+// The built-in texts in one language.
+struct BuiltInTexts {
+  std::string_view default_template;
+  std::string_view failure_sentence;
+  std::string_view version_word;  // of the about sentence
+  std::string_view credits;       // its end
+};
+
+inline constexpr BuiltInTexts kEnglishTexts{
+    kDefaultTemplate, kFailureSentence, "Version ",
+    "Written by the Quenvik project. You may pass it on freely."};
+inline constexpr BuiltInTexts kGermanTexts{
+    "Es ist <h:mm> Uhr am <dddd>, dem <d. mmmm yyyy>.",
+    "Datum und Uhrzeit können nicht angesagt werden.", "Version ",
+    "Geschrieben vom Quenvik-Projekt. Sie dürfen es frei weitergeben."};
+// Its template holds quote characters of its own, around the literal " h ".
+inline constexpr BuiltInTexts kFrenchTexts{
+    "Il est <h\" h \"nn>, le <dddd d mmmm yyyy>.",
+    "La date et l'heure ne peuvent pas être annoncées.", "version ",
+    "Écrit par le projet Quenvik. Vous pouvez le transmettre librement."};
+
+// The texts for a voice of `language` ("de-at" is German; "" is English).
+const BuiltInTexts& BuiltInTextsFor(std::string_view language);
 
 enum class Outcome {
   kSpoken,         // the command's own sentence was spoken
@@ -55,6 +82,6 @@ std::string ExpandDifferenceTags(const std::string& tmpl, const dates::DateTime&
                                  const dates::DateTime& second);
 
 // "Quenvik, Version 2.0.0. " followed by the credits.
-std::string AboutSentence();
+std::string AboutSentence(const BuiltInTexts& texts = kEnglishTexts);
 
 }  // namespace quenvik::modQuenvik

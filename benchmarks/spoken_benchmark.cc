@@ -7,7 +7,6 @@
 #include "announce/announce.h"
 #include "dates/date_time.h"
 #include "dates/regional.h"
-#include "spoken/english.h"
 #include "spoken/words.h"
 
 namespace {
@@ -48,14 +47,21 @@ void BM_WordsLongSentence(benchmark::State& state) {
 }
 BENCHMARK(BM_WordsLongSentence)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// Typed times and dates read by English voices, on 100 000 characters.
-void BM_SpeakableEnglish(benchmark::State& state) {
+// Typed times and dates read by each kind of voice, on 100 000 characters.
+void BM_WordsTypedText(benchmark::State& state) {
+  constexpr const char* kTyped[][2] = {
+      {"en-us", "It's 3:05 pm on Monday, 1/20/2003. "},
+      {"de", "Es ist 15:05 Uhr am Montag, dem 20.01.2003, bis 1.2. oder 3.14. "},
+      {"fr", "Il est 15h05, le lundi 20/01/2003, et 1er février 15 h. "},
+  };
+  const char* language = kTyped[state.range(0)][0];
   std::string text;
-  while (text.size() < 100000) text += "It's 3:05 pm on Monday, 1/20/2003. ";
-  state.SetLabel(std::to_string(text.size()) + " characters");
-  for (auto _ : state) benchmark::DoNotOptimize(quenvik::spoken::SpeakableEnglish(text, kUs));
+  while (text.size() < 100000) text += kTyped[state.range(0)][1];
+  state.SetLabel(std::string(language) + ", " + std::to_string(text.size()) + " characters");
+  const quenvik::spoken::Sentence typed{text, {}, &kUs};
+  for (auto _ : state) benchmark::DoNotOptimize(quenvik::spoken::Words(typed, language));
 }
-BENCHMARK(BM_SpeakableEnglish)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordsTypedText)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

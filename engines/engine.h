@@ -29,6 +29,9 @@ class VoiceEngine {
   // The language of the selected voice as a lower-case tag ("en-us", "de");
   // empty when the engine does not know.
   virtual std::string Language() const = 0;
+  // Whether Speak takes the words for the voice's language (times and dates
+  // in words) rather than the sentence as it was written.
+  virtual bool TakesWords() const { return true; }
 };
 
 // Creates a voice with the default selected; throws EngineError when none can

@@ -2,46 +2,21 @@
 
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <bit>
 #include <cstdint>
-#include <cstdio>
+#include <exception>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "engines/wav_file.h"
+#include "engines/espeak_respell.h"
+#include "engines/quiet_libraries.h"
+#include "engines/text_engine.h"
 
 namespace quenvik::engines {
 namespace {
-
-// libespeak-ng and the audio libraries below it print to stderr when there is
-// no sound device or a dictionary is missing. Nothing may be shown, so file
-// descriptor 2 points at /dev/null while they run.
-class QuietStderr {
- public:
-  QuietStderr() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStderr() {
-    std::fflush(stderr);
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-    }
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 // Failures read as the one line a user is shown: what could not be done, and
 // why.
@@ -53,8 +28,6 @@ std::string Message(espeak_ng_STATUS status) {
 
 void Check(espeak_ng_STATUS status, const char* what) {
   if (status == ENS_OK) return;
-  if (status == ENS_AUDIO_ERROR)
-    throw EngineError("no sound server or sound device can be reached");
   throw EngineError(std::string(what) + ": " + Message(status));
 }
 
@@ -64,53 +37,55 @@ std::string DataPath() {
   return path != nullptr ? path : "";
 }
 
-// Where the synchronous callback puts the samples of a WAV file, and how many
-// bytes of them it has put there.
-OutputFile* g_wav = nullptr;
-std::uint32_t g_wav_bytes = 0;
+// Where the synchronous callback sends the samples, at what volume, and the
+// failure that stopped it.
+AudioSink* g_sink = nullptr;
+int g_volume = 100;
+std::exception_ptr g_failure;
 
-int CollectSamples(short* wav, int count, espeak_EVENT*) {
-  if (g_wav == nullptr || wav == nullptr || count <= 0) return 0;
-  const auto n = static_cast<std::size_t>(count);
-  if constexpr (std::endian::native == std::endian::big) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const auto u = static_cast<std::uint16_t>(wav[i]);
-      wav[i] = static_cast<short>(static_cast<std::uint16_t>(u << 8 | u >> 8));
-    }
+int SendSamples(short* wav, int count, espeak_EVENT*) {
+  if (g_sink == nullptr || wav == nullptr || count <= 0) return 0;
+  const std::span<std::int16_t> samples(wav, static_cast<std::size_t>(count));
+  if (g_volume != 100) {
+    for (std::int16_t& s : samples) s = static_cast<std::int16_t>(s * g_volume / 100);
   }
-  g_wav->Write(std::string_view(reinterpret_cast<const char*>(wav), n * sizeof(short)));
-  g_wav_bytes += static_cast<std::uint32_t>(n * sizeof(short));
+  try {
+    g_sink->Write(samples);
+  } catch (...) {
+    g_failure = std::current_exception();
+    return 1;  // stop
+  }
   return 0;  // go on
 }
 
-void PutLe(unsigned char* out, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
-}
-
-// The 44-byte header of a PCM WAV file, mono, 16-bit.
-std::string WavHeader(std::uint32_t data_bytes, int rate) {
-  unsigned char header[44] = {'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A', 'V', 'E', 'f', 'm', 't',
-                              ' ', 0,   0,   0,   0, 0, 0,   0,   0,   0,   0,   0,   0,   0,   0,
-                              0,   0,   0,   0,   0, 0, 'd', 'a', 't', 'a', 0,   0,   0,   0};
-  PutLe(header + 4, 36 + data_bytes, 4);
-  PutLe(header + 16, 16, 4);  // size of the format chunk
-  PutLe(header + 20, 1, 2);   // PCM
-  PutLe(header + 22, 1, 2);   // mono
-  PutLe(header + 24, static_cast<std::uint32_t>(rate), 4);
-  PutLe(header + 28, static_cast<std::uint32_t>(rate) * 2, 4);
-  PutLe(header + 32, 2, 2);   // bytes per frame
-  PutLe(header + 34, 16, 2);  // bits per sample
-  PutLe(header + 40, data_bytes, 4);
-  return std::string(reinterpret_cast<const char*>(header), sizeof header);
+// The International Phonetic Alphabet for `text`, as the selected voice will
+// say it: the library's phonemizer, one clause at a time.
+std::string Phonemes(const std::string& text) {
+  std::string out;
+  const void* next = text.c_str();
+  while (next != nullptr) {
+    const char* clause = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+    if (clause == nullptr || *clause == '\0') continue;
+    if (!out.empty()) out += ' ';
+    out += clause;
+  }
+  // A clause may end in a line break of its own.
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  for (char& c : out) {
+    if (c == '\n') c = ' ';
+  }
+  return out;
 }
 
 class EspeakEngine final : public VoiceEngine {
  public:
-  // Speaks to the sound device when `audio`, else writes `wav_path` (or, when
-  // that is empty too, only lists voices).
-  EspeakEngine(const std::string& language, bool audio, std::string wav_path)
-      : wav_path_(std::move(wav_path)) {
-    QuietStderr quiet;
+  // Speaks into `sink`; without one, only lists voices. A `print` engine
+  // prints the words or their phonemes through `write` instead.
+  EspeakEngine(const std::string& language, std::unique_ptr<AudioSink> sink,
+               const SoundSettings& sound, std::optional<EspeakText> print = std::nullopt,
+               std::function<void(const std::string&)> write = {})
+      : sink_(std::move(sink)), sound_(sound), print_(print), write_(std::move(write)) {
+    QuietLibraries quiet;
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
     const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
@@ -119,13 +94,10 @@ class EspeakEngine final : public VoiceEngine {
       throw EngineError("espeak-ng voice data missing in " + DataPath() + ": " + Message(status));
     }
     try {
-      Check(espeak_ng_InitializeOutput(
-                audio ? static_cast<espeak_ng_OUTPUT_MODE>(ENOUTPUT_MODE_SYNCHRONOUS |
-                                                           ENOUTPUT_MODE_SPEAK_AUDIO)
-                      : ENOUTPUT_MODE_SYNCHRONOUS,
-                0, nullptr),
+      // The samples come back to us: the library opens no sound device.
+      Check(espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr),
             "espeak-ng has no output");
-      if (!audio) espeak_SetSynthCallback(CollectSamples);
+      espeak_SetSynthCallback(SendSamples);
       const Choice choice = DefaultVoice(language);
       const espeak_ng_STATUS selected = espeak_ng_SetVoiceByName(choice.identifier.c_str());
       if (selected != ENS_OK) {
@@ -143,7 +115,7 @@ class EspeakEngine final : public VoiceEngine {
 
   ~EspeakEngine() override {
     if (initialized_) {
-      QuietStderr quiet;
+      QuietLibraries quiet;
       espeak_ng_Terminate();
     }
   }
@@ -164,40 +136,52 @@ class EspeakEngine final : public VoiceEngine {
   void SelectVoice(std::size_t index) override {
     const std::vector<VoiceInfo>& voices = Installed();
     if (index >= voices.size()) throw EngineError("no voice at that place");
-    QuietStderr quiet;
+    QuietLibraries quiet;
     Check(espeak_ng_SetVoiceByName(voices[index].identifier.c_str()), "voice cannot be selected");
     language_ = voices[index].language;
   }
 
   std::string Language() const override { return language_; }
 
-  void Speak(const std::string& text) override {
-    QuietStderr quiet;
-    // The samples go to the file as they come, after a header whose sizes are
-    // filled in at the end.
-    std::optional<OutputFile> wav;
-    if (!wav_path_.empty()) {
-      wav.emplace(wav_path_);
-      wav->Write(WavHeader(0, 0));
+  void Speak(const std::string& words) override {
+    if (print_ == EspeakText::kWords) return Print(words);
+    const std::string text = RespellForEspeak(words, language_);
+    if (print_ == EspeakText::kIpa) {
+      std::string phonemes;
+      {
+        QuietLibraries quiet;
+        phonemes = Phonemes(text);
+      }
+      return Print(phonemes);
     }
-    g_wav = wav ? &*wav : nullptr;
-    g_wav_bytes = 0;
+    if (!sink_) throw EngineError("cannot speak: no output");
+    QuietLibraries quiet;
+    if (sound_.rate != 100) {
+      espeak_SetParameter(espeakRATE, espeakRATE_NORMAL * sound_.rate / 100, 0);
+    }
+    sink_->Start(espeak_ng_GetSampleRate());
+    g_sink = sink_.get();
+    g_volume = sound_.volume;
+    g_failure = nullptr;
     // Without espeakPHONEMES (which espeak-ng's own command sets), "[[...]]"
     // is read as the text it is, not as phoneme codes.
     const espeak_ng_STATUS status =
         espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_AUTO | espeakENDPAUSE, nullptr, nullptr);
     const espeak_ng_STATUS sync = status == ENS_OK ? espeak_ng_Synchronize() : status;
-    g_wav = nullptr;
+    g_sink = nullptr;
+    if (g_failure) std::rethrow_exception(std::exchange(g_failure, nullptr));
     Check(status, "cannot speak");
     Check(sync, "cannot speak");
-    if (wav) {
-      wav->Overwrite(0, WavHeader(g_wav_bytes, espeak_ng_GetSampleRate()));
-      wav->Finish();
-    }
+    sink_->Finish();
   }
 
  private:
+  void Print(const std::string& line) {
+    if (write_) return write_(line);
+    SpeakLine(line);
+  }
+
   struct VoiceInfo {
     std::string name;                                    // the description
     std::string identifier;                              // what selects it
@@ -209,7 +193,7 @@ class EspeakEngine final : public VoiceEngine {
   // file, so it is done once per engine: the list does not change during a run.
   const std::vector<VoiceInfo>& Installed() {
     if (voices_) return *voices_;
-    QuietStderr quiet;
+    QuietLibraries quiet;
     std::vector<VoiceInfo> out;
     const espeak_VOICE** list = espeak_ListVoices(nullptr);
     for (std::size_t i = 0; list != nullptr && list[i] != nullptr; ++i) {
@@ -238,23 +222,28 @@ class EspeakEngine final : public VoiceEngine {
   };
 
   // The voice that lists `language` with the best priority (the first listed
-  // on a tie), else the library's default voice. The default is looked up in
+  // on a tie), else the one that lists its language without the region, else
+  // the library's default voice. The default is looked up in
   // the list already read, as the library would find it ("en" is the voice
   // file gmw/en): asking the library for it by that name makes it read every
   // voice file a second time.
   Choice DefaultVoice(const std::string& language) {
     const std::vector<VoiceInfo>& voices = Installed();
-    int best_priority = 256;
-    Choice best;
-    for (std::size_t i = 0; i < voices.size() && !language.empty(); ++i) {
-      for (const auto& [priority, name] : voices[i].languages) {
-        if (name == language && priority < best_priority) {
-          best = {voices[i].identifier, voices[i].language, i};
-          best_priority = priority;
+    // The region's own voice first ("fr-be"), then the language's ("fr").
+    for (const std::string_view wanted :
+         {std::string_view(language), std::string_view(language).substr(0, language.find('-'))}) {
+      int best_priority = 256;
+      Choice best;
+      for (std::size_t i = 0; i < voices.size() && !wanted.empty(); ++i) {
+        for (const auto& [priority, name] : voices[i].languages) {
+          if (name == wanted && priority < best_priority) {
+            best = {voices[i].identifier, voices[i].language, i};
+            best_priority = priority;
+          }
         }
       }
+      if (!best.identifier.empty()) return best;
     }
-    if (!best.identifier.empty()) return best;
     const std::string_view fallback = ESPEAKNG_DEFAULT_VOICE;
     for (std::size_t i = 0; i < voices.size(); ++i) {
       const std::string_view id = voices[i].identifier;
@@ -266,7 +255,10 @@ class EspeakEngine final : public VoiceEngine {
     return {ESPEAKNG_DEFAULT_VOICE, ESPEAKNG_DEFAULT_VOICE};
   }
 
-  std::string wav_path_;
+  std::unique_ptr<AudioSink> sink_;
+  SoundSettings sound_;
+  std::optional<EspeakText> print_;
+  std::function<void(const std::string&)> write_;
   std::optional<std::vector<VoiceInfo>> voices_;
   std::string language_;                                // of the selected voice
   std::size_t default_ = static_cast<std::size_t>(-1);  // the voice chosen at creation
@@ -276,13 +268,35 @@ class EspeakEngine final : public VoiceEngine {
 }  // namespace
 
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
+                                              std::unique_ptr<AudioSink> sink,
+                                              const SoundSettings& sound) {
+  return std::make_unique<EspeakEngine>(language, std::move(sink), sound);
+}
+
+std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path) {
-  return std::make_unique<EspeakEngine>(language, wav_path.empty(), wav_path);
+  return MakeEspeakEngine(language,
+                          wav_path.empty() ? MakeDeviceSink("Quenvik") : MakeWavSink(wav_path), {});
+}
+
+std::unique_ptr<VoiceEngine> MakeEspeakTextEngine(const std::string& language, EspeakText what,
+                                                  std::function<void(const std::string&)> write) {
+  return std::make_unique<EspeakEngine>(language, nullptr, SoundSettings{}, what, std::move(write));
 }
 
 std::vector<VoiceEntry> ListEspeakVoices(const std::string& language) {
-  EspeakEngine engine(language, false, "");
+  EspeakEngine engine(language, nullptr, {});
   return engine.Entries();
 }
 
 }  // namespace quenvik::engines
+
+// libespeak-ng 1.51 makes itself a sound device object (pcaudiolib, which
+// connects to the sound server or opens the ALSA device) when its output
+// starts, whatever output it is given: WAV runs and --voices would wait on a
+// stalled server and print its complaints. This definition is found before
+// pcaudiolib's, and gives the library no device of its own: the samples come
+// back through the callback only.
+extern "C" void* create_audio_device_object(const char*, const char*, const char*) {
+  return nullptr;
+}

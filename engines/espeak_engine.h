@@ -1,20 +1,39 @@
 // libespeak-ng as voice engine.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engines/audio_sink.h"
 #include "engines/engine.h"
+#include "engines/output.h"
 
 namespace quenvik::engines {
 
-// Speaks to the sound device, or writes the audio to `wav_path` (22050 Hz,
-// mono, 16-bit) when it is not empty. The voice selected at creation is the
-// installed voice that lists `language` with the best priority, else the
-// library's default.
+// Speaks into `sink` (22050 Hz, mono, 16-bit) at the volume and rate of
+// `sound`. The voice selected at creation is the installed voice that lists
+// `language` with the best priority, else the library's default.
+std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
+                                              std::unique_ptr<AudioSink> sink,
+                                              const SoundSettings& sound);
+// The same to the sound device, or to the WAV file `wav_path` when it is not
+// empty, at full volume and normal rate.
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path);
+
+// What a text engine prints, one line a sentence, instead of speaking it.
+enum class EspeakText {
+  kWords,  // the words as the engine is given them
+  kIpa,    // what the voice will say, in the International Phonetic Alphabet
+};
+
+// Chooses its voice as MakeEspeakEngine does, opens no sound device, and
+// prints through `write` (standard output when empty).
+std::unique_ptr<VoiceEngine> MakeEspeakTextEngine(
+    const std::string& language, EspeakText what,
+    std::function<void(const std::string&)> write = {});
 
 // One installed voice as `quenvik --voices` shows it.
 struct VoiceEntry {

@@ -1,11 +1,29 @@
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include "engines/espeak_engine.h"
 #include "engines/output.h"
 #include "engines/text_engine.h"
+#include "text/shown_text.h"
 
 namespace quenvik::engines {
+
+namespace {
+
+// Regions whose Spanish is the Latin American one.
+constexpr std::string_view kLatinAmerica[] = {"AR", "BO", "BR", "BZ", "CL", "CO", "CR", "CU",
+                                              "DO", "EC", "GT", "HN", "MX", "NI", "PA", "PE",
+                                              "PR", "PY", "SV", "US", "UY", "VE"};
+
+std::string Lower(std::string_view s) {
+  std::string out;
+  for (char c : s) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return out;
+}
+
+}  // namespace
 
 std::string VoiceLanguageFromEnvironment() {
   std::string_view locale;
@@ -16,30 +34,54 @@ std::string VoiceLanguageFromEnvironment() {
       break;
     }
   }
-  // "de_DE.UTF-8@euro" -> language "de", territory "DE"
+  // "de_DE.UTF-8@euro" -> language "de", region "DE"
   const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
   if (language.empty() || language == "C" || language == "POSIX") return {};
-  std::string out;
-  for (char c : language) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  if (out == "en" && locale.substr(language.size()).starts_with("_US")) out += "-us";
-  return out;
+  std::string_view region;
+  if (language.size() < locale.size() && locale[language.size()] == '_') {
+    region = locale.substr(language.size() + 1);
+    region = region.substr(0, region.find_first_of(".@"));
+  }
+  std::string out = Lower(language);
+  if (region.empty()) return out;
+  if (out == "es" && std::find(std::begin(kLatinAmerica), std::end(kLatinAmerica), region) !=
+                         std::end(kLatinAmerica)) {
+    return "es-419";
+  }
+  return out + "-" + Lower(region);
 }
 
-EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language) {
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language,
+                                const SoundSettings& sound) {
   switch (output.kind) {
     case OutputKind::kDevice:
-      return [voice_language] { return MakeEspeakEngine(voice_language, ""); };
+      return [voice_language, sound] {
+        return MakeEspeakEngine(voice_language, MakeDeviceSink("Quenvik"), sound);
+      };
     case OutputKind::kWav:
-      return
-          [voice_language, path = output.path] { return MakeEspeakEngine(voice_language, path); };
+      return [voice_language, sound, path = output.path] {
+        return MakeEspeakEngine(voice_language, MakeWavSink(path), sound);
+      };
     case OutputKind::kText:
-      return [] { return MakeTextEngine(); };
+      // The sentence as written, in the language of the voice that would
+      // speak it; without voice data, in the built-in language.
+      return [voice_language]() -> std::unique_ptr<VoiceEngine> {
+        try {
+          return MakeSentenceEngine(MakeEspeakTextEngine(voice_language, EspeakText::kWords));
+        } catch (const EngineError&) {
+          return MakeTextEngine();
+        }
+      };
+    case OutputKind::kWords:
+      return [voice_language] { return MakeEspeakTextEngine(voice_language, EspeakText::kWords); };
+    case OutputKind::kIpa:
+      return [voice_language] { return MakeEspeakTextEngine(voice_language, EspeakText::kIpa); };
     case OutputKind::kInvalid:
       break;
   }
   return [value = output.path]() -> std::unique_ptr<VoiceEngine> {
-    throw EngineError("unknown QUENVIK_OUTPUT value \"" + value +
-                      "\" (accepted: device, wav:PATH, wav:- for standard output, text)");
+    throw EngineError("unknown QUENVIK_OUTPUT value " + text::Quoted(value) +
+                      " (accepted: device, wav:PATH, wav:- for standard output, text, words, ipa)");
   };
 }
 

@@ -6,17 +6,29 @@ namespace quenvik::engines {
 
 // Windows speaks through SAPI; the voice's language comes from the voice
 // itself, so the language is not needed here.
-EngineFactory MakeEngineFactory(const Output& output, const std::string&) {
+EngineFactory MakeEngineFactory(const Output& output, const std::string&,
+                                const SoundSettings& sound) {
   switch (output.kind) {
     case OutputKind::kDevice:
-      return [] { return MakeSapiEngine(); };
+      return [sound] { return MakeSapiEngine(sound); };
     case OutputKind::kText:
       return [] { return MakeTextEngine(); };
+    case OutputKind::kWords:
+      return [] { return MakeWordsEngine(MakeSapiEngine()); };
+    case OutputKind::kIpa:
+      return []() -> std::unique_ptr<VoiceEngine> {
+        throw EngineError(
+            "QUENVIK_OUTPUT=ipa needs the espeak-ng voice; this build speaks through SAPI");
+      };
     case OutputKind::kWav:  // not offered by this build
     case OutputKind::kInvalid:
       break;
   }
-  return []() -> std::unique_ptr<VoiceEngine> { throw EngineError("unknown output"); };
+  const std::string value = output.kind == OutputKind::kWav ? "wav:" + output.path : output.path;
+  return [value]() -> std::unique_ptr<VoiceEngine> {
+    throw EngineError("unknown QUENVIK_OUTPUT value \"" + value +
+                      "\" (accepted: device, text, words)");
+  };
 }
 
 }  // namespace quenvik::engines

@@ -2,14 +2,49 @@
 
 #include <string_view>
 
+#include "text/shown_text.h"
+
 namespace quenvik::engines {
 
 Output ParseOutput(const char* value) {
   const std::string_view v = value == nullptr ? "" : value;
   if (v.empty() || v == "device") return {OutputKind::kDevice, {}};
   if (v == "text") return {OutputKind::kText, {}};
+  if (v == "words") return {OutputKind::kWords, {}};
+  if (v == "ipa") return {OutputKind::kIpa, {}};
   if (v.starts_with("wav:") && v.size() > 4) return {OutputKind::kWav, std::string(v.substr(4))};
   return {OutputKind::kInvalid, std::string(v)};
+}
+
+namespace {
+
+// A whole number from `lowest` to `highest`, written in plain decimal digits;
+// otherwise the default, and a line saying so.
+int Percent(const char* name, const char* value, int lowest, int highest, int fallback,
+            std::vector<std::string>& warnings) {
+  if (value == nullptr || *value == '\0') return fallback;
+  const std::string_view v = value;
+  int n = 0;
+  bool ok = v.size() <= 3;
+  for (char c : v) {
+    ok = ok && c >= '0' && c <= '9';
+    if (ok) n = n * 10 + (c - '0');
+  }
+  if (ok && n >= lowest && n <= highest) return n;
+  warnings.push_back(std::string(name) + " " + text::Quoted(v) + " is not a whole number from " +
+                     std::to_string(lowest) + " to " + std::to_string(highest) + "; " +
+                     std::to_string(fallback) + " is used");
+  return fallback;
+}
+
+}  // namespace
+
+SoundSettings ParseSoundSettings(const char* volume, const char* rate,
+                                 std::vector<std::string>& warnings) {
+  SoundSettings s;
+  s.volume = Percent("QUENVIK_VOLUME", volume, 0, 100, s.volume, warnings);
+  s.rate = Percent("QUENVIK_RATE", rate, 25, 400, s.rate, warnings);
+  return s;
 }
 
 }  // namespace quenvik::engines

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engines/engine.h"
 
 namespace quenvik::engines {
 
-enum class OutputKind { kDevice, kWav, kText, kInvalid };
+enum class OutputKind { kDevice, kWav, kText, kWords, kIpa, kInvalid };
 
 struct Output {
   OutputKind kind = OutputKind::kDevice;
@@ -16,16 +17,33 @@ struct Output {
 };
 
 // Unset, empty or "device": the sound device; "wav:PATH": a WAV file;
-// "text": one line on standard output; anything else: kInvalid.
+// "text": the sentence as one line on standard output; "words": the words the
+// voice is given, one line; "ipa": what the voice says, in phonetic letters;
+// anything else: kInvalid.
 Output ParseOutput(const char* value);
 
+// Loudness and speed of the voice, in percent of full volume and of the
+// voice's normal speed.
+struct SoundSettings {
+  int volume = 100;  // QUENVIK_VOLUME, 0 to 100
+  int rate = 100;    // QUENVIK_RATE, 25 to 400
+};
+
+// The settings from the variables' values (null when unset). A value that is
+// not a whole number in range leaves the default and adds one line to
+// `warnings` saying so.
+SoundSettings ParseSoundSettings(const char* volume, const char* rate,
+                                 std::vector<std::string>& warnings);
+
 // The language of the user's messages locale (LC_ALL, LC_MESSAGES, LANG; an
-// empty variable counts as unset) as a voice language: en_US -> "en-us",
-// otherwise the language alone (de_DE -> "de"); empty for C and POSIX.
+// empty variable counts as unset) as a voice language with its region:
+// en_US -> "en-us", fr_BE -> "fr-be", de_DE -> "de-de", de -> "de"; every
+// Latin American Spanish region -> "es-419"; empty for C and POSIX.
 std::string VoiceLanguageFromEnvironment();
 
 // The only place that knows which engines exist. An invalid output gives a
 // factory that fails.
-EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language);
+EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language,
+                                const SoundSettings& sound = {});
 
 }  // namespace quenvik::engines

@@ -4,6 +4,9 @@
 // windows.h first
 #include <sapi.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -91,35 +94,84 @@ std::string LanguageTag(std::string_view attribute) {
   return tag;
 }
 
+// The installed voices, unfiltered, in SAPI's order.
+ComRef<ISpeechObjectTokens> Voices(ISpeechVoice* voice) {
+  ComRef<ISpeechObjectTokens> tokens;
+  Bstr required(""), optional("");
+  Check(voice->GetVoices(required.get(), optional.get(), tokens.out()), "no voice list");
+  if (!tokens) throw EngineError("no voice list");
+  return tokens;
+}
+
+LONG Count(ISpeechObjectTokens* tokens) {
+  LONG count = 0;
+  Check(tokens->get_Count(&count), "the voices cannot be counted");
+  return count;
+}
+
+// The token at `place` and its description; false when either cannot be
+// read (a broken voice registration).
+bool Read(ISpeechObjectTokens* tokens, LONG place, ComRef<ISpeechObjectToken>& token,
+          std::string& description) {
+  if (FAILED(tokens->Item(place, token.out())) || !token) return false;
+  Bstr text;
+  if (FAILED(token->GetDescription(0, text.out()))) return false;
+  description = text.Utf8();
+  return true;
+}
+
+// The language of a voice ("en-us"); empty when it cannot be read.
+std::string TokenLanguage(ISpeechObjectToken* token) {
+  const Bstr name("Language");
+  Bstr value;
+  if (FAILED(token->GetAttribute(name.get(), value.out()))) return {};
+  return LanguageTag(value.Utf8());
+}
+
+// The token's identifier, its registry key, in lower case as the registry
+// compares keys; none when it cannot be read.
+std::optional<std::string> TokenId(ISpeechObjectToken* token) {
+  Bstr id;
+  if (FAILED(token->get_Id(id.out())) || id.get() == nullptr) return std::nullopt;
+  std::string key = id.Utf8();
+  for (char& c : key) c = text::AsciiLower(c);
+  return key;
+}
+
+// SAPI's rate runs from -10 to 10, each step about 3^(1/10) times faster:
+// -10 is a third of the normal speed, 10 three times it.
+long SapiRate(int percent) {
+  const double steps = std::round(10.0 * std::log(percent / 100.0) / std::log(3.0));
+  return static_cast<long>(std::clamp(steps, -10.0, 10.0));
+}
+
 class SapiEngine final : public VoiceEngine {
  public:
   explicit SapiEngine(ComRef<ISpeechVoice> voice) : voice_(std::move(voice)) {}
 
+  // Voices that cannot be read are passed over; each one listed keeps its
+  // place in the collection, for SelectVoice.
   std::vector<std::string> ListVoices() override {
-    ComRef<ISpeechObjectTokens> tokens;
-    Bstr required(""), optional("");
-    Check(voice_->GetVoices(required.get(), optional.get(), tokens.out()), "no voice list");
-    if (!tokens) throw EngineError("no voice list");
-    LONG count = 0;
-    Check(tokens->get_Count(&count), "the voices cannot be counted");
+    ComRef<ISpeechObjectTokens> tokens = Voices(voice_.get());
     std::vector<std::string> descriptions;
-    for (LONG i = 0; i < count; ++i) {
+    std::vector<LONG> places;
+    for (LONG i = 0, count = Count(tokens.get()); i < count; ++i) {
       ComRef<ISpeechObjectToken> token;
-      Check(tokens->Item(i, token.out()), "a voice cannot be read");
-      if (!token) throw EngineError("a voice cannot be read");
-      Bstr description;
-      Check(token->GetDescription(0, description.out()), "a voice has no description");
-      descriptions.push_back(description.Utf8());
+      std::string description;
+      if (!Read(tokens.get(), i, token, description)) continue;
+      descriptions.push_back(std::move(description));
+      places.push_back(i);
     }
     listed_ = std::move(tokens);
+    places_ = std::move(places);
     return descriptions;
   }
 
   // The voice is taken by its index from the list read last.
   void SelectVoice(std::size_t index) override {
-    if (!listed_ || index > 0x7FFFFFFF) throw EngineError("no such voice");
+    if (!listed_ || index >= places_.size()) throw EngineError("no such voice");
     ComRef<ISpeechObjectToken> token;
-    Check(listed_->Item(static_cast<LONG>(index), token.out()), "no such voice");
+    Check(listed_->Item(places_[index], token.out()), "no such voice");
     if (!token) throw EngineError("no such voice");
     Check(voice_->putref_Voice(token.get()), "the voice cannot be selected");
   }
@@ -128,32 +180,63 @@ class SapiEngine final : public VoiceEngine {
   void Speak(const std::string& text) override {
     const Bstr wide(text);
     LONG stream = 0;
-    Check(voice_->Speak(wide.get(), SVSFDefault, &stream), "the text cannot be spoken");
+    // Always read as text: SAPI would take text that starts with "<" for its
+    // XML markup. Without SVSFlagsAsync the call waits.
+    Check(voice_->Speak(wide.get(), SVSFIsNotXML, &stream), "the text cannot be spoken");
   }
 
   std::string Language() const override {
     ComRef<ISpeechObjectToken> token;
     if (FAILED(voice_->get_Voice(token.out())) || !token) return {};
-    const Bstr name("Language");
-    Bstr value;
-    if (FAILED(token->GetAttribute(name.get(), value.out()))) return {};
-    return LanguageTag(value.Utf8());
+    return TokenLanguage(token.get());
   }
 
  private:
   ComRef<ISpeechVoice> voice_;
   ComRef<ISpeechObjectTokens> listed_;
+  std::vector<LONG> places_;  // of each voice of the list read last in listed_
 };
 
-}  // namespace
-
-std::unique_ptr<VoiceEngine> MakeSapiEngine() {
+ComRef<ISpeechVoice> CreateVoice() {
   ComRef<ISpeechVoice> voice;
   Check(CoCreateInstance(kSpVoice, nullptr, CLSCTX_ALL, __uuidof(ISpeechVoice),
                          reinterpret_cast<void**>(voice.out())),
         "no speech voice");
   if (!voice) throw EngineError("no speech voice");
+  return voice;
+}
+
+}  // namespace
+
+std::unique_ptr<VoiceEngine> MakeSapiEngine(const SoundSettings& sound) {
+  ComRef<ISpeechVoice> voice = CreateVoice();
+  // Only what the user set is changed: otherwise the voice keeps the rate
+  // chosen in the system's speech settings. A voice that refuses still speaks.
+  if (sound.volume != SoundSettings{}.volume) voice->put_Volume(sound.volume);
+  if (sound.rate != SoundSettings{}.rate) voice->put_Rate(SapiRate(sound.rate));
   return std::make_unique<SapiEngine>(std::move(voice));
+}
+
+std::vector<SapiVoice> ListSapiVoices() {
+  const ComRef<ISpeechVoice> voice = CreateVoice();
+  // The voice a new SpVoice speaks with, known by its token's identifier
+  // (descriptions need not differ).
+  std::optional<std::string> default_id;
+  ComRef<ISpeechObjectToken> current;
+  if (SUCCEEDED(voice->get_Voice(current.out())) && current) default_id = TokenId(current.get());
+
+  const ComRef<ISpeechObjectTokens> tokens = Voices(voice.get());
+  std::vector<SapiVoice> voices;
+  for (LONG i = 0, count = Count(tokens.get()); i < count; ++i) {
+    ComRef<ISpeechObjectToken> token;
+    SapiVoice entry;
+    if (!Read(tokens.get(), i, token, entry.description)) continue;
+    entry.language = TokenLanguage(token.get());
+    const std::optional<std::string> id = TokenId(token.get());
+    entry.is_default = id && default_id && *id == *default_id;
+    voices.push_back(std::move(entry));
+  }
+  return voices;
 }
 
 }  // namespace quenvik::engines

@@ -1,6 +1,6 @@
 #include "engines/text_engine.h"
 
-#include <cstdio>
+#include "engines/standard_output.h"
 
 namespace quenvik::engines {
 namespace {
@@ -10,15 +10,38 @@ class TextEngine final : public VoiceEngine {
   std::vector<std::string> ListVoices() override { return {}; }
   void SelectVoice(std::size_t) override { throw EngineError("text output has no voices"); }
   std::string Language() const override { return {}; }
-  void Speak(const std::string& text) override {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {
-      throw EngineError("standard output cannot be written");
-    }
-  }
+  void Speak(const std::string& text) override { SpeakLine(text); }
+};
+
+// Chooses its voice through another engine, and prints what it is given.
+class PrintingEngine final : public VoiceEngine {
+ public:
+  PrintingEngine(std::unique_ptr<VoiceEngine> voice, bool words)
+      : voice_(std::move(voice)), words_(words) {}
+  std::vector<std::string> ListVoices() override { return voice_->ListVoices(); }
+  void SelectVoice(std::size_t index) override { voice_->SelectVoice(index); }
+  std::string Language() const override { return voice_->Language(); }
+  bool TakesWords() const override { return words_; }
+  void Speak(const std::string& text) override { SpeakLine(text); }
+
+ private:
+  std::unique_ptr<VoiceEngine> voice_;
+  bool words_;
 };
 
 }  // namespace
+
+void SpeakLine(const std::string& line) {
+  if (!WriteLine(Stream::kOutput, line)) throw EngineError("standard output cannot be written");
+}
+
+std::unique_ptr<VoiceEngine> MakeWordsEngine(std::unique_ptr<VoiceEngine> voice) {
+  return std::make_unique<PrintingEngine>(std::move(voice), true);
+}
+
+std::unique_ptr<VoiceEngine> MakeSentenceEngine(std::unique_ptr<VoiceEngine> voice) {
+  return std::make_unique<PrintingEngine>(std::move(voice), false);
+}
 
 std::unique_ptr<VoiceEngine> MakeTextEngine() { return std::make_unique<TextEngine>(); }
 

@@ -1,5 +1,6 @@
 // The whole announcement of one argument text: command, quoted arguments,
-// expansion, and exactly one sentence spoken.
+// expansion, and exactly one sentence spoken, by voices of each language
+// whose words or built-in sentences differ.
 #include <memory>
 #include <string>
 
@@ -18,10 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return v;
   }();
   const dates::FixedClock clock(fuzzing::TakeValue(data, size));
-  std::string text(fuzzing::Text(data, size));
-  recording->spoken.clear();
-  if (modQuenvik::Announce(text, clock, us, voice) == modQuenvik::Outcome::kNothingSpoken)
-    __builtin_trap();
-  if (recording->spoken.size() != 1) __builtin_trap();
+  for (const char* language : {"", "en-gb", "de", "fr-be"}) {
+    recording->language = language;
+    std::string text(fuzzing::Text(data, size));
+    recording->spoken.clear();
+    if (modQuenvik::Announce(text, clock, us, voice) == modQuenvik::Outcome::kNothingSpoken)
+      __builtin_trap();
+    if (recording->spoken.size() != 1) __builtin_trap();
+  }
   return 0;
 }

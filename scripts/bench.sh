@@ -69,3 +69,10 @@ en_US.UTF-8 gmw/en-US
 de_DE.UTF-8 gmw/de
 LOCALES
 echo "(CPU time per run, mean of $((rounds * per_round)) runs each, alternating in rounds of $per_round)"
+
+# First sound at a real PulseAudio sink, against espeak-ng (needs root).
+if [ "$(id -u)" = 0 ]; then
+  bash benchmarks/first_sound.sh "$bin" "${QUENVIK_BENCH_SOUND_ROUNDS:-10}"
+else
+  echo "first sound: needs root for the sound server's user; skipped"
+fi

@@ -4,7 +4,7 @@
 # Runs as root, or through sudo.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libespeak-ng-dev espeak-ng
+packages=(g++ cmake ninja-build pkg-config libespeak-ng-dev espeak-ng libpulse-dev libasound2-dev
           libgtest-dev libgmock-dev libbenchmark-dev faketime locales clang-format git)
 # Long dates from the CLDR data (the date services' ICU module).
 packages+=(libicu-dev)

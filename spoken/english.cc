@@ -1,13 +1,21 @@
 #include "spoken/english.h"
 
 #include <array>
-#include <chrono>
 #include <optional>
+#include <utility>
 
+#include "spoken/scan.h"
 #include "text/text_util.h"
 
 namespace quenvik::spoken {
 namespace {
+
+using scan::IsDigit;
+using scan::Number;
+using scan::ReadNumber;
+using scan::ValidDay;
+using scan::ValidDayAnyYear;
+using scan::WindowYear;
 
 constexpr std::array<std::string_view, 20> kOnes = {
     "zero",     "one",     "two",     "three",     "four",     "five",    "six",
@@ -26,76 +34,26 @@ constexpr std::array<std::string_view, 12> kMonths = {
 std::string_view At(const auto& table, int i) { return table[static_cast<std::size_t>(i)]; }
 
 char Lower(char c) { return text::AsciiLower(c); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c) { return scan::IsAsciiLetter(c); }
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
-// A run of digits at `i`: its value and length; at most `most` digits.
-struct Number {
-  int value = 0;
-  std::size_t length = 0;
-};
-Number ReadNumber(std::string_view s, std::size_t i, std::size_t most) {
-  Number n;
-  while (i + n.length < s.size() && IsDigit(s[i + n.length])) {
-    if (n.length == most) return {};  // too long to be a field of a time or date
-    n.value = n.value * 10 + (s[i + n.length] - '0');
-    ++n.length;
-  }
-  return n;
+// Below 1000 with "and" before the tens: "nine hundred and ninety-nine".
+std::string BritishCardinal(int n) {
+  if (n < 100 || n % 100 == 0) return CardinalWords(n);
+  return std::string(At(kOnes, n / 100)) + " hundred and " + CardinalWords(n % 100);
 }
 
-bool ValidDay(int year, int month, int day) {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 &&
-         std::chrono::year_month_day{std::chrono::year{year},
-                                     std::chrono::month{static_cast<unsigned>(month)},
-                                     std::chrono::day{static_cast<unsigned>(day)}}
-             .ok();
-}
-
-// Without a year, any day that some year has: 29 February too.
-bool ValidDayAnyYear(int month, int day) { return ValidDay(2000, month, day); }
-
-int WindowYear(const Number& n) {
-  if (n.length > 2) return n.value;
-  return n.value < 30 ? 2000 + n.value : 1900 + n.value;
+std::string HourWords(const TimeValue& t) {
+  if (t.hour_padded && t.hour < 10 && t.hour > 0) return "oh " + std::string(At(kOnes, t.hour));
+  return CardinalWords(t.hour);
 }
 
 std::string MinuteWords(int m) {
   return m < 10 ? "oh " + std::string(At(kOnes, m)) : CardinalWords(m);
 }
 
-std::string SecondsWords(int s) {
-  return " and " + CardinalWords(s) + (s == 1 ? " second" : " seconds");
-}
-
-struct Match {
-  std::size_t length;
-  std::string words;
-};
-
-// The reading of numeric and month-name dates in text.
-class DateReader {
- public:
-  DateReader(const dates::RegionalSettings& settings, bool american)
-      : settings_(settings), american_(american) {}
-
-  const dates::RegionalSettings& settings() const { return settings_; }
-
-  std::string MonthFirst(int year_or_zero, int month, int day) const {
-    return EnglishDate({year_or_zero, month, day, year_or_zero > 0}, true, american_);
-  }
-  std::string DayFirst(int year_or_zero, int month, int day) const {
-    return EnglishDate({year_or_zero, month, day, year_or_zero > 0}, false, american_);
-  }
-
- private:
-  const dates::RegionalSettings& settings_;
-  bool american_;
-};
-
-// H:MM, H:MM:SS, optionally followed by a marker.
-std::optional<Match> ClockTime(std::string_view s, std::size_t i) {
+// H:MM, H:MM:SS, perhaps followed by a marker: "am", "PM", "a.m.", "a", "p".
+std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
   const Number h = ReadNumber(s, i, 2);
   std::size_t j = i + h.length;
   if (h.length == 0 || j >= s.size() || s[j] != ':') return std::nullopt;
@@ -141,15 +99,30 @@ std::optional<Match> ClockTime(std::string_view s, std::size_t i) {
   }
 
   if (pm ? h.value < 1 || h.value > 12 : h.value > 23) return std::nullopt;
-  TimeValue time;
+  Said said;
+  said.begin = i;
+  said.end = end;
+  TimeValue& time = said.time;
   time.hour = pm ? h.value % 12 + (*pm ? 12 : 0) : h.value;
   time.minute = m.value;
   time.second = seconds.value_or(0);
   time.seconds_shown = seconds.has_value();
   time.marker = pm.has_value();
   time.hour_padded = h.length == 2 && h.value < 10;
-  const std::string words = EnglishTime(time);
-  return Match{end - i, words};
+  return said;
+}
+
+Said TypedDate(std::size_t begin, std::size_t end, int year_or_zero, int month, int day,
+               bool month_first, bool month_named) {
+  Said said;
+  said.kind = Said::Kind::kDate;
+  said.begin = begin;
+  said.end = end;
+  said.date = {year_or_zero, month, day, year_or_zero > 0};
+  said.typed = true;
+  said.month_first = month_first;
+  said.month_named = month_named;
+  return said;
 }
 
 bool IsDateSeparator(char c, const dates::RegionalSettings& rs) {
@@ -157,8 +130,8 @@ bool IsDateSeparator(char c, const dates::RegionalSettings& rs) {
 }
 
 // 1/20/2003, 01/20/03 (regional order), 2003-01-20.
-std::optional<Match> NumericDate(std::string_view s, std::size_t i, const DateReader& reader) {
-  const dates::RegionalSettings& rs = reader.settings();
+std::optional<Said> NumericDate(std::string_view s, std::size_t i,
+                                const dates::RegionalSettings& rs) {
   const Number a = ReadNumber(s, i, 4);
   std::size_t j = i + a.length;
   if (a.length == 0 || a.length == 3 || j >= s.size() || !IsDateSeparator(s[j], rs)) {
@@ -186,8 +159,7 @@ std::optional<Match> NumericDate(std::string_view s, std::size_t i, const DateRe
     day = day_first ? a.value : b.value;
   }
   if (!ValidDay(year, month, day)) return std::nullopt;
-  return Match{j - i,
-               day_first ? reader.DayFirst(year, month, day) : reader.MonthFirst(year, month, day)};
+  return TypedDate(i, j, year, month, day, !day_first, false);
 }
 
 // A month name or its abbreviation at `i`: the month and the length taken.
@@ -221,7 +193,7 @@ std::optional<std::pair<int, std::size_t>> TrailingYear(std::string_view s, std:
 }
 
 // January 20, Jan 20, 2003, Tuesday, January 06, 1998.
-std::optional<Match> MonthDay(std::string_view s, std::size_t i, const DateReader& reader) {
+std::optional<Said> MonthDay(std::string_view s, std::size_t i) {
   const auto month = MonthName(s, i);
   if (!month) return std::nullopt;
   std::size_t j = i + month->second;
@@ -233,14 +205,14 @@ std::optional<Match> MonthDay(std::string_view s, std::size_t i, const DateReade
     return std::nullopt;
   }
   if (const auto year = TrailingYear(s, j); year && ValidDay(year->first, month->first, d.value)) {
-    return Match{year->second - i, reader.MonthFirst(year->first, month->first, d.value)};
+    return TypedDate(i, year->second, year->first, month->first, d.value, true, true);
   }
   if (!ValidDayAnyYear(month->first, d.value)) return std::nullopt;
-  return Match{j - i, reader.MonthFirst(0, month->first, d.value)};
+  return TypedDate(i, j, 0, month->first, d.value, true, true);
 }
 
 // 20 January 2003, 20-Jan-03, 20 Jan.
-std::optional<Match> DayMonth(std::string_view s, std::size_t i, const DateReader& reader) {
+std::optional<Said> DayMonth(std::string_view s, std::size_t i) {
   const Number d = ReadNumber(s, i, 2);
   std::size_t j = i + d.length;
   if (d.length == 0 || j >= s.size() || (s[j] != ' ' && s[j] != '-')) return std::nullopt;
@@ -253,15 +225,15 @@ std::optional<Match> DayMonth(std::string_view s, std::size_t i, const DateReade
     const Number y = ReadNumber(s, j + 1, 4);
     const std::size_t end = j + 1 + y.length;
     if ((y.length == 2 || y.length == 4) && ValidDay(WindowYear(y), month->first, d.value)) {
-      return Match{end - i, reader.DayFirst(WindowYear(y), month->first, d.value)};
+      return TypedDate(i, end, WindowYear(y), month->first, d.value, false, true);
     }
     return std::nullopt;
   }
   if (const auto year = TrailingYear(s, j); year && ValidDay(year->first, month->first, d.value)) {
-    return Match{year->second - i, reader.DayFirst(year->first, month->first, d.value)};
+    return TypedDate(i, year->second, year->first, month->first, d.value, false, true);
   }
   if (!ValidDayAnyYear(month->first, d.value)) return std::nullopt;
-  return Match{j - i, reader.DayFirst(0, month->first, d.value)};
+  return TypedDate(i, j, 0, month->first, d.value, false, true);
 }
 
 }  // namespace
@@ -293,11 +265,12 @@ std::string OrdinalWords(int n) {
 }
 
 std::string YearWords(int year, bool american) {
-  if (year == 2000) return "two thousand";
-  if (year > 2000 && year < 2010) {
-    return (american ? "two thousand " : "two thousand and ") + std::string(At(kOnes, year % 10));
+  if (year < 1000) return american ? CardinalWords(year) : BritishCardinal(year);
+  const std::string thousands = CardinalWords(year / 1000) + " thousand";
+  if (year % 1000 == 0) return thousands;
+  if (year % 1000 < 10) {
+    return thousands + (american ? " " : " and ") + std::string(At(kOnes, year % 10));
   }
-  if (year < 1100) return CardinalWords(year);
   const int high = year / 100, low = year % 100;
   if (low == 0) return CardinalWords(high) + " hundred";
   if (low < 10) return CardinalWords(high) + " oh " + std::string(At(kOnes, low));
@@ -305,65 +278,72 @@ std::string YearWords(int year, bool american) {
 }
 
 std::string EnglishTime(const TimeValue& t) {
+  const bool seconds = t.seconds_shown && t.second != 0;
   std::string words;
   if (t.marker) {
     const bool pm = t.hour >= 12;
     const int hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
-    if (hour == 12 && t.minute == 0 && (!t.seconds_shown || t.second == 0)) {
-      return pm ? "twelve noon" : "twelve midnight";
+    if (hour == 12 && t.minute == 0) {
+      words = pm ? "twelve noon" : "twelve midnight";
+    } else {
+      words = CardinalWords(hour);
+      if (t.minute != 0) words += " " + MinuteWords(t.minute);
+      words += pm ? " PM" : " AM";
     }
-    words = CardinalWords(hour) + " " + (t.minute == 0 ? "o'clock" : MinuteWords(t.minute));
-    if (t.seconds_shown) words += SecondsWords(t.second);
-    words += pm ? " P M" : " A M";
-    return words;
-  }
-  if (t.hour == 0) {
-    words = "zero";
-  } else if (t.hour_padded && t.hour < 10) {
-    words = "oh " + std::string(At(kOnes, t.hour));
+  } else if (t.minute != 0) {
+    words = HourWords(t) + " " + MinuteWords(t.minute);
+  } else if (t.hour == 0) {
+    words = "midnight";
+  } else if (!t.hour_padded && t.hour < 10) {
+    words = CardinalWords(t.hour) + " o'clock";
   } else {
-    words = CardinalWords(t.hour);
+    // "fifteen hundred hours and twenty seconds": without "hours", the
+    // seconds would join the hundred as one number.
+    words = HourWords(t) + (seconds ? " hundred hours" : " hundred");
   }
-  words += " " + (t.minute == 0 ? std::string("hundred") : MinuteWords(t.minute));
-  if (t.seconds_shown) words += SecondsWords(t.second);
+  if (seconds) {
+    words += " and " + CardinalWords(t.second) + (t.second == 1 ? " second" : " seconds");
+  }
   return words;
 }
 
-std::string EnglishDate(const DateValue& d, bool month_first, bool american) {
+std::string EnglishDate(const DateValue& d, EnglishOrder order, bool american) {
   const std::string month(At(kMonths, d.month - 1));
-  std::string out = month_first ? month + " " + OrdinalWords(d.day)
-                                : "the " + OrdinalWords(d.day) + " of " + month;
+  std::string out;
+  switch (order) {
+    case EnglishOrder::kMonthDay:
+      out = month + " " + OrdinalWords(d.day);
+      break;
+    case EnglishOrder::kMonthTheDay:
+      out = month + " the " + OrdinalWords(d.day);
+      break;
+    case EnglishOrder::kTheDayOfMonth:
+      out = "the " + OrdinalWords(d.day) + " of " + month;
+      break;
+  }
   if (d.year_shown) out += ", " + YearWords(d.year, american);
   return out;
 }
 
-std::string SpeakableEnglish(std::string_view s, const dates::RegionalSettings& settings,
-                             bool american) {
-  const DateReader reader(settings, american);
-  std::string out;
-  out.reserve(s.size() + s.size() / 2);
-  for (std::size_t i = 0; i < s.size();) {
-    const char prev = i > 0 ? s[i - 1] : ' ';
-    // A number that continues another one ("2003" in "1/20/2003") starts nothing.
-    const bool continues =
-        IsDigit(prev) || IsLetter(prev) ||
-        ((prev == ':' || prev == '/' || prev == '-' || prev == '.') && i >= 2 && IsDigit(s[i - 2]));
-    std::optional<Match> match;
-    if (IsDigit(s[i]) && !continues) {
-      match = ClockTime(s, i);
-      if (!match) match = NumericDate(s, i, reader);
-      if (!match) match = DayMonth(s, i, reader);
-    } else if (IsUpper(s[i]) && !IsLetter(prev)) {
-      match = MonthDay(s, i, reader);
+void FindEnglish(std::string_view text, std::size_t from, std::size_t to,
+                 const dates::RegionalSettings& settings, std::vector<Said>& found) {
+  const std::string_view s = text.substr(0, to);
+  for (std::size_t i = from; i < s.size();) {
+    std::optional<Said> said;
+    if (IsDigit(s[i]) && scan::NumberMayStart(s, i)) {
+      said = ClockTime(s, i);
+      if (!said) said = NumericDate(s, i, settings);
+      if (!said) said = DayMonth(s, i);
+    } else if (IsUpper(s[i]) && (i == 0 || !IsLetter(s[i - 1]))) {
+      said = MonthDay(s, i);
     }
-    if (match) {
-      out += match->words;
-      i += match->length;
+    if (said) {
+      found.push_back(*said);
+      i = said->end;
     } else {
-      out += s[i++];
+      ++i;
     }
   }
-  return out;
 }
 
 }  // namespace quenvik::spoken

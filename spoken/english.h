@@ -1,35 +1,49 @@
-// The words an English speaker says for the clock times and calendar dates in
-// a text, for voices that would otherwise read them digit by digit:
-//   "It's 3:05 pm on Monday, 1/20/2003."
-//   -> "It's three oh five P M on Monday, January twentieth, two thousand three."
-// Only valid times and real calendar dates are rewritten; everything else
-// passes unchanged. This reading is for text the user typed; what a tag wrote
-// is said from its value (EnglishTime, EnglishDate).
+// The words an English speaker says for clock times and calendar dates:
+//   3:05 pm    -> "three oh five PM"       15:00   -> "fifteen hundred"
+//   1:00       -> "one o'clock"            0:00    -> "midnight"
+//   1/20/2003  -> "January twentieth, two thousand three"
+// and the reader that finds the times and dates typed into a text. Only
+// valid times and real calendar dates are found; everything else is left as
+// it stands.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dates/regional.h"
 #include "spoken/values.h"
 
 namespace quenvik::spoken {
 
-// `settings` gives the order of numeric dates (month or day first) and the
-// regional date separator. `american`: years 2001-2009 without "and".
-std::string SpeakableEnglish(std::string_view text, const dates::RegionalSettings& settings,
-                             bool american = true);
-
-// "three oh five P M", "fifteen hundred", "twelve noon".
+// "three oh five PM", "fifteen hundred", "one o'clock", "twelve noon",
+// "fifteen hundred hours and twenty seconds"; seconds of 0 are not said.
 std::string EnglishTime(const TimeValue& time);
 
-// "February first, two thousand three" when `month_first`, else "the first of
-// February, two thousand three".
-std::string EnglishDate(const DateValue& date, bool month_first, bool american);
+enum class EnglishOrder {
+  kMonthDay,       // "February first"
+  kMonthTheDay,    // "February the first"
+  kTheDayOfMonth,  // "the first of February"
+};
+
+// The date, and ", " and the year when it is shown; `american`: years
+// 2001-2009 without "and".
+std::string EnglishDate(const DateValue& date, EnglishOrder order, bool american);
 
 // Number words, lower case, tens and units joined by a hyphen.
-std::string CardinalWords(int n);                       // 0 .. 9999
-std::string OrdinalWords(int n);                        // 1 .. 31
+std::string CardinalWords(int n);  // 0 .. 9999
+std::string OrdinalWords(int n);   // 1 .. 31
+// 1066 "ten sixty-six", 1905 "nineteen oh five", 2000 "two thousand",
+// 2003 "two thousand (and) three", 3000 "three thousand"; below 1000 the
+// number, with "and" unless `american`.
 std::string YearWords(int year, bool american = true);  // 1 .. 9999
+
+// Appends the times and dates typed in [from, to) of `text` to `found`, in
+// order: "3:05 pm", "15:00:20", "1/20/2003" (in the order of `settings`, whose
+// date separator is accepted too), "2003-01-20", "Jan 20, 2003",
+// "20 January 2003", "20-Jan-03".
+void FindEnglish(std::string_view text, std::size_t from, std::size_t to,
+                 const dates::RegionalSettings& settings, std::vector<Said>& found);
 
 }  // namespace quenvik::spoken

@@ -1,7 +1,11 @@
 #include "spoken/french.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
+
+#include "spoken/scan.h"
 
 namespace quenvik::spoken {
 namespace {
@@ -43,8 +47,118 @@ std::string BelowHundred(int n, FrenchNumbers numbers, bool feminine) {
   return base + "-" + std::string(At(kOnes, units));
 }
 
-std::string Hours(int hour, FrenchNumbers numbers) {
-  return FrenchCardinal(hour, numbers, true) + (hour == 1 ? " heure" : " heures");
+// "une minute", "vingt et une secondes".
+std::string Count(int n, FrenchNumbers numbers, std::string_view word) {
+  return FrenchCardinal(n, numbers, true) + " " + std::string(word) + (n > 1 ? "s" : "");
+}
+
+Said TypedDate(std::size_t begin, std::size_t end, int year_or_zero, int month, int day) {
+  Said said;
+  said.kind = Said::Kind::kDate;
+  said.begin = begin;
+  said.end = end;
+  said.date = {year_or_zero, month, day, year_or_zero > 0};
+  said.typed = true;
+  return said;
+}
+
+bool IsChar(std::string_view s, std::size_t i, char c) {
+  return scan::At(s, i, [c](char b) { return b == c; });
+}
+
+// 15:05, 15:05:20, 15h05, 15 h 05, 15h, 15 h.
+std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
+  const scan::Number h = scan::ReadNumber(s, i, 2);
+  std::size_t j = i + h.length;
+  if (h.length == 0 || h.value > 23) return std::nullopt;
+  Said said;
+  if (IsChar(s, j, ':')) {
+    const scan::Number m = scan::ReadNumber(s, ++j, 2);
+    if (m.length != 2 || m.value > 59) return std::nullopt;
+    said.time.minute = m.value;
+    j += 2;
+    if (IsChar(s, j, ':') && scan::At(s, j + 1, scan::IsDigit)) {
+      const scan::Number sec = scan::ReadNumber(s, j + 1, 2);
+      if (sec.length != 2 || sec.value > 59) return std::nullopt;
+      said.time.second = sec.value;
+      said.time.seconds_shown = true;
+      j += 3;
+    }
+    if (!scan::NumberEnds(s, j)) return std::nullopt;
+  } else {
+    if (IsChar(s, j, ' ')) ++j;
+    if (!IsChar(s, j, 'h') && !IsChar(s, j, 'H')) return std::nullopt;
+    ++j;
+    const std::size_t at = IsChar(s, j, ' ') ? j + 1 : j;
+    const scan::Number m = scan::ReadNumber(s, at, 2);
+    if (m.length == 2 && m.value <= 59 && scan::NumberEnds(s, at + 2) &&
+        !scan::At(s, at + 2, scan::IsWordByte)) {
+      said.time.minute = m.value;
+      j = at + 2;
+    } else if (scan::At(s, j, [](char c) { return scan::IsDigit(c) || scan::IsWordByte(c); })) {
+      return std::nullopt;  // "15h5", "15 heures", "15 hommes"
+    }
+  }
+  said.begin = i;
+  said.end = j;
+  said.time.hour = h.value;
+  return said;
+}
+
+// 01/02/2003, 1/2/03, 01.02.2003: the day first.
+std::optional<Said> NumericDate(std::string_view s, std::size_t i) {
+  const scan::Number d = scan::ReadNumber(s, i, 2);
+  std::size_t j = i + d.length;
+  if (d.length == 0 || !(IsChar(s, j, '/') || IsChar(s, j, '.'))) return std::nullopt;
+  const char sep = s[j];
+  const scan::Number m = scan::ReadNumber(s, ++j, 2);
+  j += m.length;
+  if (m.length == 0 || !IsChar(s, j, sep)) return std::nullopt;
+  const scan::Number y = scan::ReadNumber(s, ++j, 4);
+  j += y.length;
+  if ((y.length != 2 && y.length != 4) || !scan::NumberEnds(s, j)) return std::nullopt;
+  const int year = scan::WindowYear(y);
+  if (!scan::ValidDay(year, m.value, d.value)) return std::nullopt;
+  return TypedDate(i, j, year, m.value, d.value);
+}
+
+// A month's name at `i`, its first letter perhaps a capital, that no letter
+// follows: the month and the bytes of its name.
+std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::size_t i) {
+  if (i >= s.size()) return std::nullopt;
+  for (int m = 0; m < 12; ++m) {
+    const std::string_view name = At(kMonths, m);
+    const char first = s[i] >= 'A' && s[i] <= 'Z' ? static_cast<char>(s[i] - 'A' + 'a') : s[i];
+    if (first == name[0] && s.substr(i + 1, name.size() - 1) == name.substr(1) &&
+        !scan::At(s, i + name.size(), scan::IsWordByte)) {
+      return std::pair{m + 1, name.size()};
+    }
+  }
+  return std::nullopt;
+}
+
+// 1er février, 20 janvier 2003.
+std::optional<Said> NamedDate(std::string_view s, std::size_t i) {
+  const scan::Number d = scan::ReadNumber(s, i, 2);
+  std::size_t j = i + d.length;
+  if (d.length == 0) return std::nullopt;
+  if (d.value == 1 && s.substr(j, 2) == "er") j += 2;
+  const std::size_t blanks = scan::Blanks(s, j);
+  if (blanks == 0) return std::nullopt;
+  const auto month = MonthName(s, j + blanks);
+  if (!month) return std::nullopt;
+  j += blanks + month->second;
+  const std::size_t before_year = scan::Blanks(s, j);
+  if (before_year > 0) {
+    const scan::Number y = scan::ReadNumber(s, j + before_year, 4);
+    const std::size_t end = j + before_year + y.length;
+    if (y.length == 4 && scan::NumberEnds(s, end) && !IsChar(s, end, ':') &&
+        scan::ValidDay(y.value, month->first, d.value)) {
+      return TypedDate(i, end, y.value, month->first, d.value);
+    }
+  }
+  if (!scan::ValidDayAnyYear(month->first, d.value)) return std::nullopt;
+  return TypedDate(i, j, 0, month->first, d.value);
 }
 
 }  // namespace
@@ -74,12 +188,13 @@ std::string FrenchTime(const TimeValue& t, FrenchNumbers numbers) {
   } else if (t.hour == 12) {
     out = "midi";
   } else {
-    out = Hours(t.marker && t.hour > 12 ? t.hour - 12 : t.hour, numbers);
+    out = FrenchHour(t.marker && t.hour > 12 ? t.hour - 12 : t.hour, numbers);
   }
-  if (t.minute != 0) out += " " + FrenchCardinal(t.minute, numbers, true);
   if (t.seconds_shown && t.second != 0) {
-    out += " et " + FrenchCardinal(t.second, numbers, true) +
-           (t.second == 1 ? " seconde" : " secondes");
+    if (t.minute != 0) out += ", " + Count(t.minute, numbers, "minute");
+    out += " et " + Count(t.second, numbers, "seconde");
+  } else if (t.minute != 0) {
+    out += " " + FrenchCardinal(t.minute, numbers, true);
   }
   if (t.marker && t.hour % 12 != 0) {
     out += t.hour < 12 ? " du matin" : t.hour < 18 ? " de l'après-midi" : " du soir";
@@ -87,11 +202,33 @@ std::string FrenchTime(const TimeValue& t, FrenchNumbers numbers) {
   return out;
 }
 
+std::string FrenchHour(int hour, FrenchNumbers numbers) {
+  return FrenchCardinal(hour, numbers, true) + (hour > 1 ? " heures" : " heure");
+}
+
 std::string FrenchDate(const DateValue& d, FrenchNumbers numbers) {
   std::string out = d.day == 1 ? std::string("premier") : FrenchCardinal(d.day, numbers);
   out += " " + std::string(At(kMonths, d.month - 1));
   if (d.year_shown) out += " " + FrenchCardinal(d.year, numbers);
   return out;
+}
+
+void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found) {
+  const std::string_view s = text.substr(0, to);
+  for (std::size_t i = from; i < s.size();) {
+    std::optional<Said> said;
+    if (scan::IsDigit(s[i]) && scan::NumberMayStart(s, i)) {
+      said = NumericDate(s, i);
+      if (!said) said = ClockTime(s, i);
+      if (!said) said = NamedDate(s, i);
+    }
+    if (said) {
+      found.push_back(*said);
+      i = said->end;
+    } else {
+      ++i;
+    }
+  }
 }
 
 }  // namespace quenvik::spoken

@@ -1,5 +1,8 @@
-// A time or a date as a tag wrote it, for the words of a language.
+// A time or a date as a tag wrote it or as it was typed, for the words of a
+// language.
 #pragma once
+
+#include <cstddef>
 
 namespace quenvik::spoken {
 
@@ -17,6 +20,29 @@ struct DateValue {
   int month = 1;    // 1..12
   int day = 1;      // 1..31
   bool year_shown = false;
+};
+
+// A stretch [begin, end) of a sentence that is said from the time or date it
+// holds.
+struct Said {
+  enum class Kind {
+    kTime,  // an hour with its minutes
+    kDate,  // a day with its month
+    kHour,  // an hour alone, said as a time only before the language's word for "o'clock"
+  };
+  Kind kind = Kind::kTime;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  TimeValue time;  // kTime, kHour
+  DateValue date;  // kDate
+  // How a typed date was written: the month before the day, and by its name
+  // ("Feb 1"). A tag's date is said in the region's order instead.
+  bool typed = false;
+  bool month_first = false;
+  bool month_named = false;
+  // The date's last field is in digits ("20" of "20.1"): a point right after
+  // it makes the number an ordinal.
+  bool ends_in_digits = false;
 };
 
 }  // namespace quenvik::spoken

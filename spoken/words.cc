@@ -1,12 +1,14 @@
 #include "spoken/words.h"
 
 #include <optional>
+#include <span>
 
 #include "dates/failure.h"
 #include "dates/format.h"
 #include "spoken/english.h"
 #include "spoken/french.h"
 #include "spoken/german.h"
+#include "spoken/scan.h"
 #include "text/text_util.h"
 
 namespace quenvik::spoken {
@@ -18,28 +20,13 @@ using dates::PieceKind;
 enum class Language { kOther, kEnglish, kAmericanEnglish, kGerman, kFrench, kFrenchSeptante };
 
 Language LanguageOf(std::string_view tag) {
-  std::string lower;
-  for (char c : tag) lower += text::AsciiLower(c);
-  auto is = [&lower](std::string_view base) {
-    return lower == base ||
-           (lower.size() > base.size() && lower.starts_with(base) && lower[base.size()] == '-');
-  };
-  if (is("en-us")) return Language::kAmericanEnglish;
-  if (is("en")) return Language::kEnglish;
-  if (is("de")) return Language::kGerman;
-  if (is("fr-be") || is("fr-ch")) return Language::kFrenchSeptante;
-  if (is("fr")) return Language::kFrench;
+  if (IsLanguage(tag, "en-us")) return Language::kAmericanEnglish;
+  if (IsLanguage(tag, "en")) return Language::kEnglish;
+  if (IsLanguage(tag, "de")) return Language::kGerman;
+  if (IsLanguage(tag, "fr-be") || IsLanguage(tag, "fr-ch")) return Language::kFrenchSeptante;
+  if (IsLanguage(tag, "fr")) return Language::kFrench;
   return Language::kOther;
 }
-
-// A stretch of the sentence said from the value.
-struct Span {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-  std::optional<TimeValue> time;  // else a date
-  DateValue date;
-  bool ends_in_digits = false;  // the last field is written in digits ("20", "01")
-};
 
 // Text that may stand between the fields of one time or date: blanks and
 // punctuation such as ", " or ". ".
@@ -71,13 +58,14 @@ class SpanFinder {
     base_ = base;
   }
 
-  void Find(std::vector<Span>& out) {
+  void Find(std::vector<Said>& out) {
     for (std::size_t i = 0; i < pieces_.size();) {
       const PieceKind k = pieces_[i].kind;
-      std::optional<Span> span;
+      std::optional<Said> span;
       std::size_t next = i + 1;
       if (k == PieceKind::kHour || k == PieceKind::kHour12) {
         span = Time(i, next);
+        if (!span && k == PieceKind::kHour) span = Hour(i);
       } else if (IsDateField(k)) {
         span = Date(i, next);
       }
@@ -103,12 +91,32 @@ class SpanFinder {
            TextOf(i).find_first_not_of(' ') == std::string_view::npos;
   }
   bool Is(std::size_t i, PieceKind k) const { return i < pieces_.size() && pieces_[i].kind == k; }
+  // Between an hour and its minutes, also the French "h": "9 h 30".
+  bool HourJoint(std::size_t i) const {
+    if (Joint(i)) return true;
+    if (!Is(i, PieceKind::kText)) return false;
+    const std::string_view t = TextOf(i);
+    const std::size_t h = t.find_first_not_of(' ');
+    return h != std::string_view::npos && (t[h] == 'h' || t[h] == 'H') &&
+           t.find_first_not_of(' ', h + 1) == std::string_view::npos;
+  }
+
+  // An hour of the day that no minutes follow.
+  Said Hour(std::size_t i) const {
+    Said said;
+    said.kind = Said::Kind::kHour;
+    said.begin = starts_[i];
+    said.end = starts_[i + 1];
+    said.time.hour = value_.hour();
+    said.time.hour_padded = pieces_[i].length == 2 && TextOf(i)[0] == '0';
+    return said;
+  }
 
   // An hour, its minutes, perhaps seconds, and the marker when the hour is on
   // the 12-hour clock. `next` is set to the piece after it.
-  std::optional<Span> Time(std::size_t i, std::size_t& next) const {
+  std::optional<Said> Time(std::size_t i, std::size_t& next) const {
     std::size_t j = i + 1;
-    while (Joint(j)) ++j;
+    while (HourJoint(j)) ++j;
     if (!Is(j, PieceKind::kMinute)) return std::nullopt;
     std::size_t last = j;
     TimeValue t;
@@ -130,12 +138,16 @@ class SpanFinder {
       last = j;
     }
     next = last + 1;
-    return Span{starts_[i], starts_[last + 1], t, {}};
+    Said said;
+    said.begin = starts_[i];
+    said.end = starts_[last + 1];
+    said.time = t;
+    return said;
   }
 
   // Day, month and perhaps year in any order, each once; a day and a month
   // at least.
-  std::optional<Span> Date(std::size_t i, std::size_t& next) const {
+  std::optional<Said> Date(std::size_t i, std::size_t& next) const {
     bool day = false, month = false, year = false;
     std::size_t last = i;
     for (std::size_t j = i;;) {
@@ -153,10 +165,14 @@ class SpanFinder {
     if (!day || !month) return std::nullopt;
     next = last + 1;
     const std::string_view last_text = TextOf(last);
-    return Span{starts_[i], starts_[last + 1], std::nullopt,
-                DateValue{value_.year(), value_.month(), value_.day_of_month(), year},
-                pieces_[last].kind != PieceKind::kYear && !last_text.empty() &&
-                    last_text.find_first_not_of("0123456789") == std::string_view::npos};
+    Said said;
+    said.kind = Said::Kind::kDate;
+    said.begin = starts_[i];
+    said.end = starts_[last + 1];
+    said.date = {value_.year(), value_.month(), value_.day_of_month(), year};
+    said.ends_in_digits = pieces_[last].kind != PieceKind::kYear && !last_text.empty() &&
+                          last_text.find_first_not_of("0123456789") == std::string_view::npos;
+    return said;
   }
 
   std::string_view text_;
@@ -166,60 +182,38 @@ class SpanFinder {
   std::size_t base_ = 0;
 };
 
-// The words of one span in `language`.
-std::string SpanWords(const Span& span, Language language, const dates::RegionalSettings& rs) {
-  const bool american = language == Language::kAmericanEnglish;
-  const FrenchNumbers french{language == Language::kFrenchSeptante};
-  switch (language) {
-    case Language::kEnglish:
-    case Language::kAmericanEnglish:
-      return span.time
-                 ? EnglishTime(*span.time)
-                 : EnglishDate(span.date, rs.order == dates::DateOrder::kMonthDayYear, american);
-    case Language::kGerman:
-      return span.time ? GermanTime(*span.time) : GermanDate(span.date);
-    case Language::kFrench:
-    case Language::kFrenchSeptante:
-      return span.time ? FrenchTime(*span.time, french) : FrenchDate(span.date, french);
-    case Language::kOther:
-      break;
-  }
-  return {};
+bool IsEnglish(Language language) {
+  return language == Language::kEnglish || language == Language::kAmericanEnglish;
+}
+bool IsFrench(Language language) {
+  return language == Language::kFrench || language == Language::kFrenchSeptante;
 }
 
-// The words of text between spans: typed times and dates are read by English
-// voices; other voices read the text themselves.
-void AppendText(std::string& out, std::string_view text, Language language,
-                const dates::RegionalSettings& rs) {
-  if (language == Language::kEnglish || language == Language::kAmericanEnglish) {
-    out += SpeakableEnglish(text, rs, language == Language::kAmericanEnglish);
-  } else {
-    out += text;
+// The bytes of the word a time's words already hold, at `at` after blanks
+// ("<h:mm> Uhr", "<h> heures"), with the blanks; 0 when none is there.
+std::size_t HourWordAfter(Language language, std::string_view text, std::size_t at) {
+  static constexpr std::string_view kGerman[] = {"Uhr"};
+  static constexpr std::string_view kFrench[] = {"heures", "heure"};
+  std::span<const std::string_view> words;
+  if (language == Language::kGerman) {
+    words = kGerman;
+  } else if (IsFrench(language)) {
+    words = kFrench;
   }
+  const std::size_t blanks = scan::Blanks(text, at);
+  for (std::string_view word : words) {
+    if (scan::WordAt(text, at + blanks, word)) return blanks + word.size();
+  }
+  return 0;
 }
 
-// The length of blanks and "Uhr" at the start of `text`, else 0.
-std::size_t LeadingUhr(std::string_view text) {
-  const std::size_t word = text.find_first_not_of(' ');
-  if (word == std::string_view::npos || text.substr(word, 3) != "Uhr") return 0;
-  const std::size_t end = word + 3;
-  if (end < text.size()) {
-    const auto c = static_cast<unsigned char>(text[end]);
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80) return 0;
-  }
-  return end;
-}
-
-}  // namespace
-
-std::string Words(const Sentence& sentence, std::string_view language_tag) {
-  const Language language = LanguageOf(language_tag);
-  if (language == Language::kOther) return sentence.text;
-  static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
-  const dates::RegionalSettings& rs = sentence.settings ? *sentence.settings : kUs;
+// The times and dates the tags wrote, in order. An hour alone is kept only
+// where the language's word for the hour follows it.
+std::vector<Said> TagSpans(const Sentence& sentence, Language language,
+                           const dates::RegionalSettings& rs) {
   const std::string_view text = sentence.text;
-
-  std::vector<Span> spans;
+  std::vector<Said> spans;
+  spans.reserve(sentence.tags.size());
   std::vector<Piece> pieces;
   std::size_t covered = 0;  // tags must come in order
   for (const TagWrite& tag : sentence.tags) {
@@ -236,25 +230,141 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
     covered = tag.begin + tag.length;
     SpanFinder(rendering, pieces, tag.value, tag.begin).Find(spans);
   }
+  std::erase_if(spans, [&](const Said& s) {
+    return s.kind == Said::Kind::kHour && HourWordAfter(language, text, s.end) == 0;
+  });
+  return spans;
+}
+
+// Appends the times and dates typed in [from, to) of the sentence.
+void FindTyped(std::string_view text, std::size_t from, std::size_t to, Language language,
+               const dates::RegionalSettings& rs, std::vector<Said>& found) {
+  if (from >= to) return;
+  if (IsEnglish(language)) {
+    FindEnglish(text, from, to, rs, found);
+  } else if (language == Language::kGerman) {
+    FindGerman(text, from, to, rs, found);
+  } else if (IsFrench(language)) {
+    FindFrench(text, from, to, found);
+  }
+}
+
+// Whether `text` holds only blanks and commas: what may stand between a date
+// and the time that goes with it.
+bool OnlyBlanksAndCommas(std::string_view text) {
+  return text.find_first_not_of(" ,") == std::string_view::npos;
+}
+
+// Whether `out` ends in the word "the" and blanks.
+bool EndsInThe(std::string_view out) {
+  std::size_t end = out.size();
+  while (end > 0 && out[end - 1] == ' ') --end;
+  if (end == out.size() || end < 3) return false;
+  return scan::WordAt(out.substr(0, end), end - 3, "the") &&
+         (end == 3 || !scan::IsWordByte(out[end - 4]));
+}
+
+// The words of one span in `language`; `out` is what comes before them.
+std::string SpanWords(const Said& span, Language language, const dates::RegionalSettings& rs,
+                      std::string_view text, std::string_view out) {
+  const bool american = language == Language::kAmericanEnglish;
+  const FrenchNumbers french{language == Language::kFrenchSeptante};
+  switch (language) {
+    case Language::kEnglish:
+    case Language::kAmericanEnglish: {
+      if (span.kind != Said::Kind::kDate) return EnglishTime(span.time);
+      EnglishOrder order = EnglishOrder::kTheDayOfMonth;
+      if (span.typed ? span.month_first : rs.order == dates::DateOrder::kMonthDayYear) {
+        order = span.typed && span.month_named && !american ? EnglishOrder::kMonthTheDay
+                                                            : EnglishOrder::kMonthDay;
+      }
+      std::string words = EnglishDate(span.date, order, american);
+      // "the <d mmmm>": "the" is said once.
+      if (order == EnglishOrder::kTheDayOfMonth && EndsInThe(out)) words.erase(0, 4);
+      return words;
+    }
+    case Language::kGerman: {
+      if (span.kind == Said::Kind::kHour) return GermanHour(span.time.hour);
+      if (span.kind == Said::Kind::kTime) return GermanTime(span.time);
+      bool article_missing = false;
+      const GermanEnding ending =
+          GermanEndingBefore(text.substr(0, span.begin), rs, article_missing);
+      return (article_missing ? "dem " : "") + GermanDate(span.date, ending);
+    }
+    case Language::kFrench:
+    case Language::kFrenchSeptante:
+      if (span.kind == Said::Kind::kHour) return FrenchHour(span.time.hour, french);
+      if (span.kind == Said::Kind::kTime) return FrenchTime(span.time, french);
+      return FrenchDate(span.date, french);
+    case Language::kOther:
+      break;
+  }
+  return {};
+}
+
+// What joins a date and the time after it: "January twentieth, at three PM".
+std::string_view DateTimeJoint(Language language) {
+  if (IsEnglish(language)) return ", at ";
+  if (language == Language::kGerman) return " um ";
+  return " à ";
+}
+
+}  // namespace
+
+bool IsLanguage(std::string_view language, std::string_view base) {
+  if (language.size() < base.size() ||
+      (language.size() > base.size() && language[base.size()] != '-')) {
+    return false;
+  }
+  for (std::size_t i = 0; i < base.size(); ++i) {
+    if (text::AsciiLower(language[i]) != text::AsciiLower(base[i])) return false;
+  }
+  return true;
+}
+
+std::string Words(const Sentence& sentence, std::string_view language_tag) {
+  const Language language = LanguageOf(language_tag);
+  if (language == Language::kOther) return sentence.text;
+  static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
+  const dates::RegionalSettings& rs = sentence.settings ? *sentence.settings : kUs;
+  const std::string_view text = sentence.text;
+
+  // What the tags wrote, and what was typed between them.
+  const std::vector<Said> tags = TagSpans(sentence, language, rs);
+  std::vector<Said> spans;
+  spans.reserve(tags.size() + 16);
+  std::size_t typed_from = 0;
+  for (const Said& tag : tags) {
+    FindTyped(text, typed_from, tag.begin, language, rs, spans);
+    spans.push_back(tag);
+    typed_from = tag.end;
+  }
+  FindTyped(text, typed_from, text.size(), language, rs, spans);
 
   std::string out;
   out.reserve(text.size() * 2);
   std::size_t at = 0;
-  for (const Span& span : spans) {
-    if (span.begin < at) continue;  // inside a "Uhr" already passed
-    AppendText(out, text.substr(at, span.begin - at), language, rs);
-    out += SpanWords(span, language, rs);
-    at = span.end;
-    if (language == Language::kGerman) {
-      if (span.time) {
-        // "<h:mm> Uhr": the words of the time hold the "Uhr" already.
-        at += LeadingUhr(text.substr(at));
-      } else if (span.ends_in_digits && at < text.size() && text[at] == '.') {
-        ++at;  // "20." and "1." are ordinals: the point is part of the word
-      }
+  const Said* last = nullptr;  // the span said last
+  for (const Said& span : spans) {
+    if (span.begin < at) continue;  // inside a word already passed
+    const std::string_view between = text.substr(at, span.begin - at);
+    if (last != nullptr && last->kind == Said::Kind::kDate && span.kind != Said::Kind::kDate &&
+        OnlyBlanksAndCommas(between)) {
+      out += DateTimeJoint(language);
+    } else {
+      out += between;
     }
+    out += SpanWords(span, language, rs, text, out);
+    at = span.end;
+    if (span.kind != Said::Kind::kDate) {
+      at += HourWordAfter(language, text, at);  // said with the time already
+    } else if (language == Language::kGerman && span.ends_in_digits && at < text.size() &&
+               text[at] == '.') {
+      ++at;  // "20." and "1." are ordinals: the point is part of the word
+    }
+    last = &span;
   }
-  AppendText(out, text.substr(at), language, rs);
+  out += text.substr(at);
   return out;
 }
 

@@ -33,13 +33,25 @@ struct Sentence {
 };
 
 // The words for a voice of `language` (a tag such as "en-us", "de", "fr-be"):
-//   en, en-*   times and dates in words; dates made from a value in the
+//   en, en-*   "three oh five PM", "one o'clock", "midnight"; dates in the
 //              region's order; every voice but en-us says "two thousand and
-//              three"; typed times and dates are read too
-//   de, de-*   "fünfzehn Uhr fünf", "zwanzigster Januar zweitausenddrei"
-//   fr, fr-*   "quinze heures cinq", "premier février deux mille trois"
-// Any other language gets the text as it stands. A tag whose recorded span no
-// longer holds what its pattern writes is read as text.
+//              three"; a date and then its time joined by ", at "
+//   de, de-*   "fünfzehn Uhr fünf"; the ordinal's ending as the article or
+//              preposition before the date asks: "am zwanzigsten Januar",
+//              "der zwanzigste", else "zwanzigster"; "<h> Uhr" is "ein Uhr"
+//   fr, fr-*   "quinze heures cinq", "premier février deux mille trois";
+//              "<h> heures" is "une heure", "vingt et une heures"; a date
+//              and then its time joined by " à "
+// Times and dates typed into the text are read like those the tags wrote
+// ("15:05 Uhr", "20.01.2003", "15h05", "01/02/2003", "Jan 20, 2003"); a
+// number that is no complete time or date stays as written. "Uhr" and
+// "heure(s)" typed right after a time are said once. Any other language gets
+// the text as it stands. A tag whose recorded span no longer holds what its
+// pattern writes is read as text.
 std::string Words(const Sentence& sentence, std::string_view language);
+
+// Whether a voice of `language` speaks `base`: the tag is `base` itself or
+// `base` with a sub-tag ("de", "de-at"), ASCII case ignored.
+bool IsLanguage(std::string_view language, std::string_view base);
 
 }  // namespace quenvik::spoken

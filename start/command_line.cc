@@ -15,4 +15,14 @@ std::string_view ArgumentText(std::string_view command_line) {
   return i == std::string_view::npos ? std::string_view() : command_line.substr(i);
 }
 
+Option OptionOf(std::string_view argument_text) {
+  const std::size_t end = argument_text.find_last_not_of(" \t");
+  const std::string_view word =
+      argument_text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+  if (word == "--help") return Option::kHelp;
+  if (word == "--version") return Option::kVersion;
+  if (word == "--voices") return Option::kVoices;
+  return Option::kNone;
+}
+
 }  // namespace quenvik::modMain

@@ -13,4 +13,10 @@ namespace quenvik::modMain {
 //   "\"C:\\Quenvik.exe\"\tnow \"<h:mm>\""  ->  now "<h:mm>"
 std::string_view ArgumentText(std::string_view command_line);
 
+// The options a program that reads its argument text whole understands: the
+// text is exactly "--help", "--version" or "--voices", blanks and tabs after
+// it aside (case counts, as for every option).
+enum class Option { kNone, kHelp, kVersion, kVoices };
+Option OptionOf(std::string_view argument_text);
+
 }  // namespace quenvik::modMain

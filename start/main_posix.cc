@@ -1,7 +1,12 @@
 // quenvik: speaks the date and time.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,7 @@
 #include "resources/version.h"
 #include "start/run.h"
 #include "start/runtime_dir.h"
+#include "text/shown_text.h"
 
 namespace {
 
@@ -27,20 +33,26 @@ constexpr const char kUsage[] =
     "  quenvik about                             name, version and credits\n"
     "  quenvik --voices                          the installed voices\n"
     "\n"
-    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output), or text\n"
+    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output), text, words or ipa\n"
     "QUENVIK_VOICE   the name of the voice to speak with, as quenvik --voices lists it\n"
+    "QUENVIK_VOLUME  0 to 100, percent of full volume (default 100)\n"
+    "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default 100)\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
 
-// One line on standard error, "quenvik: " first. Control characters from
-// hostile values are shown as '?', so the line stays one line.
+// One line on standard error, "quenvik: " first. Control characters and the
+// like from hostile values are escaped, so the line stays one line.
 void Report(const std::string& line) {
-  std::string out = "quenvik: ";
-  for (char c : line) {
-    const auto u = static_cast<unsigned char>(c);
-    out += (u < 0x20 || u == 0x7f) ? '?' : c;
-  }
-  out += '\n';
+  const std::string out = "quenvik: " + quenvik::text::EscapedLine(line) + "\n";
   std::fputs(out.c_str(), stderr);
+}
+
+// The status of a run that printed on standard output: 0 when all of it got
+// there, else 2 and a line saying why.
+int StandardOutputStatus() {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  Report(std::string("cannot write standard output: ") + std::strerror(errno != 0 ? errno : EIO));
+  return 2;
 }
 
 // The installed voices, one a line: the description as QUENVIK_VOICE takes
@@ -53,27 +65,41 @@ int ListVoices() {
       std::printf("%s\t%s%s\n", v.description.c_str(), v.language.c_str(),
                   v.chosen ? "\tdefault" : "");
     }
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
+    return StandardOutputStatus();
   } catch (const std::exception& e) {
     Report(e.what());
     return 2;
   }
 }
 
+// A standard descriptor that was closed keeps its number: /dev/null, opened
+// read-only, holds it, so that no file opened later takes its place, and
+// writing to it still fails as on a closed descriptor (EBADF).
+void HoldClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int held = open("/dev/null", O_RDONLY);  // the lowest free number: fd
+    if (held >= 0 && held != fd) close(held);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  HoldClosedStandardDescriptors();
+  // A closed pipe on any output, or a file past the size limit (ulimit -f),
+  // is a failure to report, not a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (arguments.size() == 1 && arguments[0] == "--help") {
     std::fputs(kUsage, stdout);
-    return 0;
+    return StandardOutputStatus();
   }
   if (arguments.size() == 1 && arguments[0] == "--version") {
     std::printf("%s %s\n", quenvik::version::kProductName, quenvik::version::kText);
-    return 0;
+    return StandardOutputStatus();
   }
-  // A closed pipe on text output is a failure to speak, not a signal.
-  std::signal(SIGPIPE, SIG_IGN);
   if (arguments.size() == 1 && arguments[0] == "--voices") return ListVoices();
   // Runs from cron or a timer outside a login session find the session's
   // sound server through the user's runtime folder.
@@ -84,12 +110,21 @@ int main(int argc, char** argv) {
       quenvik::dates::RegionalSettings::FromEnvironment();
   const quenvik::engines::Output output =
       quenvik::engines::ParseOutput(std::getenv("QUENVIK_OUTPUT"));
-  // Text output has no voices to choose from.
-  const char* voice =
-      output.kind == quenvik::engines::OutputKind::kText ? nullptr : std::getenv("QUENVIK_VOICE");
+  const bool sound_output = output.kind == quenvik::engines::OutputKind::kDevice ||
+                            output.kind == quenvik::engines::OutputKind::kWav;
+  // Volume and rate of the sound outputs: a bad value is said and the
+  // default used.
+  std::vector<std::string> warnings;
+  const quenvik::engines::SoundSettings sound =
+      sound_output ? quenvik::engines::ParseSoundSettings(std::getenv("QUENVIK_VOLUME"),
+                                                          std::getenv("QUENVIK_RATE"), warnings)
+                   : quenvik::engines::SoundSettings{};
+  for (const std::string& line : warnings) Report(line);
+  const char* voice = std::getenv("QUENVIK_VOICE");
   const quenvik::modMain::Platform platform{
       clock, settings,
-      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment()),
+      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment(),
+                                          sound),
       voice == nullptr ? "" : voice, Report};
   return quenvik::modMain::Main(quenvik::modMain::JoinArguments(arguments), platform);
 }

@@ -1,6 +1,7 @@
 #include "start/run.h"
 
 #include "announce/announce.h"
+#include "text/shown_text.h"
 #include "voice/voice.h"
 
 namespace quenvik::modMain {
@@ -24,8 +25,8 @@ int Main(const std::string& argument_text, const Platform& platform) noexcept {
   if (!platform.preferred_voice.empty() && !voice.PreferredSelected() &&
       voice.LastFailure().empty()) {
     Report(platform, [&] {
-      return "QUENVIK_VOICE \"" + platform.preferred_voice +
-             "\" names no installed voice; the default voice speaks "
+      return "QUENVIK_VOICE " + text::Quoted(platform.preferred_voice) +
+             " names no installed voice; the default voice speaks "
              "(quenvik --voices lists them)";
     });
   }

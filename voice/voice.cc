@@ -30,7 +30,8 @@ void Voice::InitVoice(const engines::EngineFactory& create_voice,
 bool Voice::SayText(const spoken::Sentence& sentence) noexcept {
   try {
     if (!mVoice) return false;
-    mVoice->Speak(spoken::Words(sentence, mVoice->Language()));
+    mVoice->Speak(mVoice->TakesWords() ? spoken::Words(sentence, mVoice->Language())
+                                       : sentence.text);
     return true;
   } catch (...) {
     Remember(std::current_exception());

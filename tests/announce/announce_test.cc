@@ -153,19 +153,109 @@ TEST_F(AnnounceTest, LongTemplates) {
   EXPECT_EQ(Say(nested), kFailure);
 }
 
-// A British English voice at 09:30 on Saturday 1 February 2003: the default
-// template writes the month first, yet the voice hears the date the British way.
-TEST_F(AnnounceTest, DayFirstRegionHearsTheDateFromItsValue) {
-  dates::RegionalSettings gb = kUs;
-  gb.order = dates::DateOrder::kDayMonthYear;
-  gb.short_date = "dd/mm/yyyy";
-  r_->language = "en";
-  std::string text;
-  EXPECT_EQ(Announce(text, dates::FixedClock(DateTime::FromCivil(2003, 2, 1, 9, 30)), gb, voice_),
-            Outcome::kSpoken);
-  ASSERT_EQ(r_->spoken.size(), 1u);
-  EXPECT_EQ(r_->spoken[0],
-            "It's nine thirty A M on Saturday, the first of February, two thousand and three.");
+// Whole runs in a locale: its regional settings, the language of its voice,
+// a fixed moment.
+struct LocaleRun {
+  const char* locale;
+  const char* language;
+  DateTime moment;
+  const char* text;
+  const char* words;
+};
+
+TEST_F(AnnounceTest, WordsOfWholeRuns) {
+  const LocaleRun kRuns[] = {
+      {"en_GB.UTF-8", "en", DateTime::FromCivil(2003, 2, 1, 9, 30), "",
+       "It's nine thirty AM on Saturday, the first of February, two thousand and three."},
+      {"en_US.UTF-8", "en-us", DateTime::FromCivil(2003, 2, 1, 1, 0), "now \"It's <h:mm>.\"",
+       "It's one o'clock."},
+      {"en_US.UTF-8", "en-us", DateTime::FromCivil(2003, 2, 1, 15, 0, 20), "now \"<h:mm:ss>\"",
+       "fifteen hundred hours and twenty seconds"},
+      {"de_DE.UTF-8", "de", DateTime::FromCivil(2003, 1, 20, 9, 30), "",
+       "Es ist neun Uhr dreißig am Montag, dem zwanzigsten Januar zweitausenddrei."},
+      {"de_DE.UTF-8", "de", kNow, "cus \"Am <d. mmmm> hat sie Geburtstag.\" \"2003-01-20\"",
+       "Am zwanzigsten Januar hat sie Geburtstag."},
+      {"de_DE.UTF-8", "de", kNow, "now \"Es ist 15:05 Uhr.\"", "Es ist fünfzehn Uhr fünf."},
+      {"fr_FR.UTF-8", "fr", DateTime::FromCivil(2003, 1, 20, 21, 0), "now \"Il est <h> heures.\"",
+       "Il est vingt et une heures."},
+      {"fr_FR.UTF-8", "fr", kNow, "now \"Il est 15h05.\"", "Il est quinze heures cinq."},
+      {"fr_FR.UTF-8", "fr-be", kNow, "cus \"<d mmmm yyyy>\" \"1990-07-01\"",
+       "premier juillet mille neuf cent nonante"},
+      {"fr_FR.UTF-8", "fr", DateTime::FromCivil(2003, 1, 20, 9, 30), "",
+       "Il est neuf heures trente, le lundi vingt janvier deux mille trois."},
+  };
+  for (const LocaleRun& run : kRuns) {
+    r_->language = run.language;
+    r_->spoken.clear();
+    std::string text = run.text;
+    EXPECT_EQ(Announce(text, dates::FixedClock(run.moment),
+                       dates::RegionalSettings::FromLocale(run.locale), voice_),
+              Outcome::kSpoken)
+        << run.locale << " " << run.text;
+    ASSERT_EQ(r_->spoken.size(), 1u);
+    EXPECT_EQ(r_->spoken[0], run.words) << run.locale << " " << run.text;
+  }
+}
+
+// German and French voices hear the built-in texts in their language; every
+// other voice hears them in English.
+TEST_F(AnnounceTest, BuiltInSentencesInTheVoicesLanguage) {
+  const struct {
+    const char* language;
+    const BuiltInTexts* texts;
+  } kCases[] = {
+      {"de", &kGermanTexts},   {"de-at", &kGermanTexts},  {"DE-CH", &kGermanTexts},
+      {"fr", &kFrenchTexts},   {"fr-be", &kFrenchTexts},  {"fr-ch", &kFrenchTexts},
+      {"", &kEnglishTexts},    {"en", &kEnglishTexts},    {"en-us", &kEnglishTexts},
+      {"pt", &kEnglishTexts},  {"d", &kEnglishTexts},     {"fra", &kEnglishTexts},
+      {"deu", &kEnglishTexts}, {"fr_FR", &kEnglishTexts}, {"-de", &kEnglishTexts},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(&BuiltInTextsFor(c.language), c.texts) << c.language;
+
+  r_->language = "pt";  // a voice that is given the sentence as it stands
+  for (const char* language : {"", "pt"}) {
+    r_->language = language;
+    EXPECT_EQ(Say("abo"),
+              "Quenvik, Version 2.0.0. Written by the Quenvik project. You may pass "
+              "it on freely.");
+    EXPECT_EQ(Say("xyz"), kFailure);
+    EXPECT_EQ(Say(""), kDefault);
+  }
+  r_->language = "de";
+  EXPECT_EQ(Say("abo"),
+            "Quenvik, Version 2.0.0. Geschrieben vom Quenvik-Projekt. Sie dürfen es frei "
+            "weitergeben.");
+  EXPECT_EQ(Say("xyz"), "Datum und Uhrzeit können nicht angesagt werden.");
+  EXPECT_EQ(Say("cus \"<d>\""), "Datum und Uhrzeit können nicht angesagt werden.");
+  r_->language = "fr-be";
+  EXPECT_EQ(Say("about"),
+            "Quenvik, version 2.0.0. Écrit par le projet Quenvik. Vous pouvez le transmettre "
+            "librement.");
+  EXPECT_EQ(Say("Now"), "La date et l'heure ne peuvent pas être annoncées.");
+}
+
+// The default templates as the text output prints them, with and without
+// their quote characters.
+TEST_F(AnnounceTest, DefaultTemplatesInGermanAndFrench) {
+  const DateTime moment = DateTime::FromCivil(2003, 1, 20, 9, 30);
+  const dates::RegionalSettings de = dates::RegionalSettings::FromLocale("de_DE.UTF-8");
+  const dates::RegionalSettings fr = dates::RegionalSettings::FromLocale("fr_FR.UTF-8");
+  EXPECT_EQ(ExpandFormatTags(std::string(kGermanTexts.default_template), moment, de),
+            "Es ist 9:30 Uhr am Montag, dem 20. Januar 2003.");
+  EXPECT_EQ(ExpandFormatTags(std::string(kFrenchTexts.default_template), moment, fr),
+            "Il est 9 h 30, le lundi 20 janvier 2003.");
+  // "now" and a short text both take the language's template; "now" with its
+  // quotes, which the French template's own quotes do not confuse.
+  r_->language = "fr";
+  for (const char* text : {"", "no", "now", "now \"\""}) {
+    r_->spoken.clear();
+    std::string t = text;
+    EXPECT_EQ(Announce(t, dates::FixedClock(moment), fr, voice_), Outcome::kSpoken) << text;
+    ASSERT_EQ(r_->spoken.size(), 1u);
+    const std::string words = "Il est neuf heures trente, le lundi vingt janvier deux mille trois.";
+    EXPECT_EQ(r_->spoken[0], std::string(text).starts_with("now") ? "\"" + words + "\"" : words)
+        << text;
+  }
 }
 
 TEST_F(AnnounceTest, NothingSpokenWithoutAVoice) {

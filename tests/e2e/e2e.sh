@@ -61,7 +61,7 @@ expect_said() {  # name line: standard error is that one line, standard output e
 }
 run_split "unknown output" 2 QUENVIK_OUTPUT=Text --
 expect_said "unknown output" \
-  'quenvik: unknown QUENVIK_OUTPUT value "Text" (accepted: device, wav:PATH, wav:- for standard output, text)'
+  'quenvik: unknown QUENVIK_OUTPUT value "Text" (accepted: device, wav:PATH, wav:- for standard output, text, words, ipa)'
 run_split "hostile output value" 2 QUENVIK_OUTPUT=$'a\nb\033' --
 expect_eq "hostile output value: one line" "$(wc -l <"$work/stderr")" 1
 run_split "wav in a missing folder" 2 QUENVIK_OUTPUT=wav:/nonexistent/dir/x.wav --
@@ -75,8 +75,12 @@ run_split "text output" 0 QUENVIK_OUTPUT=text -- abo
 expect_eq "text output: standard error" "$(cat "$work/stderr")" ""
 run_split "failure sentence" 1 QUENVIK_OUTPUT=text -- Now
 expect_eq "failure sentence: standard error" "$(cat "$work/stderr")" ""
-run_split "voice on text output" 0 QUENVIK_OUTPUT=text QUENVIK_VOICE=nobody -- abo
+# Text output prints the built-in sentences in the language of the voice that
+# would speak.
+run_split "voice on text output" 0 LANG=C QUENVIK_OUTPUT=text QUENVIK_VOICE=German -- abo
 expect_eq "voice on text output: standard error" "$(cat "$work/stderr")" ""
+expect_eq "voice on text output: its language" "$(cat "$work/stdout")" \
+  "Quenvik, Version 2.0.0. Geschrieben vom Quenvik-Projekt. Sie dürfen es frei weitergeben."
 "$bin" --version >"$work/out"; expect_eq "--version status" $? 0
 expect_eq "--version" "$(cat "$work/out")" "Quenvik 2.0.0.0"
 "$bin" --help | grep -q "QUENVIK_OUTPUT"; expect_eq "--help" $? 0
@@ -84,7 +88,7 @@ expect_eq "--version" "$(cat "$work/out")" "Quenvik 2.0.0.0"
 # --- WAV output equals espeak-ng's own file for the same words and voice ---
 if command -v espeak-ng >/dev/null; then
   sentence="It's 3:05 pm on Monday, 1/20/2003."
-  words="It's three oh five P M on Monday, January twentieth, two thousand three."
+  words="It's three oh five PM on Monday, January twentieth, two thousand three."
   LANG=en_US.UTF-8 LC_ALL= QUENVIK_OUTPUT="wav:$work/q.wav" "$bin" cus "$sentence" 1/1/2000 \
     >"$work/out" 2>&1
   expect_eq "wav status" $? 0
@@ -106,10 +110,10 @@ if command -v espeak-ng >/dev/null; then
     espeak-ng -v en-us -w "$work/e-row.wav" "$said"
     if cmp -s "$work/row.wav" "$work/e-row.wav"; then ok; else bad "spoken form of [$text]"; fi
   done <<'ROWS'
-3:00 PM|three o'clock P M
+3:00 PM|three PM
 12:00 pm|twelve noon
-12:30 am|twelve thirty A M
-11:59:07 p.m.|eleven fifty-nine and seven seconds P M
+12:30 am|twelve thirty AM
+11:59:07 p.m.|eleven fifty-nine PM and seven seconds
 15:05|fifteen oh five
 15:00|fifteen hundred
 09:30|oh nine thirty
@@ -137,7 +141,7 @@ ROWS
   if [ $have_faketime = 1 ]; then
     if have_locale en_GB; then
       words_row "the default sentence in en_GB" en_GB en '2003-02-01 09:30:00' \
-        "It's nine thirty A M on Saturday, the first of February, two thousand and three." --
+        "It's nine thirty AM on Saturday, the first of February, two thousand and three." --
     fi
     if have_locale de_DE; then
       words_row "a German time" de_DE de '2003-01-20 15:05:00' "Es ist fünfzehn Uhr fünf." -- \
@@ -216,12 +220,16 @@ ASOUND
   expect_eq "fifo: status" $? 0
   wait $reader
   if [ -p "$work/fs/fifo" ]; then ok; else bad "fifo: replaced by a file"; fi
-  if cmp -s "$work/fs/from-fifo.wav" "$work/e.wav"; then ok; else bad "fifo: bytes differ"; fi
+  if tail -c +45 "$work/fs/from-fifo.wav" | cmp -s - <(tail -c +45 "$work/e.wav"); then ok; else
+    bad "fifo: samples differ"
+  fi
   wav_run - >"$work/fs/stdout.wav"
   expect_eq "wav:-: status" $? 0
   if cmp -s "$work/fs/stdout.wav" "$work/e.wav"; then ok; else bad "wav:-: bytes differ"; fi
   wav_run /dev/stdout | cat >"$work/fs/dev-stdout.wav"
-  if cmp -s "$work/fs/dev-stdout.wav" "$work/e.wav"; then ok; else bad "/dev/stdout: bytes differ"; fi
+  if tail -c +45 "$work/fs/dev-stdout.wav" | cmp -s - <(tail -c +45 "$work/e.wav"); then ok; else
+    bad "/dev/stdout: samples differ"
+  fi
   (umask 077 && wav_run "$work/fs/private.wav")
   expect_eq "umask 077" "$(stat -c %a "$work/fs/private.wav")" 600
   (umask 022 && wav_run "$work/fs/public.wav")
@@ -240,12 +248,171 @@ ASOUND
     "${as_user[@]}" env LANG=en_US.UTF-8 QUENVIK_OUTPUT="wav:$work/ro/locked/x.wav" \
       "$work/ro/quenvik" >"$work/stdout" 2>"$work/stderr"
     expect_eq "unwritable folder: status" $? 2
-    expect_said "unwritable folder" "quenvik: cannot write $work/ro/locked/x.wav: Permission denied"
+    expect_said "unwritable folder" \
+      "quenvik: cannot write $work/ro/locked/x.wav: Permission denied (the folder refused a new file)"
     expect_eq "unwritable folder: nothing left" "$(ls -A "$work/ro/locked")" ""
     chmod 700 "$work"
   else
     echo "no ordinary user to try an unwritable folder as: skipped"
   fi
+
+  # --- WAV output as the shell's `>` writes it ---
+  # The samples of a WAV file, and its header's two sizes ("RIFF DATA").
+  wav_sizes() { od -An -j4 -N4 -tu4 "$1" | tr -d ' '; od -An -j40 -N4 -tu4 "$1" | tr -d ' '; }
+  same_wav() {  # name file: the file is the sentence's WAV
+    if cmp -s "$2" "$work/e.wav"; then ok; else bad "$1: not the sentence's WAV"; fi
+  }
+  say_into() {  # OUTPUT: the sentence into QUENVIK_OUTPUT=wav:OUTPUT, quietly unless failing
+    LANG=en_US.UTF-8 QUENVIK_OUTPUT="wav:$1" "$bin" cus "$sentence" 1/1/2000
+  }
+  mkdir -p "$work/sh"
+  say_into /dev/stderr 2>"$work/sh/stderr.wav"
+  expect_eq "/dev/stderr: status" $? 0
+  same_wav "/dev/stderr" "$work/sh/stderr.wav"
+  say_into /proc/self/fd/2 2>"$work/sh/proc.wav"
+  same_wav "/proc/self/fd/2" "$work/sh/proc.wav"
+  say_into /dev/fd/3 3>"$work/sh/fd3.wav"
+  expect_eq "/dev/fd/3: status" $? 0
+  same_wav "/dev/fd/3" "$work/sh/fd3.wav"
+  say_into - | cat >"$work/sh/pipe.wav"
+  if tail -c +45 "$work/sh/pipe.wav" | cmp -s - <(tail -c +45 "$work/e.wav"); then ok; else
+    bad "wav:- through a pipe: samples differ"
+  fi
+  expect_eq "wav:- through a pipe: sizes unknown" "$(wav_sizes "$work/sh/pipe.wav" | tr '\n' ' ')" \
+    "4294967295 4294967295 "
+  # Failures: status 2 and the line, whatever the output is.
+  while IFS='|' read -r name output redirect line; do
+    eval "say_into \"$output\" $redirect" >/dev/null 2>"$work/stderr"
+    expect_eq "$name: status" $? 2
+    expect_eq "$name: line" "$(cat "$work/stderr")" "quenvik: $line"
+  done <<'ROWS'
+wav:- with standard output closed|-|>&-|cannot write standard output: Bad file descriptor
+/dev/stdout closed|/dev/stdout|>&-|cannot write /dev/stdout: Bad file descriptor
+/dev/fd/3 never opened|/dev/fd/3|3>&-|cannot write /dev/fd/3: Bad file descriptor
+/dev/full|/dev/full||cannot write /dev/full: No space left on device
+wav:- into /dev/full|-|>/dev/full|cannot write standard output: No space left on device
+a folder|/tmp||cannot write /tmp: Is a directory
+ROWS
+  run_split "a path of 100 000 bytes" 2 QUENVIK_OUTPUT="wav:/$(printf 'x%.0s' $(seq 100000))" --
+  expect_said "a path of 100 000 bytes" \
+    "quenvik: cannot write /$(printf 'x%.0s' $(seq 199))…: File name too long"
+  for option in --help --version --voices; do
+    LANG=C "$bin" $option >/dev/full 2>"$work/stderr"
+    expect_eq "$option into /dev/full: status" $? 2
+    expect_eq "$option into /dev/full: line" "$(cat "$work/stderr")" \
+      "quenvik: cannot write standard output: No space left on device"
+    LANG=C "$bin" $option >&- 2>"$work/stderr"
+    expect_eq "$option with standard output closed: status" $? 2
+  done
+
+  # The file itself is written, as `>` writes it: its other names see the new
+  # sound, and its owner, group and mode stay.
+  echo old >"$work/sh/linked.wav"
+  ln "$work/sh/linked.wav" "$work/sh/second.wav"
+  say_into "$work/sh/linked.wav"
+  same_wav "hard link: the name written" "$work/sh/linked.wav"
+  same_wav "hard link: the other name" "$work/sh/second.wav"
+  if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
+    echo old >"$work/sh/users.wav"
+    chown nobody:nogroup "$work/sh/users.wav"
+    chmod 2664 "$work/sh/users.wav"
+    before=$(stat -c '%U %G %a' "$work/sh/users.wav")
+    say_into "$work/sh/users.wav"
+    expect_eq "root writing a user's file: owner, group, mode" \
+      "$(stat -c '%U %G %a' "$work/sh/users.wav")" "$before"
+    same_wav "root writing a user's file" "$work/sh/users.wav"
+    # A link planted in a shared sticky folder is the kernel's to refuse.
+    if [ "$(cat /proc/sys/fs/protected_symlinks 2>/dev/null)" = 1 ]; then
+      mkdir -p "$work/sticky" && chmod 1777 "$work/sticky" && chmod 755 "$work"
+      echo secret >"$work/sh/root-only"
+      runuser -u nobody -- ln -s "$work/sh/root-only" "$work/sticky/x.wav"
+      say_into "$work/sticky/x.wav" 2>/dev/null
+      expect_eq "planted link: status" $? 2
+      expect_eq "planted link: the file it names" "$(cat "$work/sh/root-only")" secret
+      chmod 700 "$work"
+    else
+      echo "fs.protected_symlinks is off: not checking a planted link"
+    fi
+  fi
+  if [ "${as_user[0]:-}" != skip ]; then
+    # A read-only file and a read-only folder, as a user who may not write them.
+    mkdir -p "$work/ro2/locked"
+    echo old >"$work/ro2/read-only.wav"
+    chmod 444 "$work/ro2/read-only.wav"
+    chmod 555 "$work/ro2/locked"
+    cp "$bin" "$work/ro2/quenvik"
+    chmod 755 "$work" "$work/ro2" "$work/ro2/quenvik"
+    while IFS='|' read -r name path line; do
+      "${as_user[@]}" env LANG=en_US.UTF-8 QUENVIK_OUTPUT="wav:$work/ro2/$path" \
+        "$work/ro2/quenvik" >"$work/stdout" 2>"$work/stderr"
+      expect_eq "$name: status" $? 2
+      expect_said "$name" "quenvik: cannot write $work/ro2/$path: Permission denied ($line)"
+    done <<'ROWS'
+read-only file|read-only.wav|the file refused
+read-only folder|locked/x.wav|the folder refused a new file
+ROWS
+    expect_eq "read-only file: kept" "$(cat "$work/ro2/read-only.wav")" old
+    expect_eq "read-only folder: nothing left" "$(ls -A "$work/ro2/locked")" ""
+    chmod 700 "$work"
+  fi
+
+  # Past the size limit of files (ulimit -f): status 2 and the reason, not a
+  # signal.
+  (ulimit -f 16 && say_into "$work/sh/limited.wav" 2>"$work/stderr")
+  expect_eq "ulimit -f: status" $? 2
+  expect_eq "ulimit -f: line" "$(cat "$work/stderr")" \
+    "quenvik: cannot write $work/sh/limited.wav: File too large"
+  # The longest name a folder takes.
+  name255=$(printf 'n%.0s' $(seq 251)).wav
+  say_into "$work/sh/$name255"
+  same_wav "a name of 255 bytes" "$work/sh/$name255"
+
+  # A run stopped while the sound is made leaves the old file, and nothing else.
+  mkdir -p "$work/term"
+  echo old >"$work/term/x.wav"
+  long=$(for _ in $(seq 6000); do printf 'Monday and Tuesday. '; done)
+  LANG=C QUENVIK_OUTPUT="wav:$work/term/x.wav" "$bin" cus "$long" 1/1/2000 &
+  victim=$!
+  sleep 1
+  kill -TERM $victim
+  wait $victim
+  expect_eq "SIGTERM while making the sound: status" $? 143
+  expect_eq "SIGTERM: the old file" "$(cat "$work/term/x.wav")" old
+  expect_eq "SIGTERM: nothing else in the folder" "$(ls -A "$work/term")" x.wav
+
+  # --- volume and rate ---
+  peak() { tail -c +45 "$1" | od -An -v -w2 -td2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'; }
+  LANG=en_US.UTF-8 QUENVIK_VOLUME=50 QUENVIK_OUTPUT="wav:$work/soft.wav" "$bin" cus "$sentence" 1/1/2000
+  full=$(peak "$work/e.wav")
+  soft=$(peak "$work/soft.wav")
+  if [ $((soft * 200)) -ge $((full * 95)) ] && [ $((soft * 200)) -le $((full * 105)) ]; then ok; else
+    bad "volume 50: peak $soft against $full"
+  fi
+  LANG=en_US.UTF-8 QUENVIK_RATE=50 QUENVIK_OUTPUT="wav:$work/slow.wav" "$bin" cus "$sentence" 1/1/2000
+  if [ $(($(stat -c %s "$work/slow.wav") * 10)) -ge $(($(stat -c %s "$work/e.wav") * 16)) ]; then ok; else
+    bad "rate 50: $(stat -c %s "$work/slow.wav") bytes against $(stat -c %s "$work/e.wav")"
+  fi
+  LANG=en_US.UTF-8 QUENVIK_RATE=200 QUENVIK_OUTPUT="wav:$work/fast.wav" "$bin" cus "$sentence" 1/1/2000
+  if [ $(($(stat -c %s "$work/fast.wav") * 10)) -le $(($(stat -c %s "$work/e.wav") * 7)) ]; then ok; else
+    bad "rate 200: $(stat -c %s "$work/fast.wav") bytes against $(stat -c %s "$work/e.wav")"
+  fi
+  while IFS='|' read -r name volume rate line; do
+    run_split "$name" 0 LANG=en_US.UTF-8 QUENVIK_VOLUME="$volume" QUENVIK_RATE="$rate" \
+      QUENVIK_OUTPUT="wav:$work/bad.wav" -- cus "$sentence" 1/1/2000
+    expect_said "$name" "quenvik: $line"
+    same_wav "$name: the defaults" "$work/bad.wav"
+  done <<'ROWS'
+volume past 100|101||QUENVIK_VOLUME "101" is not a whole number from 0 to 100; 100 is used
+volume with a sign|-5||QUENVIK_VOLUME "-5" is not a whole number from 0 to 100; 100 is used
+rate below 25|100|24|QUENVIK_RATE "24" is not a whole number from 25 to 400; 100 is used
+rate with a unit|100|50%|QUENVIK_RATE "50%" is not a whole number from 25 to 400; 100 is used
+rate with blanks|| 50|QUENVIK_RATE " 50" is not a whole number from 25 to 400; 100 is used
+ROWS
+
+  # --- reason lines show hostile values escaped and cut ---
+  run_split "escaped value" 2 QUENVIK_OUTPUT=$'\xc2\x9b\x9b\x7f\xe2\x80\xaex'"$(printf 'a%.0s' $(seq 300))" --
+  expect_eq "escaped value: line" "$(cat "$work/stderr")" \
+    "quenvik: unknown QUENVIK_OUTPUT value \"\\u009b\\x9b\\x7f\\u202ex$(printf 'a%.0s' $(seq 195))…\" (accepted: device, wav:PATH, wav:- for standard output, text, words, ipa)"
 
   # --- text is text: [[...]] is not read as phoneme codes ---
   LANG=en_US.UTF-8 QUENVIK_OUTPUT="wav:$work/brackets.wav" "$bin" cus "[[h@l'oU]]" 1/1/2000
@@ -287,6 +454,57 @@ ROWS
   echo "$(wc -l <"$work/voices") voices tried, $voices_bad differ"
 
   # --- the real clock ---
+  # The words a voice is given (QUENVIK_OUTPUT=words), chosen as for the
+  # sound device; and the sound itself is espeak-ng saying the engine's text,
+  # with the words it says wrongly respelt.
+  words_out() {  # locale moment -- arguments
+    local loc=$1 moment=$2
+    shift 3
+    env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG="$loc.UTF-8" LC_ALL= QUENVIK_OUTPUT=words \
+      faketime "$moment" "$bin" "$@"
+  }
+  if [ $have_faketime = 1 ]; then
+    while IFS='|' read -r loc moment want args; do
+      have_locale "$loc" || { echo "no $loc locale: skipping [$want]"; continue; }
+      eval "set -- $args"
+      expect_eq "words in $loc: $*" "$(words_out "$loc" "$moment" -- "$@")" "$want"
+    done <<'ROWS'
+en_GB|2003-02-01 09:30:00|It's nine thirty AM on Saturday, the first of February, two thousand and three.|
+en_US|2003-01-20 01:00:00|It's one o'clock.|now "It's <h:mm>."
+en_US|2003-01-20 15:00:20|fifteen hundred hours and twenty seconds|now "<h:mm:ss>"
+de_DE|2003-01-20 09:30:00|Es ist neun Uhr dreißig am Montag, dem zwanzigsten Januar zweitausenddrei.|
+de_DE|2003-01-20 09:30:00|Am zwanzigsten Januar hat sie Geburtstag.|cus "Am <d. mmmm> hat sie Geburtstag." "2003-01-20"
+de_DE|2003-01-20 15:05:00|Es ist fünfzehn Uhr fünf.|now "Es ist 15:05 Uhr."
+fr_FR|2003-01-20 21:00:00|Il est vingt et une heures.|now "Il est <h> heures."
+fr_FR|2003-01-20 15:05:00|Il est quinze heures cinq.|now "Il est 15h05."
+fr_BE|2003-01-20 15:05:00|premier juillet mille neuf cent nonante|cus "<d mmmm yyyy>" "1990-07-01"
+ROWS
+    if have_locale de_DE; then
+      words_row "a German year respelt" de_DE de '2026-12-13 20:05:00' \
+        "Sonntag, dreizehnter Dezember zweitausend sechsundzwanzig" -- cus "<dddd, d. mmmm yyyy>" 2026-12-13
+      expect_eq "German default sentence printed in German" \
+        "$(TZ=UTC LANG=de_DE.UTF-8 LC_ALL= QUENVIK_OUTPUT=text DONT_FAKE_MONOTONIC=1 \
+          faketime '2003-01-20 09:30:00' "$bin")" "Es ist 9:30 Uhr am Montag, dem 20. Januar 2003."
+    fi
+    if have_locale fr_FR; then
+      words_row "a French evening respelt" fr_FR fr '2003-01-20 20:05:00' \
+        "Il est vinte heures cinq." -- now "Il est <h:mm>."
+      expect_eq "French failure sentence" \
+        "$(LANG=fr_FR.UTF-8 LC_ALL= QUENVIK_OUTPUT=words "$bin" cus "<d>")" \
+        "La date et l'heure ne peuvent pas être annoncées."
+    fi
+    # The phonemes the voice says: the marker as the letters, not "uh em".
+    expect_eq "ipa of a morning marker" "$(env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG=en_GB.UTF-8 LC_ALL= \
+      QUENVIK_OUTPUT=ipa faketime '2003-02-01 09:30:00' "$bin" now "<h:mm am/pm>")" "nˈaɪn θˈɜːti ˌeɪˈɛm"
+  fi
+  for pair in fr_BE:French_\(Belgium\) fr_CH:French_\(Switzerland\) pt_BR:Portuguese_\(Brazil\) \
+    es_MX:Spanish_\(Latin_America\) es_AR:Spanish_\(Latin_America\) en_GB:English_\(Great_Britain\) \
+    en_US:English_\(America\) de_AT:German; do
+    loc=${pair%%:*} want=${pair#*:}
+    expect_eq "the voice $loc gets by itself" \
+      "$(LANG=$loc.UTF-8 LC_ALL= "$bin" --voices | awk -F'\t' '$3 == "default" { print $1 }')" "${want//_/ }"
+  done
+
   if [ $have_faketime = 1 ]; then
     # 20:05 UTC on 4 July 2003, given as seconds so that faketime reads no zone.
     expect_eq "New York local time" "$(TZ=America/New_York FAKETIME_FMT=%s DONT_FAKE_MONOTONIC=1 \

@@ -1,71 +1,19 @@
 #!/usr/bin/env bash
-# A real sound server: Debian's pulseaudio, run as a throwaway user with a
-# pipe sink, hears what quenvik speaks. The samples that reach the sink must
-# equal those of the WAV file for the same sentence, first from a session's
-# environment and then from a cron-like one (PATH, HOME, LOGNAME and SHELL
-# only), which finds the server through the user's runtime folder.
-# Needs root (to make the user and its /run/user folder); exits 77 (skipped)
-# otherwise. Usage: pulse.sh PATH/TO/quenvik
+# A real sound server (pulse_server.sh) hears what quenvik speaks. The samples
+# that reach the sink must equal those of the WAV file for the same sentence,
+# first from a session's environment and then from a cron-like one (PATH,
+# HOME, LOGNAME and SHELL only), which finds the server through the user's
+# runtime folder; then at half volume and half speed. A server that stalls
+# mid-sentence, and one that never answers, end the run with status 2 and a
+# line; WAV output and --voices do not wait on them.
+# Usage: pulse.sh PATH/TO/quenvik
 set -u
-if [ "$(id -u)" != 0 ]; then echo "not root: skipped"; exit 77; fi
-for tool in pulseaudio useradd setpriv espeak-ng; do
-  command -v $tool >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-chmod 755 "$work"
-user=qvk-pulse-$$
-pa_pid=""
-reader=""
-made_run_user=""
-made_runtime=""
-cleanup() {
-  [ -n "$pa_pid" ] && kill "$pa_pid" 2>/dev/null && wait "$pa_pid" 2>/dev/null
-  [ -n "$reader" ] && kill "$reader" 2>/dev/null
-  [ -n "$made_runtime" ] && rm -rf "$made_runtime"
-  [ -n "$made_run_user" ] && rmdir "$made_run_user" 2>/dev/null
-  id "$user" >/dev/null 2>&1 && userdel "$user"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/home/pa.log" ] && tail -n 20 "$work/home/pa.log"; exit 1; }
-
-home=$work/home
-useradd -M -d "$home" -s /bin/sh "$user" || fail "cannot add a test user"
-uid=$(id -u "$user")
-gid=$(id -g "$user")
-mkdir -p "$home/.config/pulse"
-echo "autospawn = no" >"$home/.config/pulse/client.conf"  # no stray servers
-chown -R "$user:" "$home"
-[ -d /run/user ] || { mkdir -p /run/user && made_run_user=/run/user; }
-runtime=/run/user/$uid
-[ -e "$runtime" ] && fail "$runtime exists already"
-mkdir "$runtime" && made_runtime=$runtime
-chown "$user:" "$runtime"
-chmod 700 "$runtime"
+. "$(dirname "$0")/pulse_server.sh"
 cp "$1" "$work/quenvik"
 chmod 755 "$work/quenvik"
-
-as_user() { setpriv --reuid="$uid" --regid="$gid" --clear-groups env -i "$@"; }
-
-# The sink plays in real time into a FIFO at espeak-ng's own format, so that
-# what arrives can be compared sample for sample.
-cat >"$work/server.pa" <<PA
-load-module module-native-protocol-unix auth-anonymous=1
-load-module module-pipe-sink file=$home/sink format=s16le rate=22050 channels=1 sink_name=capture use_system_clock_for_timing=yes
-set-default-sink capture
-PA
-setpriv --reuid="$uid" --regid="$gid" --clear-groups \
-  env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 --realtime=no \
-  --high-priority=no --log-target=file:"$home/pa.log" &
-pa_pid=$!
-for _ in $(seq 100); do
-  [ -S "$runtime/pulse/native" ] && [ -p "$home/sink" ] && break
-  sleep 0.1
-done
-[ -S "$runtime/pulse/native" ] && [ -p "$home/sink" ] || fail "the sound server did not start"
 cat "$home/sink" >"$work/heard.raw" &
 reader=$!
+pulse_cleanups+=('kill $reader 2>/dev/null')
 
 # The sound samples of a stretch of 16-bit audio, one a line, in order. Zero
 # samples are left out on both sides of a comparison: the sink plays silence
@@ -75,36 +23,127 @@ reader=$!
 samples() {
   od -An -v -w2 -td2 | awk '$1 != 0 { print $1 }'
 }
-LANG=C.UTF-8 QUENVIK_OUTPUT="wav:$work/about.wav" "$work/quenvik" about || fail "no WAV"
-tail -c +45 "$work/about.wav" | samples >"$work/want"
-[ -s "$work/want" ] || fail "the WAV holds only silence"
+peak() { awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }' "$1"; }
+wav_samples() {  # NAME ENV...: the samples of the WAV file of `about` with ENV, into $work/NAME
+  env LANG=C.UTF-8 "${@:2}" QUENVIK_OUTPUT="wav:$work/$1.wav" "$work/quenvik" about || fail "no WAV"
+  tail -c +45 "$work/$1.wav" | samples >"$work/$1"
+  [ -s "$work/$1" ] || fail "the WAV holds only silence"
+}
+wav_samples want
+wav_samples soft QUENVIK_VOLUME=50
+wav_samples slow QUENVIK_RATE=50
 
-heard_since() {  # BYTES: whether the sink heard the WAV's samples after its first BYTES
+heard_since() {  # BYTES WANT: whether the sink heard WANT's samples after its first BYTES
   # The sink plays in real time, and later still on a busy machine: look
   # again for a while before giving up.
-  for _ in $(seq 40); do
+  for _ in $(seq 60); do
     sleep 0.5
-    tail -c +$(($1 + 1)) "$work/heard.raw" | samples | cmp -s - "$work/want" && return 0
+    tail -c +$(($1 + 1)) "$work/heard.raw" | samples >"$work/heard"
+    cmp -s "$work/heard" "$work/$2" && return 0
   done
   return 1
 }
 failed=0
-check() {  # NAME ENV...: one run as the user with exactly ENV
-  local name=$1 before status
-  shift
+check() {  # NAME WANT ENV...: one run as the user with exactly ENV hears WANT
+  local name=$1 want=$2 before status
+  shift 2
   before=$(stat -c %s "$work/heard.raw")
   as_user "$@" "$work/quenvik" about >"$work/out" 2>&1
   status=$?
   if [ $status != 0 ]; then
     echo "FAIL: $name: status $status: $(cat "$work/out")"
     failed=1
-  elif ! heard_since "$before"; then
+  elif ! heard_since "$before" "$want"; then
     echo "FAIL: $name: the sink did not hear the WAV's samples"
     failed=1
   else
     echo "ok: $name"
   fi
 }
-check "session environment" PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8
-check "cron-like environment" PATH=/usr/bin:/bin HOME="$home" LOGNAME="$user" SHELL=/bin/sh
+session=(PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8)
+check "session environment" want "${session[@]}"
+check "cron-like environment" want PATH=/usr/bin:/bin HOME="$home" LOGNAME="$user" SHELL=/bin/sh
+check "half volume" soft "${session[@]}" QUENVIK_VOLUME=50
+# Through the device as through the file: half the peak, twice as long.
+if [ $(($(peak "$work/soft") * 200)) -lt $(($(peak "$work/want") * 95)) ] ||
+  [ $(($(peak "$work/soft") * 200)) -gt $(($(peak "$work/want") * 105)) ]; then
+  echo "FAIL: half volume: peak $(peak "$work/soft") against $(peak "$work/want")"
+  failed=1
+fi
+check "half speed" slow "${session[@]}" QUENVIK_RATE=50
+if [ $(($(wc -l <"$work/slow") * 10)) -lt $(($(wc -l <"$work/want") * 16)) ]; then
+  echo "FAIL: half speed: $(wc -l <"$work/slow") samples against $(wc -l <"$work/want")"
+  failed=1
+fi
+
+# expect_stalled NAME ENV...: a run that speaks into an unresponsive server
+# ends within 15 s with status 2 and the line.
+expect_stalled() {
+  local name=$1 status
+  shift
+  as_user "$@" timeout 15 "$work/quenvik" about >"$work/out" 2>&1
+  status=$?
+  if [ $status = 2 ] && [ "$(cat "$work/out")" = "quenvik: the sound server stopped responding" ]; then
+    echo "ok: $name"
+  else
+    echo "FAIL: $name: status $status (124: still waiting after 15 s): $(cat "$work/out")"
+    failed=1
+  fi
+}
+# expect_unhindered NAME ENV...: WAV output and --voices, which never contact
+# the server, finish at once (2 s is the bound) beside it.
+expect_unhindered() {
+  local name=$1 bad=0
+  shift
+  as_user "$@" QUENVIK_OUTPUT="wav:$home/unhindered.wav" timeout 2 "$work/quenvik" about \
+    >"$work/out" 2>&1
+  [ $? = 0 ] && [ ! -s "$work/out" ] || { echo "FAIL: $name: WAV: $(cat "$work/out")"; bad=1; }
+  as_user "$@" timeout 2 "$work/quenvik" --voices >/dev/null 2>"$work/out"
+  [ $? = 0 ] && [ ! -s "$work/out" ] || { echo "FAIL: $name: --voices: $(cat "$work/out")"; bad=1; }
+  [ $bad = 0 ] && echo "ok: $name: WAV and --voices"
+  [ $bad = 0 ] || failed=1
+}
+
+# The server stops (SIGSTOP) once the sentence can be heard.
+before=$(stat -c %s "$work/heard.raw")
+as_user "${session[@]}" timeout 15 "$work/quenvik" about >"$work/out" 2>&1 &
+speaker=$!
+for _ in $(seq 100); do
+  [ -n "$(tail -c +$((before + 1)) "$work/heard.raw" | samples | head -n 1)" ] && break
+  sleep 0.05
+done
+kill -STOP "$pa_pid"
+wait $speaker
+status=$?
+if [ $status = 2 ] && [ "$(cat "$work/out")" = "quenvik: the sound server stopped responding" ]; then
+  echo "ok: a server stopped mid-sentence"
+else
+  echo "FAIL: a server stopped mid-sentence: status $status (124: still waiting after 15 s): $(cat "$work/out")"
+  failed=1
+fi
+expect_stalled "a stopped server, from the start" "${session[@]}"
+expect_unhindered "a stopped server" "${session[@]}"
+kill -CONT "$pa_pid"
+
+# A socket that takes connections and never answers.
+if command -v python3 >/dev/null; then
+  silent=$work/silent.socket
+  python3 -c '
+import os, socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+os.chmod(sys.argv[1], 0o777)
+s.listen(8)
+held = []
+while True:
+    held.append(s.accept()[0])
+' "$silent" &
+  listener=$!
+  pulse_cleanups+=('kill $listener 2>/dev/null')
+  for _ in $(seq 50); do [ -S "$silent" ] && break; sleep 0.1; done
+  expect_stalled "a server that never answers" "${session[@]}" PULSE_SERVER="unix:$silent"
+  expect_unhindered "a server that never answers" "${session[@]}" PULSE_SERVER="unix:$silent"
+else
+  echo "python3 missing: not trying a server that never answers"
+fi
 exit $failed

@@ -27,6 +27,34 @@ TEST(Output, ChoiceFromTheVariable) {
   EXPECT_THROW(factory(), EngineError);
 }
 
+TEST(Output, VolumeAndRateInRangeOrTheDefault) {
+  const struct {
+    const char* volume;
+    const char* rate;
+    int want_volume;
+    int want_rate;
+    std::size_t warnings;
+  } kCases[] = {
+      {nullptr, nullptr, 100, 100, 0},                              // unset
+      {"", "", 100, 100, 0},                                        // empty counts as unset
+      {"0", "25", 0, 25, 0},                                        // the lowest
+      {"100", "400", 100, 400, 0},                                  // the highest
+      {"050", "075", 50, 75, 0},                                    // leading zeros
+      {"101", "24", 100, 100, 2},                                   // just outside
+      {"401", "401", 100, 100, 2},     {"-0", "+50", 100, 100, 2},  // signs
+      {"50 ", "5e1", 100, 100, 2},     {"99999999999999999999", "0x32", 100, 100, 2},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::string> warnings;
+    const SoundSettings s = ParseSoundSettings(c.volume, c.rate, warnings);
+    const std::string label =
+        std::string(c.volume ? c.volume : "(unset)") + " " + (c.rate ? c.rate : "(unset)");
+    EXPECT_EQ(s.volume, c.want_volume) << label;
+    EXPECT_EQ(s.rate, c.want_rate) << label;
+    EXPECT_EQ(warnings.size(), c.warnings) << label;
+  }
+}
+
 TEST(Output, VoiceLanguageFromTheLocale) {
   const struct {
     const char* lc_all;
@@ -35,13 +63,19 @@ TEST(Output, VoiceLanguageFromTheLocale) {
     const char* language;
   } kCases[] = {
       {nullptr, nullptr, "en_US.UTF-8", "en-us"},
-      {nullptr, nullptr, "de_DE.UTF-8@euro", "de"},
-      {"", "fr_FR", "de_DE", "fr"},
-      {"en_GB", "fr_FR", "de_DE", "en"},
+      {nullptr, nullptr, "de_DE.UTF-8@euro", "de-de"},
+      {"", "fr_BE", "de_DE", "fr-be"},
+      {"en_GB", "fr_FR", "de_DE", "en-gb"},
+      {nullptr, nullptr, "de", "de"},
+      {nullptr, nullptr, "de.UTF-8", "de"},
       {nullptr, nullptr, "C.UTF-8", ""},
       {nullptr, nullptr, nullptr, ""},
       {nullptr, nullptr, "POSIX", ""},
-      {nullptr, "", "pt_BR", "pt"},
+      {nullptr, "", "pt_BR", "pt-br"},
+      {nullptr, nullptr, "es_MX.UTF-8", "es-419"},
+      {nullptr, nullptr, "es_AR", "es-419"},
+      {nullptr, nullptr, "es_ES.UTF-8", "es-es"},
+      {nullptr, nullptr, "ES_mx", "es-mx"},
   };
   for (const auto& c : kCases) {
     const std::pair<const char*, const char*> vars[] = {

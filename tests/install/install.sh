@@ -33,6 +33,17 @@ for f in bin/quenvik share/man/man1/quenvik.1 share/applications/quenvik.desktop
 done
 quiet "mandoc -T lint" mandoc -T lint "$root/share/man/man1/quenvik.1"
 quiet "groff -man -ww -z" groff -man -ww -z "$root/share/man/man1/quenvik.1"
+# Each command's heading is one line as a terminal shows it.
+headings=$(MANWIDTH=80 mandoc -T utf8 "$root/share/man/man1/quenvik.1" | col -b |
+  sed -n '/^COMMANDS/,/^TEMPLATES/p' | grep -E '^ {7}[a-z-]' | sed 's/^ *//')
+[ "$headings" = 'now "template"
+until "template" "date"
+since "template" "date"
+custom "template" "date"
+about  The program'"'"'s name, version and credits.
+--voices
+--help A short usage text.
+--version' ] || bad "the manual's command headings: $headings"
 quiet "desktop-file-validate" desktop-file-validate "$root/share/applications/quenvik.desktop"
 grep -q '^Exec=quenvik$' "$root/share/applications/quenvik.desktop" || bad "the launcher does not speak"
 
@@ -40,7 +51,7 @@ grep -q '^Exec=quenvik$' "$root/share/applications/quenvik.desktop" || bad "the 
 # it first needs one, found in ../lib/quenvik beside the program.
 [ -f "$root/lib/quenvik/libquenvik-cldr.so" ] || bad "not installed: lib/quenvik/libquenvik-cldr.so"
 long_date_check() {  # long_date_check PROGRAM WHERE
-  if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then return; fi
+  if ! locale -a 2>/dev/null | grep -i '^de_DE.utf-\?8$' >/dev/null; then return; fi
   local got
   got=$(env -i PATH=/usr/bin:/bin LC_ALL=de_DE.UTF-8 QUENVIK_OUTPUT=text \
     "$1" cus "<dddddd>" "20.01.2003") || true
@@ -60,8 +71,9 @@ echo "package depends on: $depends"
 for lib in libc6 libespeak-ng1 libicu; do
   [[ "$depends" == *"$lib"* ]] || bad "the package does not depend on $lib"
 done
-dpkg-deb -c "$deb" | grep -q ' ./usr/lib/systemd/user/quenvik.timer$' || bad "no timer in the package"
-dpkg-deb -c "$deb" | grep -q ' ./usr/lib/quenvik/libquenvik-cldr.so$' || bad "no CLDR module in the package"
+dpkg-deb -c "$deb" | grep ' ./usr/lib/systemd/user/quenvik.timer$' >/dev/null || bad "no timer in the package"
+dpkg-deb -c "$deb" | grep ' ./usr/lib/quenvik/libquenvik-cldr.so$' >/dev/null ||
+  bad "no CLDR module in the package"
 
 if [ "$(id -u)" != 0 ]; then
   echo "not root: not installing the package"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "spoken/words.h"
 #include "tests/support/time_value.h"
 
 namespace quenvik::spoken {
@@ -11,6 +12,12 @@ constexpr FrenchNumbers kFrance{};
 constexpr FrenchNumbers kBelgium{true};
 
 using testing::Time;
+
+// The words a French voice is given for a typed text without tags.
+std::string Typed(std::string_view text, std::string_view language = "fr") {
+  const dates::RegionalSettings us = dates::RegionalSettings::UsEnglish();
+  return Words(Sentence{std::string(text), {}, &us}, language);
+}
 
 TEST(French, Cardinals) {
   const struct {
@@ -69,8 +76,13 @@ TEST(French, Times) {
       {Time(0, 0), "minuit"},
       {Time(12, 15), "midi quinze"},
       {Time(0, 15), "minuit quinze"},
-      {Time(15, 5, 1), "quinze heures cinq et une seconde"},
-      {Time(15, 5, 41), "quinze heures cinq et quarante et une secondes"},
+      // Seconds: the minutes and seconds with their words; 0 is not said.
+      {Time(15, 5, 20), "quinze heures, cinq minutes et vingt secondes"},
+      {Time(1, 1, 1), "une heure, une minute et une seconde"},
+      {Time(15, 5, 41), "quinze heures, cinq minutes et quarante et une secondes"},
+      {Time(21, 21, 21), "vingt et une heures, vingt et une minutes et vingt et une secondes"},
+      {Time(15, 0, 20), "quinze heures et vingt secondes"},
+      {Time(12, 0, 1), "midi et une seconde"},
       {Time(15, 5, 0), "quinze heures cinq"},
       // With a marker.
       {Time(1, 0, -1, true), "une heure du matin"},
@@ -78,7 +90,7 @@ TEST(French, Times) {
       {Time(12, 0, -1, true), "midi"},
       {Time(12, 30, -1, true), "midi trente"},
       {Time(0, 0, -1, true), "minuit"},
-      {Time(0, 5, 1, true), "minuit cinq et une seconde"},
+      {Time(0, 5, 1, true), "minuit, cinq minutes et une seconde"},
       {Time(13, 0, -1, true), "une heure de l'après-midi"},
       {Time(17, 59, -1, true), "cinq heures cinquante-neuf de l'après-midi"},
       {Time(18, 0, -1, true), "six heures du soir"},
@@ -106,6 +118,84 @@ TEST(French, Dates) {
       {{1979, 8, 21, true}, kBelgium, "vingt et un août mille neuf cent septante-neuf"},
   };
   for (const auto& c : kCases) EXPECT_EQ(FrenchDate(c.date, c.numbers), c.words) << c.words;
+}
+
+TEST(French, Hours) {
+  const struct {
+    int hour;
+    const char* words;
+  } kCases[] = {
+      {0, "zéro heure"},          {1, "une heure"},     {2, "deux heures"},
+      {12, "douze heures"},       {20, "vingt heures"}, {21, "vingt et une heures"},
+      {23, "vingt-trois heures"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(FrenchHour(c.hour, kFrance), c.words) << c.hour;
+}
+
+TEST(French, TypedTimesAndDates) {
+  const struct {
+    const char* text;
+    const char* words;
+  } kCases[] = {
+      {"Il est 15h05.", "Il est quinze heures cinq."},
+      {"15 h 05", "quinze heures cinq"},
+      {"15H05", "quinze heures cinq"},
+      {"15 h05", "quinze heures cinq"},
+      {"15:05", "quinze heures cinq"},
+      {"15h", "quinze heures"},
+      {"de 9 h à 17 h.", "de neuf heures à dix-sept heures."},
+      {"1h01", "une heure une"},
+      {"21h21", "vingt et une heures vingt et une"},
+      {"0h", "minuit"},
+      {"12h00", "midi"},
+      {"15:05:20", "quinze heures, cinq minutes et vingt secondes"},
+      {"3h du matin", "trois heures du matin"},
+      {"01/02/2003", "premier février deux mille trois"},
+      {"1/2/03", "premier février deux mille trois"},
+      {"20.01.2003", "vingt janvier deux mille trois"},
+      {"1er février", "premier février"},
+      {"le 1er Février 2003", "le premier février deux mille trois"},
+      {"20 janvier 2003", "vingt janvier deux mille trois"},
+      {"31 décembre", "trente et un décembre"},
+      {"le 21 août 1990", "le vingt et un août mille neuf cent quatre-vingt-dix"},
+      // A date and then its time.
+      {"le 20/01/2003 15h05", "le vingt janvier deux mille trois à quinze heures cinq"},
+      {"20/01/2003, 12:00", "vingt janvier deux mille trois à midi"},
+      {"le 20/01/2003 à 15h05", "le vingt janvier deux mille trois à quinze heures cinq"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(Typed(c.text), c.words) << c.text;
+  EXPECT_EQ(Typed("le 21/08/1990", "fr-be"), "le vingt et un août mille neuf cent nonante");
+}
+
+// Numbers that are no complete time or date stay as written.
+TEST(French, TypedNumbersThatAreNoTimeOrDate) {
+  for (const char* text : {"15 heures",
+                           "15 hommes",
+                           "15h5",
+                           "24h",
+                           "15h60",
+                           "15:60",
+                           "01/02",
+                           "1,5",
+                           "3.14",
+                           "32/01/2003",
+                           "29/02/2003",
+                           "01/13/2003",
+                           "1/2/3",
+                           "2er mai",
+                           "20mai",
+                           "x15h05",
+                           "15hx",
+                           "1er",
+                           "",
+                           "h",
+                           "\xff"
+                           "1h",
+                           "1/2/2003/4",
+                           "30 février",
+                           "0 mai"}) {
+    EXPECT_EQ(Typed(text), text);
+  }
 }
 
 }  // namespace

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "spoken/words.h"
 #include "tests/support/time_value.h"
 
 namespace quenvik::spoken {
 namespace {
 
 using testing::Time;
+
+const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
+
+// The words a German voice is given for a typed text without tags.
+std::string Typed(std::string_view text) {
+  return Words(Sentence{std::string(text), {}, &kUs}, "de");
+}
 
 TEST(German, Times) {
   const struct {
@@ -22,10 +30,14 @@ TEST(German, Times) {
       {Time(0, 59), "null Uhr neunundfünfzig"},
       {Time(12, 0), "zwölf Uhr"},
       {Time(23, 31), "dreiundzwanzig Uhr einunddreißig"},
-      {Time(15, 5, 1), "fünfzehn Uhr fünf und eine Sekunde"},
-      {Time(15, 5, 21), "fünfzehn Uhr fünf und einundzwanzig Sekunden"},
-      {Time(15, 0, 30), "fünfzehn Uhr und dreißig Sekunden"},
-      {Time(15, 5, 0), "fünfzehn Uhr fünf"},  // no seconds to say
+      // Seconds: the minutes and seconds with their words; 0 is not said.
+      {Time(15, 5, 20), "fünfzehn Uhr, fünf Minuten und zwanzig Sekunden"},
+      {Time(1, 1, 1), "ein Uhr, eine Minute und eine Sekunde"},
+      {Time(15, 21, 21), "fünfzehn Uhr, einundzwanzig Minuten und einundzwanzig Sekunden"},
+      {Time(15, 0, 20), "fünfzehn Uhr und zwanzig Sekunden"},
+      {Time(0, 0, 1), "null Uhr und eine Sekunde"},
+      {Time(15, 5, 0), "fünfzehn Uhr fünf"},
+      {Time(15, 0, 0), "fünfzehn Uhr"},
       // With a marker: the 12-hour hour and each part of the day at its edges.
       {Time(0, 30, -1, true), "zwölf Uhr dreißig nachts"},
       {Time(4, 59, -1, true), "vier Uhr neunundfünfzig nachts"},
@@ -36,7 +48,7 @@ TEST(German, Times) {
       {Time(12, 0, -1, true), "zwölf Uhr mittags"},
       {Time(13, 1, -1, true), "ein Uhr eins mittags"},
       {Time(14, 0, -1, true), "zwei Uhr nachmittags"},
-      {Time(17, 59, 1, true), "fünf Uhr neunundfünfzig und eine Sekunde nachmittags"},
+      {Time(17, 59, 1, true), "fünf Uhr, neunundfünfzig Minuten und eine Sekunde nachmittags"},
       {Time(18, 0, -1, true), "sechs Uhr abends"},
       {Time(21, 59, -1, true), "neun Uhr neunundfünfzig abends"},
       {Time(22, 0, -1, true), "zehn Uhr nachts"},
@@ -46,6 +58,10 @@ TEST(German, Times) {
     EXPECT_EQ(GermanTime(c.time), c.words)
         << c.time.hour << ":" << c.time.minute << (c.time.marker ? " marker" : "");
   }
+  EXPECT_EQ(GermanHour(0), "null Uhr");
+  EXPECT_EQ(GermanHour(1), "ein Uhr");
+  EXPECT_EQ(GermanHour(13), "dreizehn Uhr");
+  EXPECT_EQ(GermanHour(21), "einundzwanzig Uhr");
 }
 
 TEST(German, Dates) {
@@ -67,6 +83,82 @@ TEST(German, Dates) {
   for (const auto& c : kCases) EXPECT_EQ(GermanDate(c.date), c.words) << c.words;
 }
 
+TEST(German, OrdinalEndings) {
+  const struct {
+    int n;
+    const char* er;
+    const char* e;
+    const char* en;
+  } kCases[] = {
+      {1, "erster", "erste", "ersten"},
+      {2, "zweiter", "zweite", "zweiten"},
+      {3, "dritter", "dritte", "dritten"},
+      {6, "sechster", "sechste", "sechsten"},
+      {7, "siebter", "siebte", "siebten"},
+      {8, "achter", "achte", "achten"},
+      {12, "zwölfter", "zwölfte", "zwölften"},
+      {19, "neunzehnter", "neunzehnte", "neunzehnten"},
+      {20, "zwanzigster", "zwanzigste", "zwanzigsten"},
+      {21, "einundzwanzigster", "einundzwanzigste", "einundzwanzigsten"},
+      {31, "einunddreißigster", "einunddreißigste", "einunddreißigsten"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(GermanOrdinal(c.n, GermanEnding::kEr), c.er);
+    EXPECT_EQ(GermanOrdinal(c.n, GermanEnding::kE), c.e);
+    EXPECT_EQ(GermanOrdinal(c.n, GermanEnding::kEn), c.en);
+  }
+}
+
+// The nearest word before the date, past blanks, commas and one weekday.
+TEST(German, EndingFollowsTheWordBefore) {
+  const struct {
+    const char* before;
+    GermanEnding ending;
+    bool article_missing;
+  } kCases[] = {
+      {"", GermanEnding::kEr, false},
+      {"Montag, ", GermanEnding::kEr, false},
+      {"Heute ist ", GermanEnding::kEr, false},
+      {"am ", GermanEnding::kEn, false},
+      {"Am ", GermanEnding::kEn, false},
+      {"im ", GermanEnding::kEn, false},
+      {"vom ", GermanEnding::kEn, false},
+      {"zum ", GermanEnding::kEn, false},
+      {"beim ", GermanEnding::kEn, false},
+      {"dem ", GermanEnding::kEn, false},
+      {"Berlin, den ", GermanEnding::kEn, false},
+      {"des ", GermanEnding::kEn, false},
+      {"seit ", GermanEnding::kEn, false},
+      {"ab ", GermanEnding::kEn, false},
+      {"bis ", GermanEnding::kEn, false},
+      {"der ", GermanEnding::kE, false},
+      {"Die ", GermanEnding::kE, false},
+      {"das ", GermanEnding::kE, false},
+      {"am Montag, ", GermanEnding::kEn, true},
+      {"am Mo., ", GermanEnding::kEn, true},
+      {"seit Sonnabend ", GermanEnding::kEn, true},
+      {"bis Freitag, ", GermanEnding::kEn, false},
+      {"am Montag, dem ", GermanEnding::kEn, false},
+      {"der Montag, ", GermanEnding::kE, false},
+      {"am Montag, Dienstag, ", GermanEnding::kEr, false},  // one weekday only
+      {"Dam ", GermanEnding::kEr, false},                   // whole words
+      {"Zeit am,", GermanEnding::kEn, false},
+      {"am. ", GermanEnding::kEr, false},
+      {"Sonntag ", GermanEnding::kEr, false},
+  };
+  for (const auto& c : kCases) {
+    bool missing = !c.article_missing;
+    EXPECT_EQ(GermanEndingBefore(c.before, kUs, missing), c.ending) << "[" << c.before << "]";
+    EXPECT_EQ(missing, c.article_missing) << "[" << c.before << "]";
+  }
+  // The weekday names of the regional settings count too.
+  dates::RegionalSettings fr = kUs;
+  fr.day_names[1] = "lundi";
+  bool missing = false;
+  EXPECT_EQ(GermanEndingBefore("am lundi, ", fr, missing), GermanEnding::kEn);
+  EXPECT_TRUE(missing);
+}
+
 TEST(German, Years) {
   const struct {
     int year;
@@ -77,12 +169,16 @@ TEST(German, Years) {
       {1905, "neunzehnhundertfünf"},
       {1901, "neunzehnhunderteins"},
       {1100, "elfhundert"},
-      {1099, "eintausendneunundneunzig"},
+      {1000, "tausend"},
+      {1001, "tausendeins"},
+      {1066, "tausendsechsundsechzig"},
+      {1099, "tausendneunundneunzig"},
       {2000, "zweitausend"},
       {2003, "zweitausenddrei"},
       {2026, "zweitausendsechsundzwanzig"},
       {2099, "zweitausendneunundneunzig"},
       {2100, "zweitausendeinhundert"},
+      {999, "neunhundertneunundneunzig"},
       {100, "einhundert"},
       {9999, "neuntausendneunhundertneunundneunzig"},
   };
@@ -91,6 +187,58 @@ TEST(German, Years) {
   EXPECT_EQ(GermanCardinal(1), "eins");
   EXPECT_EQ(GermanCardinal(101), "einhunderteins");
   EXPECT_EQ(GermanCardinal(1001), "eintausendeins");
+}
+
+TEST(German, TypedTimesAndDates) {
+  const struct {
+    const char* text;
+    const char* words;
+  } kCases[] = {
+      {"Es ist 15:05 Uhr.", "Es ist fünfzehn Uhr fünf."},
+      {"Es ist 15:05.", "Es ist fünfzehn Uhr fünf."},
+      {"9.30 Uhr", "neun Uhr dreißig"},
+      {"09:30Uhr", "neun Uhr dreißig"},
+      {"0:00 Uhr", "null Uhr"},
+      {"1:01", "ein Uhr eins"},
+      {"21:21", "einundzwanzig Uhr einundzwanzig"},
+      {"15:05:20 Uhr", "fünfzehn Uhr, fünf Minuten und zwanzig Sekunden"},
+      {"15:00:00", "fünfzehn Uhr"},
+      {"20.01.2003", "zwanzigster Januar zweitausenddrei"},
+      {"20.1.03", "zwanzigster Januar zweitausenddrei"},
+      {"20. Januar 2003", "zwanzigster Januar zweitausenddrei"},
+      {"20.Januar", "zwanzigster Januar"},
+      {"1.2.", "erster Februar"},
+      {"29.2.", "neunundzwanzigster Februar"},
+      {"29.02.2004", "neunundzwanzigster Februar zweitausendvier"},
+      {"1. März 1066", "erster März tausendsechsundsechzig"},
+      {"31.12.99", "einunddreißigster Dezember neunzehnhundertneunundneunzig"},
+      // The ending follows the word before.
+      {"Am 20. Januar", "Am zwanzigsten Januar"},
+      {"Heute ist der 20. Januar 2003", "Heute ist der zwanzigste Januar zweitausenddrei"},
+      {"Berlin, den 20.01.2003", "Berlin, den zwanzigsten Januar zweitausenddrei"},
+      {"am Montag, 20. Januar", "am Montag, dem zwanzigsten Januar"},
+      {"Montag, 20. Januar 2003", "Montag, zwanzigster Januar zweitausenddrei"},
+      {"bis 1.2. und ab 3.4.", "bis ersten Februar und ab dritten April"},
+      // A date and then its time.
+      {"am 20.01.2003 15:05 Uhr", "am zwanzigsten Januar zweitausenddrei um fünfzehn Uhr fünf"},
+      {"20.01.2003, 15:05", "zwanzigster Januar zweitausenddrei um fünfzehn Uhr fünf"},
+      {"20.01.2003 um 15:05", "zwanzigster Januar zweitausenddrei um fünfzehn Uhr fünf"},
+      {"15:05 20.01.2003", "fünfzehn Uhr fünf zwanzigster Januar zweitausenddrei"},
+      {"Von 8:00 bis 17:30 Uhr.", "Von acht Uhr bis siebzehn Uhr dreißig."},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(Typed(c.text), c.words) << c.text;
+}
+
+// Numbers that are no complete time or date stay as written.
+TEST(German, TypedNumbersThatAreNoTimeOrDate) {
+  for (const char* text :
+       {"9.30",      "3.14",        "1.2",        "1.5 Liter", "20.13.2003",  "32.1.",
+        "30.2.",     "29.02.2003",  "2.0.0",      "2.1.0",     "24:00 Uhr",   "15:60",
+        "15:5",      "1:234",       "1.2.3",      "20.01.200", "15 Uhr",      "20. Jan",
+        "20 Januar", "x20.01.2003", "1.1.2003.5", "12:30:61",  "15:05:07:09", "",
+        "Uhr",       "\xff 1.\xff", "20.01.20031"}) {
+    EXPECT_EQ(Typed(text), text);
+  }
 }
 
 }  // namespace

@@ -76,16 +76,20 @@ const DateTime k0930 = DateTime::FromCivil(2003, 2, 1, 9, 30);      // Saturday
 const DateTime k1505 = DateTime::FromCivil(2003, 1, 20, 15, 5, 7);  // Monday
 constexpr const char* kDefault = "It's <h:mm am/pm> on <dddd, m/d/yyyy>.";
 
+DateTime At(int hour, int minute, int second = 0) {
+  return DateTime::FromCivil(2003, 1, 20, hour, minute, second);
+}
+
 TEST(Words, EnglishDatesInTheRegionsOrder) {
   ExpectAll({
       {"en", Gb, kDefault, k0930,
-       "It's nine thirty A M on Saturday, the first of February, two thousand and three."},
+       "It's nine thirty AM on Saturday, the first of February, two thousand and three."},
       {"en-us", Gb, kDefault, k0930,
-       "It's nine thirty A M on Saturday, the first of February, two thousand three."},
+       "It's nine thirty AM on Saturday, the first of February, two thousand three."},
       {"en-us", Us, kDefault, k0930,
-       "It's nine thirty A M on Saturday, February first, two thousand three."},
+       "It's nine thirty AM on Saturday, February first, two thousand three."},
       {"en-gb", Us, kDefault, k0930,
-       "It's nine thirty A M on Saturday, February first, two thousand and three."},
+       "It's nine thirty AM on Saturday, February first, two thousand and three."},
       {"en-us", Us, "<d/m/yyyy>", k0930, "February first, two thousand three"},
       {"en", Gb, "<mmm d>", k0930, "the first of February"},
       {"en", Gb, "<dddddd>", k0930, "Saturday, the first of February, two thousand and three"},
@@ -95,23 +99,53 @@ TEST(Words, EnglishDatesInTheRegionsOrder) {
        "December twenty-fifth, twenty twenty-six"},
       {"en", Gb, "<d.m.yy>", DateTime::FromCivil(1905, 1, 2),
        "the second of January, nineteen oh five"},
+      {"en", Gb, "<d mmmm yyyy>", DateTime::FromCivil(1066, 10, 14),
+       "the fourteenth of October, ten sixty-six"},
+      {"en-us", Us, "<mmmm d, yyyy>", DateTime::FromCivil(3005, 1, 1),
+       "January first, three thousand five"},
+      {"en", Gb, "<d mmmm yyyy>", DateTime::FromCivil(999, 1, 1),
+       "the first of January, nine hundred and ninety-nine"},
   });
 }
 
-TEST(Words, EnglishTimesAsBefore) {
+TEST(Words, EnglishTimes) {
   ExpectAll({
-      {"en-us", Us, "<h:mm am/pm>", DateTime::FromCivil(2003, 1, 20, 12, 0), "twelve noon"},
-      {"en-us", Us, "<h:mm am/pm>", DateTime::FromCivil(2003, 1, 20, 0, 0), "twelve midnight"},
-      {"en-us", Us, "<h:mm AMPM>", DateTime::FromCivil(2003, 1, 20, 15, 0), "three o'clock P M"},
-      {"en-us", Us, "<hh:nn:ss>", DateTime::FromCivil(2003, 1, 20, 9, 30, 1),
-       "oh nine thirty and one second"},
-      {"en-us", Us, "<h:nn>", DateTime::FromCivil(2003, 1, 20, 15, 0), "fifteen hundred"},
-      {"en-us", Us, "<ttttt>", k1505, "three oh five and seven seconds P M"},
+      {"en-us", Us, "<h:mm am/pm>", At(12, 0), "twelve noon"},
+      {"en-us", Us, "<h:mm am/pm>", At(0, 0), "twelve midnight"},
+      {"en-us", Us, "<h:mm AMPM>", At(15, 0), "three PM"},
+      {"en-us", Us, "<h:mm am/pm>", At(9, 30), "nine thirty AM"},
+      {"en-us", Us, "It's <h:mm>.", At(1, 0), "It's one o'clock."},
+      {"en-us", Us, "<h:mm>", At(9, 0), "nine o'clock"},
+      {"en-us", Us, "<h:mm>", At(0, 0), "midnight"},
+      {"en", Gb, "<hh:mm>", At(0, 0), "midnight"},
+      {"en", Gb, "<hh:mm>", At(8, 0), "oh eight hundred"},
+      {"en-us", Us, "<h:mm>", At(10, 0), "ten hundred"},
+      {"en-us", Us, "<h:mm:ss>", At(15, 0, 20), "fifteen hundred hours and twenty seconds"},
+      {"en-us", Us, "<h:mm:ss>", At(1, 0, 1), "one o'clock and one second"},
+      {"en-us", Us, "<h:mm:ss>", At(0, 0, 5), "midnight and five seconds"},
+      {"en-us", Us, "<h:mm:ss>", At(21, 21, 0), "twenty-one twenty-one"},
+      {"en-us", Us, "<hh:nn:ss>", At(9, 30, 1), "oh nine thirty and one second"},
+      {"en-us", Us, "<h:mm:ss am/pm>", At(15, 5, 21), "three oh five PM and twenty-one seconds"},
+      {"en-us", Us, "<h:nn>", At(15, 0), "fifteen hundred"},
+      {"en-us", Us, "<ttttt>", k1505, "three oh five PM and seven seconds"},
+      {"en-us", Us, "<long time>", k1505, "three oh five PM and seven seconds"},
+  });
+}
+
+// A date and then its time: one tag, or tags with only blanks or a comma
+// between.
+TEST(Words, EnglishDateThenTime) {
+  ExpectAll({
       {"en-us", Us, "<c>", k1505,
-       "January twentieth, two thousand three three oh five and seven seconds P M"},
+       "January twentieth, two thousand three, at three oh five PM and seven seconds"},
       {"en", Gb, "<>", k1505,
-       "the twentieth of January, two thousand and three fifteen oh five and seven seconds"},
-      {"en-us", Us, "<long time>", k1505, "three oh five and seven seconds P M"},
+       "the twentieth of January, two thousand and three, at fifteen oh five and seven seconds"},
+      {"en-us", Us, "<dddd, mmmm d, yyyy> <h:mm am/pm>", k1505,
+       "Monday, January twentieth, two thousand three, at three oh five PM"},
+      {"en-us", Us, "<mmmm d>, <h:mm>", k1505, "January twentieth, at fifteen oh five"},
+      {"en-us", Us, "<mmmm d><h:mm>", k1505, "January twentieth, at fifteen oh five"},
+      {"en-us", Us, "<mmmm d> at <h:mm>", k1505, "January twentieth at fifteen oh five"},
+      {"en-us", Us, "<h:mm> <mmmm d>", k1505, "fifteen oh five January twentieth"},
   });
 }
 
@@ -123,12 +157,19 @@ TEST(Words, EnglishTextAroundAndBetweenTags) {
       {"en", Gb, "<m>/<d>/<yyyy>", k0930, "the second of January, two thousand and three"},
       {"en-us", Us, "<mmmm yyyy>, day <y>", k0930, "February 2003, day 32"},
       {"en-us", Us, "<h>:<nn>", k1505, "fifteen oh five"},
+      {"en-us", Us, "<h> o'clock", At(9, 0), "9 o'clock"},
       // Typed text keeps its reading, the year rule included.
       {"en", Gb, "Due 2/1/2003 at <h:mm>, not <d mmmm>!", k1505,
        "Due the second of January, two thousand and three at fifteen oh five, not the "
        "twentieth of January!"},
       {"en-us", Us, "From <m/d> to <mmmm d, yyyy>", k1505,
        "From January twentieth to January twentieth, two thousand three"},
+      {"en-us", Us, "from 1:00 to <h:mm>", At(2, 0), "from one o'clock to two o'clock"},
+      // "the" before a date said "the first of ..." is said once.
+      {"en", Gb, "Today is the <d mmmm>", k1505, "Today is the twentieth of January"},
+      {"en", Gb, "The <d mmmm> it is", k1505, "The twentieth of January it is"},
+      {"en", Gb, "Other <d mmmm>", k1505, "Other the twentieth of January"},
+      {"en-us", Us, "the <d mmmm>", k1505, "the January twentieth"},
   });
 }
 
@@ -141,16 +182,69 @@ TEST(Words, German) {
       {"de", De, "<long date>", k0930, "Samstag, erster Februar zweitausenddrei"},
       {"de", De, "Um <hh:nn> Uhr oder <h:mm>Uhr", k0930,
        "Um neun Uhr dreißig oder neun Uhr dreißig"},  // "Uhr" said once
-      {"de", De, "<h:mm> Uhrwerk, <h> Uhr", k0930, "neun Uhr dreißig Uhrwerk, 9 Uhr"},
+      {"de", De, "<h:mm> Uhrwerk", k0930, "neun Uhr dreißig Uhrwerk"},
       {"de", De, "<h:mm am/pm>", k1505, "drei Uhr fünf nachmittags"},
-      {"de", De, "<ttttt>", DateTime::FromCivil(2003, 1, 20, 15, 5, 1),
-       "fünfzehn Uhr fünf und eine Sekunde"},
-      {"de", De, "<d> <yyyy> 15:05 Uhr 20.01.2003", k1505, "20 2003 15:05 Uhr 20.01.2003"},
+      {"de", De, "<ttttt>", At(15, 5, 1), "fünfzehn Uhr, fünf Minuten und eine Sekunde"},
+      {"de", De, "<h:mm:ss> Uhr", At(15, 5, 20), "fünfzehn Uhr, fünf Minuten und zwanzig Sekunden"},
+      {"de", De, "<h:mm:ss>", At(1, 1, 1), "ein Uhr, eine Minute und eine Sekunde"},
+      {"de", De, "<h:mm:ss>", At(15, 0, 20), "fünfzehn Uhr und zwanzig Sekunden"},
+      {"de", De, "<h:mm:ss>", At(15, 5, 0), "fünfzehn Uhr fünf"},
       // A point after a day or month in digits belongs to the ordinal.
       {"de", De, "<dd.mm.>", DateTime::FromCivil(2004, 2, 29), "neunundzwanzigster Februar"},
-      {"de", De, "Am <mmmm d>. war es", k1505, "Am zwanzigster Januar war es"},
-      {"de", De, "Am <d. mmmm>. Gut.", k1505, "Am zwanzigster Januar. Gut."},
-      {"de", De, "Am <d.m.yyyy>. Gut.", k1505, "Am zwanzigster Januar zweitausenddrei. Gut."},
+      {"de", De, "Am <mmmm d>. war es", k1505, "Am zwanzigsten Januar war es"},
+      {"de", De, "Am <d. mmmm>. Gut.", k1505, "Am zwanzigsten Januar. Gut."},
+      {"de", De, "Am <d.m.yyyy>. Gut.", k1505, "Am zwanzigsten Januar zweitausenddrei. Gut."},
+      // A date and then its time.
+      {"de", De, "<c>", k1505,
+       "zwanzigster Januar zweitausenddrei um fünfzehn Uhr, fünf Minuten und sieben Sekunden"},
+  });
+}
+
+// "<h> Uhr": the hour said as a time, "Uhr" once.
+TEST(Words, GermanHourTags) {
+  ExpectAll({
+      {"de", De, "Es ist <h> Uhr.", At(1, 0), "Es ist ein Uhr."},
+      {"de", De, "Es ist <h> Uhr.", At(0, 0), "Es ist null Uhr."},
+      {"de", De, "Es ist <h> Uhr.", At(13, 0), "Es ist dreizehn Uhr."},
+      {"de", De, "<hh> Uhr", At(9, 0), "neun Uhr"},
+      {"de", De, "<hh>Uhr", At(21, 0), "einundzwanzig Uhr"},
+      {"de", De, "<h> uhr", At(12, 0), "zwölf Uhr"},
+      {"de", De, "<h> Uhrzeit, <h> Stunden, <h>", At(1, 0), "1 Uhrzeit, 1 Stunden, 1"},
+      {"de", De, "<h am/pm> Uhr", At(13, 0), "1 pm Uhr"},
+  });
+}
+
+// The ordinal's ending follows the nearest article or preposition.
+TEST(Words, GermanOrdinalEndings) {
+  const DateTime day = k1505;
+  ExpectAll({
+      {"de", De, "Am <d. mmmm> hat sie Geburtstag.", day,
+       "Am zwanzigsten Januar hat sie Geburtstag."},
+      {"de", De, "Heute ist der <d. mmmm yyyy>", day,
+       "Heute ist der zwanzigste Januar zweitausenddrei"},
+      {"de", De, "Berlin, den <dd.mm.yyyy>", day, "Berlin, den zwanzigsten Januar zweitausenddrei"},
+      {"de", De, "am <dddd>, <d. mmmm>", day, "am Montag, dem zwanzigsten Januar"},
+      {"de", De, "am <dddd, d. mmmm>", day, "am Montag, dem zwanzigsten Januar"},
+      {"de", De, "<dddd, d. mmmm yyyy>", day, "Montag, zwanzigster Januar zweitausenddrei"},
+      {"de", De, "im <d.m.>", day, "im zwanzigsten Januar"},
+      {"de", De, "vom <d.m.> bis zum <d.m.>", day,
+       "vom zwanzigsten Januar bis zum zwanzigsten Januar"},
+      {"de", De, "beim <d.m.>, seit <d.m.>, ab <d.m.>", day,
+       "beim zwanzigsten Januar, seit zwanzigsten Januar, ab zwanzigsten Januar"},
+      {"de", De, "des <d.m.>, die <d.m.>, das <d.m.>", day,
+       "des zwanzigsten Januar, die zwanzigste Januar, das zwanzigste Januar"},
+      {"de", De, "Es ist <h:mm> Uhr am <dddd>, dem <d. mmmm yyyy>.", At(9, 30),
+       "Es ist neun Uhr dreißig am Montag, dem zwanzigsten Januar zweitausenddrei."},
+  });
+}
+
+TEST(Words, GermanTypedBesideTags) {
+  ExpectAll({
+      {"de", De, "<d> <yyyy> 15:05 Uhr 20.01.2003", k1505,
+       "20 2003 fünfzehn Uhr fünf zwanzigster Januar zweitausenddrei"},
+      {"de", De, "<h>:<nn> Uhr", k1505, "fünfzehn Uhr fünf"},
+      {"de", De, "am <d.m.yyyy> um 15:05 Uhr", k1505,
+       "am zwanzigsten Januar zweitausenddrei um fünfzehn Uhr fünf"},
   });
 }
 
@@ -162,9 +256,45 @@ TEST(Words, French) {
       {"fr", Fr, "<h:mm am/pm>", k1505, "trois heures cinq de l'après-midi"},
       {"fr-be", Fr, "<d/m/yyyy>", DateTime::FromCivil(1979, 7, 17),
        "dix-sept juillet mille neuf cent septante-neuf"},
+      {"fr-be", Fr, "<d mmmm yyyy>", DateTime::FromCivil(1990, 7, 1),
+       "premier juillet mille neuf cent nonante"},
+      {"fr", Fr, "<d> à 15:05, le 20/01/2003", k1505,
+       "20 à quinze heures cinq, le vingt janvier deux mille trois"},
+      {"fr", Fr, "<h:mm:ss>", At(15, 5, 20), "quinze heures, cinq minutes et vingt secondes"},
+      {"fr", Fr, "<h:mm:ss>", At(15, 0, 20), "quinze heures et vingt secondes"},
+      {"fr", Fr, "Il est <h\" h \"nn>, le <dddd d mmmm yyyy>.", At(9, 30),
+       "Il est neuf heures trente, le lundi vingt janvier deux mille trois."},
+      // "heure(s)" after a time said from its value is said once.
+      {"fr", Fr, "Il est <h:mm> heures.", k1505, "Il est quinze heures cinq."},
+      {"fr", Fr, "Il est <h:mm> heures.", At(12, 0), "Il est midi."},
+      {"fr", Fr, "Il est <hh:mm> heure.", At(1, 0), "Il est une heure."},
+      {"fr", Fr, "<h:mm> heureux", k1505, "quinze heures cinq heureux"},
+  });
+}
+
+// "<h> heures": feminine, singular or plural, "heure(s)" once.
+TEST(Words, FrenchHourTags) {
+  ExpectAll({
+      {"fr", Fr, "Il est <h> heures.", At(21, 0), "Il est vingt et une heures."},
+      {"fr", Fr, "Il est <h> heures.", At(1, 0), "Il est une heure."},
+      {"fr", Fr, "Il est <h> heure.", At(2, 0), "Il est deux heures."},
+      {"fr", Fr, "Il est <hh> heures.", At(0, 0), "Il est zéro heure."},
+      {"fr", Fr, "Il est <h> heures.", At(12, 0), "Il est douze heures."},
+      {"fr", Fr, "<h>heures", At(15, 0), "quinze heures"},
+      {"fr", Fr, "<h> h", At(15, 0), "quinze heures"},  // read as typed
+      {"fr", Fr, "<h> heureux", At(15, 0), "15 heureux"},
+  });
+}
+
+// A date and then its time are joined by "à".
+TEST(Words, FrenchDateThenTime) {
+  ExpectAll({
+      {"fr", Fr, "<dddd d mmmm yyyy> <h:mm>", k1505,
+       "lundi vingt janvier deux mille trois à quinze heures cinq"},
       {"fr-ch", Fr, "<c>", DateTime::FromCivil(1990, 7, 1, 21, 1),
-       "premier juillet mille neuf cent nonante vingt et une heures une"},
-      {"fr", Fr, "<d> à 15:05, le 20/01/2003", k1505, "20 à 15:05, le 20/01/2003"},
+       "premier juillet mille neuf cent nonante à vingt et une heures une"},
+      {"fr", Fr, "<d mmmm>, <h:mm>", At(12, 0), "vingt janvier à midi"},
+      {"fr", Fr, "<d mmmm> vers <h:mm>", At(12, 0), "vingt janvier vers midi"},
   });
 }
 
@@ -186,12 +316,12 @@ TEST(Words, RecordsThatDoNotFitAreReadAsText) {
         TagWrite{3, 99, v, "h:mm am/pm"},  // beyond the end
         TagWrite{99, 0, v, "h:mm am/pm"}, TagWrite{3, 7, v, "d;d;d;d;d"}}) {  // a rejected pattern
     sentence.tags = {bad};
-    EXPECT_EQ(Words(sentence, "en-us"), "at nine thirty A M") << bad.pattern;
+    EXPECT_EQ(Words(sentence, "en-us"), "at nine thirty AM") << bad.pattern;
   }
   sentence.tags = {{3, 7, v, "h:mm am/pm"}, {3, 7, v, "h:mm am/pm"}};  // overlapping
-  EXPECT_EQ(Words(sentence, "en"), "at nine thirty A M");
+  EXPECT_EQ(Words(sentence, "en"), "at nine thirty AM");
   sentence.settings = nullptr;  // read as United States English
-  EXPECT_EQ(Words(sentence, "en"), "at nine thirty A M");
+  EXPECT_EQ(Words(sentence, "en"), "at nine thirty AM");
 }
 
 }  // namespace

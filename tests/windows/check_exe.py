@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Static checks of Quenvik.exe, which these machines cannot run (32-bit):
-the kind of program, its imports, its version record, its icon group and its
-manifest. Reads it with pefile and icoutils (wrestool, icotool).
+the kind of program, its imports, its size, its version record, its icon
+group and its manifest. Reads it with pefile and icoutils (wrestool, icotool).
 
   check_exe.py PROGRAM VERSION   e.g. check_exe.py build/windows/i686/Quenvik.exe 2.0.0.0
 """
@@ -37,10 +37,27 @@ def main():
     check(pe.OPTIONAL_HEADER.Subsystem == 2, 'GUI subsystem: no console window')
 
     # Windows' own DLLs only: no C++ runtime, libgcc or winpthread beside it.
-    own = {'kernel32.dll', 'user32.dll', 'advapi32.dll', 'msvcrt.dll', 'ole32.dll',
-           'oleaut32.dll', 'shell32.dll'}
-    dlls = sorted(entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT)
+    own = {'kernel32.dll', 'msvcrt.dll', 'ole32.dll', 'oleaut32.dll', 'user32.dll'}
+    imports = {entry.dll.decode().lower(): {i.name.decode() for i in entry.imports if i.name}
+               for entry in pe.DIRECTORY_ENTRY_IMPORT}
+    dlls = sorted(imports)
     check(set(dlls) <= own, f'imports only from Windows DLLs: {", ".join(dlls)}')
+    # From user32 only the look at the message queue that ends the busy
+    # cursor: no window, no dialog, no message box.
+    check(imports.get('user32.dll') == {'PeekMessageW'},
+          f'from user32 only PeekMessageW: {sorted(imports.get("user32.dll", []))}')
+    kernel32 = imports.get('kernel32.dll', set())
+    check({'AttachConsole', 'WriteConsoleW'} <= kernel32 and 'AllocConsole' not in kernel32,
+          "writes to its parent's console, never opens one of its own")
+
+    # Stripped: no symbol table and no debugging sections (which more than
+    # double the file), and one file well under the unstripped size (685 KiB).
+    debug = [s.Name.rstrip(b'\0').decode(errors='replace') for s in pe.sections
+             if s.Name.startswith((b'/', b'.debug'))]
+    check(pe.FILE_HEADER.PointerToSymbolTable == 0 and pe.FILE_HEADER.NumberOfSymbols == 0
+          and not debug, f'stripped: no symbol table, no debugging sections {debug}')
+    size = os.path.getsize(path)
+    check(size <= 512 * 1024, f'size {size // 1024} KiB, at most 512 KiB')
 
     fixed = pe.VS_FIXEDFILEINFO[0]
     ms, ls = major << 16 | minor, patch << 16 | tweak

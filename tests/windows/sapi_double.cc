@@ -1,7 +1,9 @@
 // A stand-in for the SAPI 5 voice, for tests under Wine: an in-process COM
-// server that the test registers for the SpVoice class. It offers four voices
-// (two of them described alike) and writes every call it receives, one line
-// each, to the file that QUENVIK_SAPI_LOG names.
+// server that the test registers for the SpVoice class. It offers five
+// voices: two of them described alike, one in the middle a broken
+// registration whose every read fails, and the last one the default. It
+// writes every call it receives, one line each, to the file that
+// QUENVIK_SAPI_LOG names.
 #include <windows.h>
 // windows.h first
 #include <sapi.h>
@@ -17,16 +19,15 @@ constexpr CLSID kSpVoice = {
     0x96749377, 0x3391, 0x11D2, {0x9E, 0xE3, 0x00, 0xC0, 0x4F, 0x79, 0x73, 0x96}};
 
 struct VoiceData {
-  const wchar_t* description;
-  const wchar_t* language;  // the token's Language attribute
+  const wchar_t* description;  // nullptr: a broken registration
+  const wchar_t* language;     // the token's Language attribute
 };
 constexpr VoiceData kVoices[] = {
-    {L"Anna", L"409"},
-    {L"Mark", L"407"},
-    {L"Mark", L"40c;c0c"},
-    {L"Zira", L"809"},
+    {L"Anna", L"409"},     {L"Mark", L"407"}, {nullptr, nullptr},
+    {L"Mark", L"40c;c0c"}, {L"Zira", L"809"},
 };
-constexpr LONG kVoiceCount = 4;
+constexpr LONG kVoiceCount = 5;
+constexpr LONG kDefaultVoice = 4;
 
 std::string Utf8(const wchar_t* text, std::size_t length) {
   std::string out;
@@ -92,17 +93,26 @@ class Token final : public Object<ISpeechObjectToken> {
 
   HRESULT STDMETHODCALLTYPE GetDescription(LONG locale, BSTR* description) override {
     Log("GetDescription " + std::to_string(index_) + " locale=" + std::to_string(locale));
+    if (kVoices[index_].description == nullptr) return SPERR_NOT_FOUND;
     *description = SysAllocString(kVoices[index_].description);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GetAttribute(BSTR name, BSTR* value) override {
     Log("GetAttribute " + std::to_string(index_) + " " + Text(name));
-    if (Text(name) != "Language") return SPERR_NOT_FOUND;
+    if (Text(name) != "Language" || kVoices[index_].language == nullptr) return SPERR_NOT_FOUND;
     *value = SysAllocString(kVoices[index_].language);
     return S_OK;
   }
+  HRESULT STDMETHODCALLTYPE get_Id(BSTR* id) override {
+    Log("get_Id " + std::to_string(index_));
+    if (kVoices[index_].description == nullptr) return SPERR_NOT_FOUND;
+    const std::wstring key =
+        L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\Double" +
+        std::to_wstring(index_);
+    *id = SysAllocString(key.c_str());
+    return S_OK;
+  }
 
-  HRESULT STDMETHODCALLTYPE get_Id(BSTR*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_DataKey(ISpeechDataKey**) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_Category(ISpeechObjectTokenCategory**) override {
     return E_NOTIMPL;
@@ -187,9 +197,15 @@ class Voice final : public Object<ISpeechVoice> {
     return E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE get_Rate(LONG*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE put_Rate(LONG) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Rate(LONG rate) override {
+    Log("put_Rate " + std::to_string(rate));
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE get_Volume(LONG*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE put_Volume(LONG) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Volume(LONG volume) override {
+    Log("put_Volume " + std::to_string(volume));
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE put_AllowAudioOutputFormatChangesOnNextSet(VARIANT_BOOL) override {
     return E_NOTIMPL;
   }
@@ -223,7 +239,7 @@ class Voice final : public Object<ISpeechVoice> {
   }
 
  private:
-  LONG selected_ = 0;  // the default voice is the first
+  LONG selected_ = kDefaultVoice;
 };
 
 class Factory final : public IClassFactory {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the x86-64 twin of Quenvik.exe under wine64, in fresh prefixes with
 # Wine's null graphics driver (no X server), and checks what a user sees:
-# the sentence, the exit status, and that a run without a voice ends quickly.
+# the sentence, the exit status, that a run without a voice ends quickly, and
+# what it writes to a console, to redirected output and with nowhere to write.
 #
 #   wine_test.sh PROGRAM [SAPI_DOUBLE_DLL]   (with the double: the voice walk too)
 #
@@ -39,6 +40,32 @@ run() {
   # With pipefail the status is the batch file's (124: timeout, a hang).
 }
 
+# run_console PREFIX LANG LINE CODEPAGE: as run, but in a console (a
+# pseudo-terminal, which Wine's console shows in the Unix locale's
+# characters) whose code page is set to CODEPAGE first.
+run_console() {
+  printf '@chcp %s >nul\r\n@%s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$4" "$3" \
+    | iconv -f UTF-8 -t "CP$4" >"$work/run.bat"
+  status=0
+  out=$(WINEPREFIX="$1" LANG="$2" timeout 60 script -qec \
+    "wine64 cmd /c '$(windows_path "$work/run.bat")'" /dev/null \
+    | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | tr -d '\r') || status=$?
+}
+
+# run_closed PREFIX LANG LINE: as run, with standard output closed (and
+# standard error thrown away: Wine loses track of its own pipes when both are
+# closed).
+run_closed() {
+  printf '@%s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$3" >"$work/run.bat"
+  status=0 out=
+  WINEPREFIX="$1" LANG="$2" timeout 60 wine64 cmd /c "$(windows_path "$work/run.bat")" \
+    >&- 2>/dev/null || status=$?
+}
+
+# The standard error of the next run goes to this file.
+err_file=$(windows_path "$work/err.txt")
+errors() { tr -d '\r' <"$work/err.txt"; }
+
 expect() {  # expect WHAT WANT_OUT WANT_STATUS
   if [ "$out" = "$2" ] && [ "$status" = "$3" ]; then
     echo "ok    $1"
@@ -63,18 +90,53 @@ run "$work/en" en_US.UTF-8 "\"$exe\"$(printf '\t \t')cus \"<dddd, mmmm d, yyyy> 
 expect 'program path in quotes, tabs before the arguments: the same sentence' "$plain" 0
 run "$work/en" en_US.UTF-8 "$exe about"
 expect 'about' 'Quenvik, Version 2.0.0. Written by the Quenvik project. You may pass it on freely.' 0
+# Redirected output is UTF-8 with Windows line ends.
+run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" >$(windows_path "$work/out.txt")"
+out=$(od -An -c "$work/out.txt" | tr -s ' ')
+expect 'text output to a file: the line and CR LF' ' M o n d a y \r \n' 0
+QUENVIK_VOICE=nobody run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
+out="$out|$(errors)"
+expect 'text output has no voices: QUENVIK_VOICE is not looked at' 'Monday|' 0
+
+run "$work/en" en_US.UTF-8 "$exe --help"
+usage=$out
+out=$(head -n 1 <<<"$usage")
+expect '--help: the usage' 'Usage: Quenvik.exe [COMMAND ["TEMPLATE" ["DATE"]]]' 0
+out=$(grep -c -e '--voices' -e QUENVIK_OUTPUT -e QUENVIK_VOICE -e 'Exit status' <<<"$usage")
+expect '--help names --voices, both variables and the exit statuses' 4 0
+run "$work/en" en_US.UTF-8 "$exe --version $(printf '\t')"
+expect '--version, blanks after it' 'Quenvik 2.0.0.0' 0
+run "$work/en" en_US.UTF-8 "$exe --Help"
+expect 'options are case-sensitive: --Help is an unknown command' \
+  'The date and time cannot be spoken.' 1
 
 unset QUENVIK_OUTPUT
 start=$(date +%s)
-run "$work/en" en_US.UTF-8 "$exe"
+run "$work/en" en_US.UTF-8 "$exe 2>$err_file"
 seconds=$(($(date +%s) - start))
-# Wine's SAPI offers no voices and cannot speak: nothing is spoken, nothing
-# shown, and the run ends at once.
-expect "the sound device without a voice ends with status 2 (${seconds} s)" '' 2
+# Wine's SAPI offers no voices and cannot speak: nothing is spoken, and the
+# run ends at once, with the reason on redirected standard error.
+out="$out|$(errors)"
+expect "the sound device without a voice ends with status 2 (${seconds} s)" \
+  '|quenvik: the text cannot be spoken' 2
 if [ "$seconds" -gt 20 ]; then
   echo "FAIL  the run without a voice took ${seconds} s"
   failures=$((failures + 1))
 fi
+QUENVIK_OUTPUT=wav:x.wav run "$work/en" en_US.UTF-8 "$exe 2>$err_file"
+out="$out|$(errors)"
+expect 'no WAV files on Windows: status 2 and the reason' \
+  '|quenvik: unknown QUENVIK_OUTPUT value "wav:x.wav" (accepted: device, text, words)' 2
+run "$work/en" en_US.UTF-8 "$exe --voices 2>$err_file"
+out="$out|$(errors)"
+expect '--voices without a voice list: status 2 and the reason' '|quenvik: no voice list' 2
+
+# With nowhere to write (standard output closed, no console), nothing waits
+# for a reader; text output that cannot be written is nothing spoken.
+run_closed "$work/en" en_US.UTF-8 "$exe --help"
+expect '--help, standard output closed: status 0' '' 0
+QUENVIK_OUTPUT=text run_closed "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\""
+expect 'text output, standard output closed: status 2' '' 2
 
 if [ -n "$double" ]; then
   echo "== wine64, en_US prefix, the SAPI test double as SpVoice"
@@ -83,39 +145,101 @@ if [ -n "$double" ]; then
   WINEPREFIX="$work/en" wine64 reg add "$key" /v ThreadingModel /d Both /f >/dev/null 2>&1
   export QUENVIK_SAPI_LOG
   QUENVIK_SAPI_LOG=$(windows_path "$work/sapi.log")
-  # The double offers Anna, Mark, Mark, Zira. One listing of the voices:
+  # The double offers Anna, Mark, a broken registration, Mark and Zira, the
+  # default. One listing of the voices reads each description; the broken
+  # one fails and is passed over.
   listing() {
     echo "GetVoices required='' optional=''"
     echo Count
-    for i in 0 1 2 3; do printf 'Item %d\nGetDescription %d locale=0\n' "$i" "$i"; done
+    for i in 0 1 2 3 4; do printf 'Item %d\nGetDescription %d locale=0\n' "$i" "$i"; done
   }
   # The calls, without the questions about the voice's language.
   calls() { grep -v -e '^get_Voice' -e '^GetAttribute' "$work/sapi.log" || true; }
 
-  # Both voices named Mark match: each is selected by its index in a new
-  # listing, and the last one speaks.
+  # Both voices named Mark match: each is selected by its place in a new
+  # listing (the second Mark is the fourth token: the broken one keeps its
+  # place), and the last one speaks. Text is never read as markup.
   : >"$work/sapi.log"
   QUENVIK_VOICE=Mark run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\""
   expect 'the double speaks: status 0, nothing printed' '' 0
   out=$(calls) status=0
-  expect 'one voice created, voices walked in order, the last Mark selected, one Speak' \
+  expect 'one voice created, voices walked in order, the last Mark selected, one Speak as text' \
     "$(echo create; listing; listing; printf 'Item 1\nputref_Voice 1\n'; listing
-       printf 'Item 2\nputref_Voice 2\nSpeak flags=0 voice=2 text=Monday\n')" 0
+       printf 'Item 3\nputref_Voice 3\nSpeak flags=16 voice=3 text=Monday\n')" 0
 
-  # No match (case counts): the default voice speaks.
+  # No match (case counts): the default voice speaks, and standard error
+  # says so.
   : >"$work/sapi.log"
-  QUENVIK_VOICE=mark run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\""
-  out=$(calls) status=0
-  expect 'no exact match: nothing selected, the default voice speaks' \
-    "$(echo create; listing; echo 'Speak flags=0 voice=0 text=Monday')" 0
+  QUENVIK_VOICE=mark run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
+  out="$(calls)|$(errors)"
+  expect 'no exact match: nothing selected, the default voice speaks, one line on standard error' \
+    "$(echo create; listing; echo 'Speak flags=16 voice=4 text=Monday')|quenvik: QUENVIK_VOICE \"mark\" names no installed voice; the default voice speaks (quenvik --voices lists them)" 0
+
+  # Every sentence is spoken as text (SVSFIsNotXML, 16), synchronously: the
+  # failure sentence, the about sentence, and a template that looks like
+  # markup.
+  : >"$work/sapi.log"
+  run "$work/en" en_US.UTF-8 "$exe hello"
+  run "$work/en" en_US.UTF-8 "$exe about"
+  run "$work/en" en_US.UTF-8 "$exe now \"<3 you\""
+  out=$(calls | grep '^Speak') status=0
+  expect 'each Speak with flags 16' "Speak flags=16 voice=4 text=The date and time cannot be spoken.
+Speak flags=16 voice=4 text=Quenvik, Version 2.0.0. Written by the Quenvik project. You may pass it on freely.
+Speak flags=16 voice=4 text=<3 you" 0
+
+  # --voices: the descriptions QUENVIK_VOICE takes, the broken voice left
+  # out, the default one marked; the default is known by its identifier,
+  # read before the walk.
+  : >"$work/sapi.log"
+  run "$work/en" en_US.UTF-8 "$exe --voices"
+  expect '--voices: description, tab, language; the default marked' \
+    "$(printf 'Anna\ten-us\nMark\tde-de\nMark\tfr-fr\nZira\ten-gb\tdefault')" 0
+  out=$(cat "$work/sapi.log") status=0
+  expect '--voices: the whole call log' "$(
+    printf "create\nget_Voice\nget_Id 4\nGetVoices required='' optional=''\nCount\n"
+    for i in 0 1 2 3 4; do
+      printf 'Item %d\nGetDescription %d locale=0\n' "$i" "$i"
+      [ "$i" = 2 ] || printf 'GetAttribute %d Language\nget_Id %d\n' "$i" "$i"
+    done)" 0
+  # Words output: the voice is chosen as for speaking (the last Mark speaks
+  # French), and its words are printed instead of spoken.
+  : >"$work/sapi.log"
+  QUENVIK_OUTPUT=words QUENVIK_VOICE=Mark run "$work/en" en_US.UTF-8 \
+    "$exe cus \"<d mmmm yyyy>\" \"1/20/2003\""
+  expect 'words output: the words of the French voice, nothing spoken' \
+    'vingt janvier deux mille trois' 0
+  out=$(grep -c '^Speak' "$work/sapi.log" || true) status=0
+  expect 'words output: no Speak' 0 0
+  QUENVIK_OUTPUT=ipa run "$work/en" en_US.UTF-8 "$exe 2>$err_file"
+  out=$(errors)
+  expect 'ipa output: status 2 and why' \
+    'quenvik: QUENVIK_OUTPUT=ipa needs the espeak-ng voice; this build speaks through SAPI' 2
+
+  # Volume and rate become the voice's Volume and Rate (half the speed is
+  # six of SAPI's steps down); bad values leave the voice's own.
+  while IFS='|' read -r volume rate calls; do
+    : >"$work/sapi.log"
+    QUENVIK_VOLUME=$volume QUENVIK_RATE=$rate run "$work/en" en_US.UTF-8 \
+      "$exe cus \"<dddd>\" \"1/20/2003\""
+    out=$(calls) status=0
+    expect "QUENVIK_VOLUME=$volume QUENVIK_RATE=$rate" \
+      "$(printf 'create\n%b' "$calls"; listing; echo 'Speak flags=16 voice=4 text=Monday')" 0
+  done <<'ROWS'
+50|50|put_Volume 50\nput_Rate -6\n
+0|400|put_Volume 0\nput_Rate 10\n
+100|25|put_Rate -10\n
+loud|fast|
+ROWS
 fi
 
 # No SpVoice class at all: the voice cannot be created; nothing is spoken or
 # shown, and the run ends at once.
 WINEPREFIX="$work/en" wine64 reg delete 'HKCR\CLSID\{96749377-3391-11D2-9EE3-00C04F797396}' /f \
   >/dev/null 2>&1
-run "$work/en" en_US.UTF-8 "$exe now \"<h:mm>\""
-expect 'without the SAPI voice class: status 2' '' 2
+run "$work/en" en_US.UTF-8 "$exe now \"<h:mm>\" 2>$err_file"
+out=$(errors)
+expect 'without the SAPI voice class: status 2, the reason on standard error' \
+  'quenvik: no speech voice' 2
 
 echo "== wine64, de_DE prefix: names from Windows"
 make_prefix "$work/de" de_DE.UTF-8
@@ -127,6 +251,13 @@ expect 'a month name in capitals, long date' 'Samstag, 3. Mai 2003' 0
 # Read in any case by Windows' own tables; UTF-16 in, UTF-8 out.
 run "$work/de" de_DE.UTF-8 "$exe cus \"<dddd, d. mmmm yyyy>\" \"3 MÄRZ 2003\"" CP850
 expect 'a month name outside ASCII in capitals' 'Montag, 3. März 2003' 0
+# In a console, characters whatever its code page; bytes would show as
+# "M├ñrz" in code page 850. To a file, UTF-8.
+run_console "$work/de" de_DE.UTF-8 "$exe cus \"<mmmm>\" \"1.3.2003\"" 850
+expect 'text output in a console with code page 850' 'März' 0
+run "$work/de" de_DE.UTF-8 "$exe cus \"<mmmm>\" \"1.3.2003\" >$(windows_path "$work/out.txt")"
+out=$(od -An -tx1 "$work/out.txt" | tr -d ' \n')
+expect 'text output to a file: UTF-8, CR LF' 4dc3a4727a0d0a 0
 
 # Dates written in a region's own forms read back as the same date and time.
 # Wine takes the user's region from LANG at each start, so one prefix serves

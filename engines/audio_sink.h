@@ -1,0 +1,56 @@
+// Where the samples of a sentence go: the sound server or device, or a WAV
+// file. Samples are 16-bit signed, mono, in the machine's byte order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace quenvik::engines {
+
+class AudioSink {
+ public:
+  virtual ~AudioSink() = default;
+  // Before the first samples of a sentence.
+  virtual void Start(int sample_rate) = 0;
+  // The samples as they come. Throws EngineError.
+  virtual void Write(std::span<const std::int16_t> samples) = 0;
+  // After the last samples: returns once all of them have been played or
+  // written. Throws EngineError.
+  virtual void Finish() = 0;
+};
+
+// How long a sound server or device may go without taking a sample, or
+// answering, before the run gives up on it.
+inline constexpr int kStallMilliseconds = 8000;
+
+// The user's sound server (PulseAudio, or PipeWire serving its clients), else
+// the ALSA default device when no server can be reached. Connects at once;
+// throws EngineError when neither can be used or the server does not answer.
+std::unique_ptr<AudioSink> MakeDeviceSink(const std::string& application_name);
+
+// The PulseAudio part alone: nullptr when no server can be reached.
+std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name);
+// The ALSA default device; throws EngineError when it cannot be opened.
+std::unique_ptr<AudioSink> MakeAlsaSink();
+
+// The largest sound a WAV file can hold: its sizes are 32-bit.
+inline constexpr std::uint64_t kWavDataLimit = 0xFFFFFFFFu - 36u;
+
+// A WAV file (PCM, mono, 16-bit) at `path`, written as the shell's `>` writes
+// a file:
+// - "-" is standard output; /dev/stdout, /dev/stderr, /dev/fd/N and
+//   /proc/self/fd/N are this process's open descriptors. These, FIFOs and
+//   character devices get the samples as they come: a header with unknown
+//   sizes first, set right at the end when the descriptor can seek.
+// - Anything else is opened by the kernel with create and truncate (mode
+//   0666 less the umask for a new file) only once the whole sound has been
+//   made, in memory or an unnamed temporary file; a sentence that fails
+//   leaves the old file as it was.
+// A sound of `data_limit` bytes or more fails with "too long for a WAV file".
+// Failures throw EngineError naming the path and the reason.
+std::unique_ptr<AudioSink> MakeWavSink(const std::string& path,
+                                       std::uint64_t data_limit = kWavDataLimit);
+
+}  // namespace quenvik::engines

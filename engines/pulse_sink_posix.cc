@@ -1,0 +1,176 @@
+// Playing through the PulseAudio client library, on a main loop of our own
+// that never waits longer than the time left before the run gives up.
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/mainloop.h>
+#include <pulse/stream.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "engines/audio_sink.h"
+#include "engines/engine.h"
+#include "engines/quiet_libraries.h"
+
+namespace quenvik::engines {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kStall = std::chrono::milliseconds(kStallMilliseconds);
+// How much sound the server holds ahead of what is heard: playing starts once
+// it has this much, and a sentence made slower than it is played on a busy
+// machine has this much to spare.
+constexpr pa_usec_t kBufferUsec = 200000;
+
+[[noreturn]] void Stalled() { throw EngineError("the sound server stopped responding"); }
+
+class PulseSink final : public AudioSink {
+ public:
+  explicit PulseSink(const std::string& application_name) {
+    loop_ = pa_mainloop_new();
+    if (loop_ == nullptr) throw EngineError("the sound server cannot be used: out of memory");
+    context_ = pa_context_new(pa_mainloop_get_api(loop_), application_name.c_str());
+    if (context_ == nullptr) throw EngineError("the sound server cannot be used: out of memory");
+  }
+
+  ~PulseSink() override {
+    if (stream_ != nullptr) {
+      pa_stream_disconnect(stream_);
+      pa_stream_unref(stream_);
+    }
+    if (context_ != nullptr) {
+      pa_context_disconnect(context_);
+      pa_context_unref(context_);
+    }
+    if (loop_ != nullptr) pa_mainloop_free(loop_);
+  }
+
+  // Whether a server answered; throws when one was reached and then went
+  // silent.
+  bool Connect() {
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
+    const auto state = [this] { return pa_context_get_state(context_); };
+    RunUntil([&] { return state() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state()); });
+    return state() == PA_CONTEXT_READY;
+  }
+
+  void Start(int sample_rate) override {
+    if (stream_ != nullptr) {
+      pa_stream_disconnect(stream_);
+      pa_stream_unref(stream_);
+      stream_ = nullptr;
+    }
+    const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sample_rate), 1};
+    stream_ = pa_stream_new(context_, "Speech", &spec, nullptr);
+    if (stream_ == nullptr) Failed();
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferUsec, &spec));
+    attr.prebuf = static_cast<std::uint32_t>(-1);
+    attr.minreq = static_cast<std::uint32_t>(-1);
+    attr.fragsize = static_cast<std::uint32_t>(-1);
+    if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                   nullptr) < 0) {
+      Failed();
+    }
+    const auto state = [this] { return pa_stream_get_state(stream_); };
+    RunUntil([&] { return state() == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state()); });
+    if (state() != PA_STREAM_READY) Failed();
+  }
+
+  void Write(std::span<const std::int16_t> samples) override {
+    const auto* bytes = reinterpret_cast<const char*>(samples.data());
+    std::size_t left = samples.size_bytes();
+    while (left > 0) {
+      // Each time the server makes room is progress.
+      RunUntil([&] { return Writable() > 0 || !Good(); });
+      if (!Good()) Failed();
+      std::size_t n = std::min(Writable(), left);
+      n -= n % sizeof(std::int16_t);
+      if (n == 0) n = std::min(left, sizeof(std::int16_t));
+      if (pa_stream_write(stream_, bytes, n, nullptr, 0, PA_SEEK_RELATIVE) < 0) Failed();
+      bytes += n;
+      left -= n;
+    }
+  }
+
+  void Finish() override {
+    bool drained = false;
+    bool success = false;
+    struct Done {
+      bool* drained;
+      bool* success;
+    } done{&drained, &success};
+    pa_operation* op = pa_stream_drain(
+        stream_,
+        [](pa_stream*, int ok, void* data) {
+          auto* d = static_cast<Done*>(data);
+          *d->drained = true;
+          *d->success = ok != 0;
+        },
+        &done);
+    if (op == nullptr) Failed();
+    try {
+      // What the server holds plays first, then it may be silent a while.
+      RunUntil([&] { return drained || !Good(); }, std::chrono::microseconds(kBufferUsec) * 2);
+    } catch (...) {
+      pa_operation_cancel(op);
+      pa_operation_unref(op);
+      throw;
+    }
+    pa_operation_unref(op);
+    if (!drained || !success) Failed();
+  }
+
+ private:
+  std::size_t Writable() const {
+    const std::size_t n = pa_stream_writable_size(stream_);
+    return n == static_cast<std::size_t>(-1) ? 0 : n;
+  }
+
+  bool Good() const {
+    return PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)) &&
+           (stream_ == nullptr || PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)));
+  }
+
+  [[noreturn]] void Failed() {
+    throw EngineError(std::string("the sound server failed: ") +
+                      pa_strerror(pa_context_errno(context_)));
+  }
+
+  // Runs the loop until `done`, which is the progress waited for; gives up
+  // after the stall time (plus `extra`) without it.
+  template <typename Done>
+  void RunUntil(const Done& done, Clock::duration extra = {}) {
+    const auto deadline = Clock::now() + kStall + extra;
+    while (!done()) {
+      const auto left = deadline - Clock::now();
+      if (left <= Clock::duration::zero()) Stalled();
+      const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+      if (pa_mainloop_prepare(loop_, static_cast<int>(usec)) < 0 || pa_mainloop_poll(loop_) < 0) {
+        Failed();
+      }
+      if (pa_mainloop_dispatch(loop_) < 0) Failed();
+    }
+  }
+
+  pa_mainloop* loop_ = nullptr;
+  pa_context* context_ = nullptr;
+  pa_stream* stream_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name) {
+  QuietLibraries quiet;
+  auto sink = std::make_unique<PulseSink>(application_name);
+  if (!sink->Connect()) return nullptr;
+  return sink;
+}
+
+std::unique_ptr<AudioSink> MakeDeviceSink(const std::string& application_name) {
+  if (auto sink = MakePulseSink(application_name)) return sink;
+  return MakeAlsaSink();
+}
+
+}  // namespace quenvik::engines

@@ -1,0 +1,31 @@
+// The lines the program writes for a person to read, alike on every
+// platform.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenvik::modMain {
+
+// One line of `--voices`: the description as QUENVIK_VOICE takes it, a tab,
+// the language, and a tab and "default" on the voice that speaks when none
+// is named. Control characters show as '?', so each voice stays one line of
+// tab-separated fields.
+//   ("Zira", "en-us", true)  ->  "Zira\ten-us\tdefault"
+std::string VoiceLine(std::string_view description, std::string_view language, bool is_default);
+
+// The line that says why nothing could be spoken (or that QUENVIK_VOICE
+// names no voice): "quenvik: " and the reason, control characters as '?'.
+std::string ReportLine(std::string_view reason);
+
+// The voice that speaks when QUENVIK_VOICE is unset, by its place among
+// `descriptions`: the voice walk selects every voice described by the empty
+// text, so the last such one; without one, the engine's own default (which
+// may be unknown).
+std::optional<std::size_t> UnnamedVoice(const std::vector<std::string>& descriptions,
+                                        std::optional<std::size_t> engine_default);
+
+}  // namespace quenvik::modMain

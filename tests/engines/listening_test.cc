@@ -1,0 +1,166 @@
+// What the listener hears: the real espeak-ng phonemizer over the text the
+// engine is finally given, compared with what a native speaker says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engines/espeak_engine.h"
+#include "spoken/french.h"
+#include "spoken/german.h"
+
+namespace quenvik::engines {
+namespace {
+
+// The phonemes a voice says for words, through the engine. libespeak-ng 1.51
+// hangs when it is stopped a second time in one process, so every test shares
+// one engine that is never stopped, and each picks its voice by description.
+class Listener {
+ public:
+  explicit Listener(const std::string& voice) {
+    static std::string* heard = new std::string;
+    static VoiceEngine* engine =
+        MakeEspeakTextEngine("", EspeakText::kIpa, [](const std::string& line) {
+          *heard = line;
+        }).release();
+    heard_ = heard;
+    engine_ = engine;
+    const std::vector<std::string> voices = engine_->ListVoices();
+    const auto it = std::find(voices.begin(), voices.end(), voice);
+    if (it == voices.end()) throw EngineError("no voice " + voice);
+    engine_->SelectVoice(static_cast<std::size_t>(it - voices.begin()));
+  }
+  std::string Hear(const std::string& words) {
+    heard_->clear();
+    engine_->Speak(words);
+    return *heard_;
+  }
+
+ private:
+  std::string* heard_;
+  VoiceEngine* engine_;
+};
+
+struct Heard {
+  const char* words;
+  const char* ipa;
+};
+
+void ExpectHeard(const std::string& voice, std::initializer_list<Heard> cases) {
+  Listener listener(voice);
+  for (const Heard& c : cases) EXPECT_EQ(listener.Hear(c.words), c.ipa) << voice << ": " << c.words;
+}
+
+// Words the voices said wrongly as written, and say right as respelt.
+TEST(Listening, RespeltWords) {
+  ExpectHeard("German", {
+                            {"zweitausendsechsundzwanzig", "tsvˈaɪtaʊzənt zˈɛksˌʊnttsvˌantsɪç"},
+                            {"zweitausendfünf", "tsvˈaɪtaʊzənt fˈynf"},
+                            {"tausendsechsundsechzig", "tˈaʊzənt zˈɛksˌʊndzˌɛçtsɪç"},
+                            {"sechster", "zˈɛkstɜ"},
+                            {"sechsten", "zˈɛkstən"},
+                            {"sechste", "zˈɛkstə"},
+                        });
+  ExpectHeard("French (France)", {
+                                     {"vingt heures", "vˈɛ̃t ˈœʁ"},
+                                     {"quatre-vingt-onze", "kˈatʁvˈɛ̃ ˈɔ̃z"},
+                                 });
+}
+
+// The markers are said as their letters, [eɪ ɛm] and [piː ɛm], never as the
+// word "am" nor "uh em".
+TEST(Listening, EnglishMarkers) {
+  for (const char* voice : {"English (Great Britain)", "English (America)"}) {
+    Listener listener(voice);
+    for (const char* words : {"nine thirty AM", "It's twelve thirty AM.", "at nine AM, on Monday",
+                              "three PM", "three oh five PM and twenty-one seconds"}) {
+      const std::string heard = listener.Hear(words);
+      const bool pm = std::string_view(words).find("PM") != std::string_view::npos;
+      EXPECT_NE(heard.find(pm ? "pˌiːˈɛm" : "ˌeɪˈɛm"), std::string::npos)
+          << voice << ": " << words << ": " << heard;
+    }
+  }
+}
+
+// Whole sentences as the words library writes them, heard as a native
+// listener expects.
+TEST(Listening, WholeSentences) {
+  ExpectHeard("English (Great Britain)",
+              {{"It's nine thirty AM on Saturday, the first of February, two thousand and three.",
+                "ɪts nˈaɪn θˈɜːti ˌeɪˈɛm ˌɒn sˈatədˌeɪ ðə fˈɜːst ɒv fˈɛbɹuːəɹi tˈuː θˈaʊzənd and "
+                "θɹˈiː"}});
+  ExpectHeard("English (America)",
+              {{"December thirteenth, twenty twenty-six, at eight oh five PM and seven seconds",
+                "dᵻsˈɛmbɚ θˈɜːtiːnθ twˈɛnti twˈɛntisˈɪks æɾ ˈeɪt ˈoʊ fˈaɪv pˌiːˈɛm ænd sˈɛvən "
+                "sˈɛkəndz"}});
+  ExpectHeard("German",
+              {{"Es ist zwanzig Uhr fünf am Sonntag, dem sechsten Dezember "
+                "zweitausendsechsundzwanzig.",
+                "ɛsɪst tsvˈantsɪç ˈuːɾ fˈynf am zˈɔntɑːk deːm zˈɛkstən deːtsˈɛmbɜ tsvˈaɪtaʊzənt "
+                "zˈɛksˌʊnttsvˌantsɪç"},
+               {"Heute ist der sechste Dezember zweitausendsechsundzwanzig um fünfzehn Uhr, fünf "
+                "Minuten und einundzwanzig Sekunden.",
+                "hˈɔøtə ɪst dɛɾ zˈɛkstə deːtsˈɛmbɜ tsvˈaɪtaʊzənt zˈɛksˌʊnttsvˌantsɪç ʊm fˈynftseːn "
+                "ˈuːɾ fˈynf miːnˈuːtən ʊnt ˈaɪnˌʊnttsvˌantsɪç zeːkˈʊndən"}});
+  ExpectHeard("French (France)",
+              {{"Il est vingt heures cinq, le dimanche treize décembre deux mille vingt-six.",
+                "il ɛ vˈɛ̃t ˈœʁ sˈɛ̃k lə- dimˈɑ̃ʃ tʁˈɛz desˈɑ̃bʁ dˈø mˈil vˈɛ̃tsˈis"},
+               {"vingt et un janvier mille neuf cent quatre-vingt-onze à vingt et une heures, une "
+                "minute et une seconde",
+                "vˈɛ̃t e œ̃ ʒɑ̃vjˈe mˈil nˈœf sˈɑ̃ kˈatʁvˈɛ̃ ˈɔ̃z a vˈɛ̃t e yn ˈœʁ yn minˈyt e yn "
+                "səɡˈɔ̃d"}});
+  ExpectHeard("French (Belgium)", {{"le premier juillet mille neuf cent nonante et un",
+                                    "lə- pʁəmjˈe ʒyijˈɛ mˈil nˈœf sˈɑ̃ nonˈɑ̃t e ˈœ̃"}});
+}
+
+TEST(Listening, GermanYearsHaveAnUnstressedTausend) {
+  Listener listener("German");
+  for (int year = 2000; year <= 2099; ++year) {
+    const std::string heard = listener.Hear(spoken::GermanYear(year));
+    EXPECT_TRUE(heard.starts_with("tsvˈaɪtaʊzən")) << year << ": " << heard;
+    EXPECT_EQ(heard.find("ɛnt"), std::string::npos) << year << ": " << heard;
+    EXPECT_EQ(heard.find("ɛnd"), std::string::npos) << year << ": " << heard;
+  }
+}
+
+// Every ordinal day in the three endings an article or preposition asks for
+// ends in an unstressed syllable: [-tɐ], [-tən], [-tə].
+TEST(Listening, GermanOrdinalsInEveryEnding) {
+  Listener listener("German");
+  const struct {
+    const char* ending;
+    const char* heard;
+  } kEndings[] = {{"er", "tɜ"}, {"en", "tən"}, {"e", "tə"}};
+  for (int day = 1; day <= 31; ++day) {
+    std::string stem = spoken::GermanOrdinal(day);  // "...ter"
+    stem.resize(stem.size() - 2);
+    for (const auto& e : kEndings) {
+      const std::string heard = listener.Hear(stem + e.ending);
+      EXPECT_TRUE(heard.ends_with(e.heard)) << stem << e.ending << ": " << heard;
+      EXPECT_EQ(heard.find("ˌeː"), std::string::npos) << stem << e.ending << ": " << heard;
+    }
+  }
+}
+
+// Every hour of the day before "heures", with the liaison a French speaker
+// makes.
+TEST(Listening, FrenchHoursBeforeHeures) {
+  const char* const kHeard[24] = {
+      "zeʁˈo ˈœʁ", "yn ˈœʁ",        "dˈøz ˈœʁ",     "tʁwˈaz ˈœʁ",     "kˈatʁ ˈœʁ",
+      "sˈɛ̃k ˈœʁ",  "sˈiz ˈœʁ",      "sˈɛt ˈœʁ",     "yˈit ˈœʁ",       "nˈœv ˈœʁ",
+      "dˈiz ˈœʁ",  "ˈɔ̃z ˈœʁ",       "dˈuz ˈœʁ",     "tʁˈɛz ˈœʁ",      "katˈɔʁz ˈœʁ",
+      "kˈɛ̃z ˈœʁ",  "sˈɛz ˈœʁ",      "dˈisˈɛt ˈœʁ",  "dˈizyˈit ˈœʁ",   "dˈiznˈœv ˈœʁ",
+      "vˈɛ̃t ˈœʁ",  "vˈɛ̃t e yn ˈœʁ", "vˈɛ̃tdˈøz ˈœʁ", "vˈɛ̃ttʁwˈaz ˈœʁ",
+  };
+  Listener listener("French (France)");
+  for (int hour = 0; hour < 24; ++hour) {
+    const std::string words =
+        spoken::FrenchCardinal(hour, {}, true) + (hour > 1 ? " heures" : " heure");
+    EXPECT_EQ(listener.Hear(words), kHeard[hour]) << words;
+  }
+}
+
+}  // namespace
+}  // namespace quenvik::engines
