@@ -112,19 +112,6 @@ std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
   return said;
 }
 
-Said TypedDate(std::size_t begin, std::size_t end, int year_or_zero, int month, int day,
-               bool month_first, bool month_named) {
-  Said said;
-  said.kind = Said::Kind::kDate;
-  said.begin = begin;
-  said.end = end;
-  said.date = {year_or_zero, month, day, year_or_zero > 0};
-  said.typed = true;
-  said.month_first = month_first;
-  said.month_named = month_named;
-  return said;
-}
-
 bool IsDateSeparator(char c, const dates::RegionalSettings& rs) {
   return c == '/' || c == '-' || (rs.date_separator.size() == 1 && c == rs.date_separator[0]);
 }

@@ -52,16 +52,6 @@ std::string Count(int n, FrenchNumbers numbers, std::string_view word) {
   return FrenchCardinal(n, numbers, true) + " " + std::string(word) + (n > 1 ? "s" : "");
 }
 
-Said TypedDate(std::size_t begin, std::size_t end, int year_or_zero, int month, int day) {
-  Said said;
-  said.kind = Said::Kind::kDate;
-  said.begin = begin;
-  said.end = end;
-  said.date = {year_or_zero, month, day, year_or_zero > 0};
-  said.typed = true;
-  return said;
-}
-
 bool IsChar(std::string_view s, std::size_t i, char c) {
   return scan::At(s, i, [c](char b) { return b == c; });
 }

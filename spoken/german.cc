@@ -102,16 +102,6 @@ std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::si
   return std::nullopt;
 }
 
-Said TypedDate(std::size_t begin, std::size_t end, int year_or_zero, int month, int day) {
-  Said said;
-  said.kind = Said::Kind::kDate;
-  said.begin = begin;
-  said.end = end;
-  said.date = {year_or_zero, month, day, year_or_zero > 0};
-  said.typed = true;
-  return said;
-}
-
 // 15:05, 15:05:20, and 9.30 before "Uhr".
 std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
   const Number h = ReadNumber(s, i, 2);

@@ -45,4 +45,18 @@ struct Said {
   bool ends_in_digits = false;
 };
 
+// A date typed at [begin, end); a year of 0 means none was written.
+inline Said TypedDate(std::size_t begin, std::size_t end, int year_or_zero, int month, int day,
+                      bool month_first = false, bool month_named = false) {
+  Said said;
+  said.kind = Said::Kind::kDate;
+  said.begin = begin;
+  said.end = end;
+  said.date = {year_or_zero, month, day, year_or_zero > 0};
+  said.typed = true;
+  said.month_first = month_first;
+  said.month_named = month_named;
+  return said;
+}
+
 }  // namespace quenvik::spoken
