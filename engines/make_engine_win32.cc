@@ -12,7 +12,15 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string&,
     case OutputKind::kDevice:
       return [sound] { return MakeSapiEngine(sound); };
     case OutputKind::kText:
-      return [] { return MakeTextEngine(); };
+      // The sentence as written, in the language of the voice that would
+      // speak it; without a voice, in the built-in language.
+      return []() -> std::unique_ptr<VoiceEngine> {
+        try {
+          return MakeSentenceEngine(MakeSapiEngine());
+        } catch (const EngineError&) {
+          return MakeTextEngine();
+        }
+      };
     case OutputKind::kWords:
       return [] { return MakeWordsEngine(MakeSapiEngine()); };
     case OutputKind::kIpa:

@@ -145,10 +145,7 @@ int main() {
             ? quenvik::engines::ParseSoundSettings(volume.c_str(), rate.c_str(), warnings)
             : quenvik::engines::SoundSettings{};
     for (const std::string& line : warnings) Report(line);
-    // Text output has no voices to choose from.
-    const std::string voice = output.kind == quenvik::engines::OutputKind::kText
-                                  ? std::string()
-                                  : Environment(L"QUENVIK_VOICE");
+    const std::string voice = Environment(L"QUENVIK_VOICE");
     const quenvik::modMain::Platform platform{
         clock, settings, quenvik::engines::MakeEngineFactory(output, {}, sound), voice, Report};
     status = quenvik::modMain::Main(argument_text, platform);

@@ -96,7 +96,7 @@ out=$(od -An -c "$work/out.txt" | tr -s ' ')
 expect 'text output to a file: the line and CR LF' ' M o n d a y \r \n' 0
 QUENVIK_VOICE=nobody run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
 out="$out|$(errors)"
-expect 'text output has no voices: QUENVIK_VOICE is not looked at' 'Monday|' 0
+expect 'text output: a voice list that cannot be read is no line' 'Monday|' 0
 
 run "$work/en" en_US.UTF-8 "$exe --help"
 usage=$out
@@ -201,6 +201,15 @@ Speak flags=16 voice=4 text=<3 you" 0
       printf 'Item %d\nGetDescription %d locale=0\n' "$i" "$i"
       [ "$i" = 2 ] || printf 'GetAttribute %d Language\nget_Id %d\n' "$i" "$i"
     done)" 0
+  # Text output prints the built-in sentences in the language of the voice
+  # that would speak (the last Mark speaks French), and speaks nothing.
+  : >"$work/sapi.log"
+  QUENVIK_OUTPUT=text QUENVIK_VOICE=Mark run "$work/en" en_US.UTF-8 "$exe about"
+  expect 'text output: the about sentence in the language of the chosen voice' \
+    'Quenvik, version 2.0.0. Écrit par le projet Quenvik. Vous pouvez le transmettre librement.' 0
+  out=$(grep -c '^Speak' "$work/sapi.log" || true) status=0
+  expect 'text output: no Speak' 0 0
+
   # Words output: the voice is chosen as for speaking (the last Mark speaks
   # French), and its words are printed instead of spoken.
   : >"$work/sapi.log"
