@@ -7,6 +7,7 @@
 #include "engines/output.h"
 #include "engines/text_engine.h"
 #include "text/shown_text.h"
+#include "text/text_util.h"
 
 namespace quenvik::engines {
 
@@ -19,7 +20,7 @@ constexpr std::string_view kLatinAmerica[] = {"AR", "BO", "BR", "BZ", "CL", "CO"
 
 std::string Lower(std::string_view s) {
   std::string out;
-  for (char c : s) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (char c : s) out += text::AsciiLower(c);
   return out;
 }
 

@@ -60,12 +60,12 @@ class PulseSink final : public AudioSink {
       pa_stream_unref(stream_);
       stream_ = nullptr;
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sample_rate), 1};
-    stream_ = pa_stream_new(context_, "Speech", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sample_rate), 1};
+    stream_ = pa_stream_new(context_, "Speech", &format, nullptr);
     if (stream_ == nullptr) Failed();
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferUsec, &spec));
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferUsec, &format));
     attr.prebuf = static_cast<std::uint32_t>(-1);
     attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = static_cast<std::uint32_t>(-1);

@@ -314,23 +314,17 @@ std::string EnglishDate(const DateValue& d, EnglishOrder order, bool american) {
 
 void FindEnglish(std::string_view text, std::size_t from, std::size_t to,
                  const dates::RegionalSettings& settings, std::vector<Said>& found) {
-  const std::string_view s = text.substr(0, to);
-  for (std::size_t i = from; i < s.size();) {
-    std::optional<Said> said;
-    if (IsDigit(s[i]) && scan::NumberMayStart(s, i)) {
-      said = ClockTime(s, i);
-      if (!said) said = NumericDate(s, i, settings);
-      if (!said) said = DayMonth(s, i);
-    } else if (IsUpper(s[i]) && (i == 0 || !IsLetter(s[i - 1]))) {
-      said = MonthDay(s, i);
-    }
-    if (said) {
-      found.push_back(*said);
-      i = said->end;
-    } else {
-      ++i;
-    }
-  }
+  scan::FindSaid(text, from, to, found,
+                 [&](std::string_view s, std::size_t i) -> std::optional<Said> {
+                   if (IsDigit(s[i]) && scan::NumberMayStart(s, i)) {
+                     std::optional<Said> said = ClockTime(s, i);
+                     if (!said) said = NumericDate(s, i, settings);
+                     if (!said) said = DayMonth(s, i);
+                     return said;
+                   }
+                   if (IsUpper(s[i]) && (i == 0 || !IsLetter(s[i - 1]))) return MonthDay(s, i);
+                   return std::nullopt;
+                 });
 }
 
 }  // namespace quenvik::spoken

@@ -204,21 +204,14 @@ std::string FrenchDate(const DateValue& d, FrenchNumbers numbers) {
 }
 
 void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found) {
-  const std::string_view s = text.substr(0, to);
-  for (std::size_t i = from; i < s.size();) {
-    std::optional<Said> said;
-    if (scan::IsDigit(s[i]) && scan::NumberMayStart(s, i)) {
-      said = NumericDate(s, i);
-      if (!said) said = ClockTime(s, i);
-      if (!said) said = NamedDate(s, i);
-    }
-    if (said) {
-      found.push_back(*said);
-      i = said->end;
-    } else {
-      ++i;
-    }
-  }
+  scan::FindSaid(text, from, to, found,
+                 [&](std::string_view s, std::size_t i) -> std::optional<Said> {
+                   if (!scan::IsDigit(s[i]) || !scan::NumberMayStart(s, i)) return std::nullopt;
+                   std::optional<Said> said = NumericDate(s, i);
+                   if (!said) said = ClockTime(s, i);
+                   if (!said) said = NamedDate(s, i);
+                   return said;
+                 });
 }
 
 }  // namespace quenvik::spoken

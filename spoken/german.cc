@@ -281,21 +281,14 @@ std::string GermanDate(const DateValue& d, GermanEnding ending) {
 
 void FindGerman(std::string_view text, std::size_t from, std::size_t to,
                 const dates::RegionalSettings& settings, std::vector<Said>& found) {
-  const std::string_view s = text.substr(0, to);
-  for (std::size_t i = from; i < s.size();) {
-    std::optional<Said> said;
-    if (IsDigit(s[i]) && scan::NumberMayStart(s, i)) {
-      said = ClockTime(s, i);
-      if (!said) said = NumericDate(s, i);
-      if (!said) said = NamedDate(s, i, settings);
-    }
-    if (said) {
-      found.push_back(*said);
-      i = said->end;
-    } else {
-      ++i;
-    }
-  }
+  scan::FindSaid(text, from, to, found,
+                 [&](std::string_view s, std::size_t i) -> std::optional<Said> {
+                   if (!IsDigit(s[i]) || !scan::NumberMayStart(s, i)) return std::nullopt;
+                   std::optional<Said> said = ClockTime(s, i);
+                   if (!said) said = NumericDate(s, i);
+                   if (!said) said = NamedDate(s, i, settings);
+                   return said;
+                 });
 }
 
 }  // namespace quenvik::spoken

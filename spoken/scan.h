@@ -3,7 +3,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
+
+#include "spoken/values.h"
 
 namespace quenvik::spoken::scan {
 
@@ -88,6 +92,23 @@ inline bool WordAt(std::string_view s, std::size_t i, std::string_view word) {
     if (a != b) return false;
   }
   return !At(s, i + word.size(), IsWordByte);
+}
+
+// Every time or date in text[from, to): `read(s, i)` gives the one that
+// starts at i, if any, and the search goes on after it.
+template <class Read>
+void FindSaid(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found,
+              Read read) {
+  const std::string_view s = text.substr(0, to);
+  for (std::size_t i = from; i < s.size();) {
+    const std::optional<Said> said = read(s, i);
+    if (said) {
+      found.push_back(*said);
+      i = said->end;
+    } else {
+      ++i;
+    }
+  }
 }
 
 }  // namespace quenvik::spoken::scan
