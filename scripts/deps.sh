@@ -21,14 +21,15 @@ if [ "${QUENVIK_WITH_WINDOWS:-0}" = 1 ]; then
   packages+=(g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 python3 python3-pefile icoutils wine64)
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
 # Every locale Debian has, for the round trip of dates in every region.
 if [ "${QUENVIK_WITH_LOCALES:-0}" = 1 ]; then
   packages+=(locales-all)
 fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
 locales_missing=()
 if [ "${QUENVIK_WITH_LOCALES:-0}" = 1 ]; then
   for l in de_DE en_GB fr_FR en_US; do
