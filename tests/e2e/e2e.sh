@@ -16,6 +16,26 @@ expect_eq() {  # name actual expected
   if [ "$2" == "$3" ]; then ok; else bad "$1: got [$2], want [$3]"; fi
 }
 
+# What the cases below need from the machine. A case left out for want of a
+# tool, a voice or a locale would pass over nothing, so each missing piece is
+# a failure that names it.
+need() {  # need WHAT INSTALL-STEP: WHAT is a command that must succeed
+  eval "$1" >/dev/null 2>&1 || { bad "missing: $1 ($2)"; missing_needs=1; }
+}
+missing_needs=0
+need "command -v faketime" "install faketime: scripts/deps.sh"
+need "command -v espeak-ng" "install espeak-ng: scripts/deps.sh"
+need "espeak-ng --voices=en | grep -q ' en-us '" "install espeak-ng-data: scripts/deps.sh"
+need "id nobody" "the base-passwd user nobody"
+# Every region named in this file.
+for loc in $(grep -o '\b[a-z]\{2,3\}_[A-Z]\{2\}\b' "$0" | sort -u); do
+  need "locale -a | grep -qix '$loc.utf-\?8'" "install Debian's locales-all: scripts/deps.sh"
+done
+if [ $missing_needs = 1 ]; then
+  echo "$passed passed, $failed failed"
+  exit 1
+fi
+
 # Quenvik at 15:05 on Monday 20 January 2003, printing its sentence.
 at_moment() {
   env DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 TZ=UTC LC_ALL=C LANG=C \

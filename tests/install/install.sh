@@ -51,7 +51,10 @@ grep -q '^Exec=quenvik$' "$root/share/applications/quenvik.desktop" || bad "the 
 # it first needs one, found in ../lib/quenvik beside the program.
 [ -f "$root/lib/quenvik/libquenvik-cldr.so" ] || bad "not installed: lib/quenvik/libquenvik-cldr.so"
 long_date_check() {  # long_date_check PROGRAM WHERE
-  if ! locale -a 2>/dev/null | grep -i '^de_DE.utf-\?8$' >/dev/null; then return; fi
+  if ! locale -a 2>/dev/null | grep -i '^de_DE.utf-\?8$' >/dev/null; then
+    bad "no de_DE.UTF-8 locale: install Debian's locales-all (scripts/deps.sh)"
+    return
+  fi
   local got
   got=$(env -i PATH=/usr/bin:/bin LC_ALL=de_DE.UTF-8 QUENVIK_OUTPUT=text \
     "$1" cus "<dddddd>" "20.01.2003") || true
