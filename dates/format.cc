@@ -65,12 +65,13 @@ class Renderer {
   }
 
   void General(std::string& out, int depth) {
+    const bool four_digit_years = !rs_.general_date_years_as_short_date;
     if (v_.serial_day() == 0) {
       Pattern(out, rs_.long_time, depth + 1, true, true);
     } else if (v_.second_of_day() == 0) {
-      Pattern(out, rs_.short_date, depth + 1, true);
+      Pattern(out, rs_.short_date, depth + 1, four_digit_years);
     } else {
-      Pattern(out, rs_.short_date, depth + 1, true);
+      Pattern(out, rs_.short_date, depth + 1, four_digit_years);
       out += ' ';
       if (pieces_ != nullptr) pieces_->push_back({PieceKind::kText, 1});
       Pattern(out, rs_.long_time, depth + 1, true, true);

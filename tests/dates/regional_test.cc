@@ -65,6 +65,9 @@ TEST(Regional, BritishEnglish) {
   EXPECT_EQ(gb.order, DateOrder::kDayMonthYear);
   EXPECT_EQ(FormatDate(kMoment, "ddddd", gb), "20/01/03");
   EXPECT_EQ(FormatDate(kMoment, "c", gb), "20/01/2003 15:05:07");  // general date: 4-digit year
+  RegionalSettings as_windows = gb;  // Windows writes the year as the short date does
+  as_windows.general_date_years_as_short_date = true;
+  EXPECT_EQ(FormatDate(kMoment, "c", as_windows), "20/01/03 15:05:07");
   EXPECT_EQ(FormatDate(kMoment, "h:nn AMPM", gb), "3:05 pm");
   const std::chrono::year cy{2026};
   EXPECT_EQ(ParseDate("1/2/2003", gb, cy), DateTime::FromCivil(2003, 2, 1));
