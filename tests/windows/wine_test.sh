@@ -104,8 +104,16 @@ out=$(head -n 1 <<<"$usage")
 expect '--help: the usage' 'Usage: Quenvik.exe [COMMAND ["TEMPLATE" ["DATE"]]]' 0
 out=$(grep -c -e '--voices' -e QUENVIK_OUTPUT -e QUENVIK_VOICE -e 'Exit status' <<<"$usage")
 expect '--help names --voices, both variables and the exit statuses' 4 0
+out=$(awk 'length > 79' <<<"$usage")
+expect '--help: every line within 79 columns' '' 0
 run "$work/en" en_US.UTF-8 "$exe --version $(printf '\t')"
-expect '--version, blanks after it' 'Quenvik 2.0.0.0' 0
+expect '--version, blanks after it: the version as the about sentence says it' 'Quenvik 2.0.0' 0
+# Values as "set NAME=value && ..." leaves them in cmd, with a blank at the
+# end, and fixed words in any case.
+for value in 'text' 'TEXT' 'Text'; do
+  run "$work/en" en_US.UTF-8 "set QUENVIK_OUTPUT=$value && $exe cus \"<dddd>\" \"1/20/2003\""
+  expect "set QUENVIK_OUTPUT=$value && ...: the blank after it and its case do not count" Monday 0
+done
 run "$work/en" en_US.UTF-8 "$exe --Help"
 expect 'options are case-sensitive: --Help is an unknown command' \
   'The date and time cannot be spoken.' 1
@@ -173,7 +181,52 @@ if [ -n "$double" ]; then
   QUENVIK_VOICE=mark run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
   out="$(calls)|$(errors)"
   expect 'no exact match: nothing selected, the default voice speaks, one line on standard error' \
-    "$(echo create; listing; echo 'Speak flags=16 voice=4 text=Monday')|quenvik: QUENVIK_VOICE \"mark\" names no installed voice; the default voice speaks (quenvik --voices lists them)" 0
+    "$(echo create; listing; echo 'Speak flags=16 voice=4 text=Monday')|quenvik: QUENVIK_VOICE \"mark\" names no installed voice; the default voice speaks (Quenvik.exe --voices lists them)" 0
+
+  # A name with a blank after it, as cmd's "set ... && ..." leaves it, and a
+  # volume too: the voice is Anna, at half the volume.
+  : >"$work/sapi.log"
+  run "$work/en" en_US.UTF-8 \
+    "set QUENVIK_VOICE=Anna && set QUENVIK_VOLUME=50 && $exe cus \"<dddd>\" \"1/20/2003\""
+  out="$(calls)" 
+  expect 'set QUENVIK_VOICE=Anna && set QUENVIK_VOLUME=50 && ...: Anna speaks at 50' \
+    "$(printf 'create\nput_Volume 50\n'; listing; listing
+       printf 'Item 0\nputref_Voice 0\nSpeak flags=16 voice=0 text=Monday')" 0
+
+  # The line quotes the name with its controls escaped, as on Linux.
+  QUENVIK_VOICE=$'\u202eAnna\e' run "$work/en" en_US.UTF-8 \
+    "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
+  out=$(errors)
+  expect 'a name with a right-to-left mark and an escape: both escaped in the line' \
+    'quenvik: QUENVIK_VOICE "\u202eAnna\x1b" names no installed voice; the default voice speaks (Quenvik.exe --voices lists them)' 0
+
+  # The named voice cannot be selected, or the list cannot be read: the
+  # default voice speaks, and one line says so.
+  for mode in no-select no-list; do
+    : >"$work/sapi.log"
+    QUENVIK_SAPI_DOUBLE=$mode QUENVIK_VOICE=Mark run "$work/en" en_US.UTF-8 \
+      "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
+    out="$(calls | grep '^Speak')|$(errors)"
+    reason=$([ $mode = no-select ] && echo 'the voice cannot be selected' || echo 'no voice list')
+    expect "$mode: the default voice speaks, and one line says why" \
+      "Speak flags=16 voice=4 text=Monday|quenvik: QUENVIK_VOICE \"Mark\" cannot be used ($reason); the default voice speaks (Quenvik.exe --voices lists them)" 0
+  done
+
+  # A voice with an empty description does not take the place of Windows'
+  # default voice, in speaking and in the list.
+  : >"$work/sapi.log"
+  QUENVIK_SAPI_DOUBLE=unnamed run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\""
+  out=$(calls | grep '^Speak') status=0
+  expect 'a voice without a description: the default voice speaks' \
+    'Speak flags=16 voice=4 text=Monday' 0
+  QUENVIK_SAPI_DOUBLE=unnamed run "$work/en" en_US.UTF-8 "$exe --voices"
+  expect '--voices: the default voice marked, not the one without a description' \
+    "$(printf '\ten-us\nMark\tde-de\nMark\tfr-fr\nZira\ten-gb\tdefault')" 0
+  # No voice that can be read: a line and status 2.
+  QUENVIK_SAPI_DOUBLE=all-broken run "$work/en" en_US.UTF-8 "$exe --voices 2>$err_file"
+  out="$out|$(errors)"
+  expect '--voices with no usable voice: status 2 and the reason' \
+    '|quenvik: no usable voice is installed' 2
 
   # Every sentence is spoken as text (SVSFIsNotXML, 16), synchronously: the
   # failure sentence, the about sentence, and a template that looks like
@@ -225,7 +278,8 @@ Speak flags=16 voice=4 text=<3 you" 0
     'quenvik: QUENVIK_OUTPUT=ipa needs the espeak-ng voice; this build speaks through SAPI' 2
 
   # Volume and rate become the voice's Volume and Rate (half the speed is
-  # six of SAPI's steps down); bad values leave the voice's own.
+  # six of SAPI's steps down), 100 too; a bad value is said, and the default
+  # it names is set.
   while IFS='|' read -r volume rate calls; do
     : >"$work/sapi.log"
     QUENVIK_VOLUME=$volume QUENVIK_RATE=$rate run "$work/en" en_US.UTF-8 \
@@ -236,9 +290,14 @@ Speak flags=16 voice=4 text=<3 you" 0
   done <<'ROWS'
 50|50|put_Volume 50\nput_Rate -6\n
 0|400|put_Volume 0\nput_Rate 10\n
-100|25|put_Rate -10\n
-loud|fast|
+100|25|put_Volume 100\nput_Rate -10\n
+100|100|put_Volume 100\nput_Rate 0\n
+loud|fast|put_Volume 100\nput_Rate 0\n
 ROWS
+  QUENVIK_VOLUME=loud run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
+  out=$(errors)
+  expect 'a bad volume: the line names the value that is used' \
+    'quenvik: QUENVIK_VOLUME "loud" is not a whole number from 0 to 100; 100 is used' 0
 fi
 
 # No SpVoice class at all: the voice cannot be created; nothing is spoken or
