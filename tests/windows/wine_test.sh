@@ -38,6 +38,7 @@ run() {
   out=$(WINEPREFIX="$1" LANG="$2" timeout 60 wine64 cmd /c "$(windows_path "$work/run.bat")" \
     | tr -d '\r') || status=$?
   # With pipefail the status is the batch file's (124: timeout, a hang).
+  next_error_file
 }
 
 # run_console PREFIX LANG LINE CODEPAGE: as run, but in a console (a
@@ -62,9 +63,16 @@ run_closed() {
     >&- 2>/dev/null || status=$?
 }
 
-# The standard error of the next run goes to this file.
-err_file=$(windows_path "$work/err.txt")
-errors() { tr -d '\r' <"$work/err.txt"; }
+# The standard error of the next run goes to $err_file; errors prints what the
+# last run wrote there. Each run gets a file of its own: a process that Wine
+# starts for COM may still hold the last one open for a moment.
+err_count=0
+next_error_file() {
+  err_count=$((err_count + 1))
+  err_file=$(windows_path "$work/err$err_count.txt")
+}
+next_error_file
+errors() { tr -d '\r' <"$work/err$((err_count - 1)).txt" 2>/dev/null || true; }
 
 expect() {  # expect WHAT WANT_OUT WANT_STATUS
   if [ "$out" = "$2" ] && [ "$status" = "$3" ]; then
@@ -96,7 +104,8 @@ out=$(od -An -c "$work/out.txt" | tr -s ' ')
 expect 'text output to a file: the line and CR LF' ' M o n d a y \r \n' 0
 QUENVIK_VOICE=nobody run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
 out="$out|$(errors)"
-expect 'text output: a voice list that cannot be read is no line' 'Monday|' 0
+expect 'text output, a voice named but no voice list: the sentence and one line' \
+  'Monday|quenvik: QUENVIK_VOICE "nobody" cannot be used (no voice list); the default voice speaks (Quenvik.exe --voices lists them)' 0
 
 run "$work/en" en_US.UTF-8 "$exe --help"
 usage=$out
@@ -333,7 +342,10 @@ expect 'text output to a file: UTF-8, CR LF' 4dc3a4727a0d0a 0
 # reads them in the region's console code page (Wine's cmd has no UTF-8 one).
 echo "== wine64: dates read back in the regions of Windows"
 section_start=$(date +%s)
-round_trip() {  # round_trip LANG CODEPAGE
+# round_trip LANG CODEPAGE [N=WANT ...]: N counts the written dates from 0
+# (three for each form, in the order of `forms`); WANT replaces what is
+# read back there, where we read it otherwise by choice.
+round_trip() {
   local forms=(ddddd c dddddd ttttt)
   # 31 and 1, midnight, noon, a day and month that could swap, 15:05:07; no
   # Monday, as ky-KG's "дүйшөмбү" has letters that no console code page has.
@@ -350,6 +362,8 @@ round_trip() {  # round_trip LANG CODEPAGE
       esac
     done
   done
+  local change
+  for change in "${@:3}"; do want[${change%%=*}]=${change#*=}; done
   run "$work/en" "$1" "$(printf '%s\r\n@' "${lines[@]}")"
   mapfile -t written <<<"$out"
   local reads=()
@@ -375,7 +389,11 @@ round_trip hu_HU.UTF-8 CP852
 round_trip fi_FI.UTF-8 CP850
 round_trip zh_TW.UTF-8 CP950
 round_trip ru_RU.UTF-8 CP866
-round_trip ky_KG.UTF-8 CP866
+# ky-KG writes year-day-month with hyphens ("2003-07-05" for 7 May); a
+# four-digit year and a hyphen are year-month-day in every region wherever
+# that gives a date, so those read back as 5 July and 12 January.
+round_trip ky_KG.UTF-8 CP866 '1=2003-07-05 00:00:00' '2=2004-01-12 00:00:00' \
+  '4=2003-07-05 12:00:00' '5=2004-01-12 15:05:07'
 
 # Month names: the genitive written with a day, the nominative alone.
 month_forms() {  # month_forms LANG WANT
