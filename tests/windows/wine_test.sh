@@ -406,7 +406,37 @@ month_forms cs_CZ.UTF-8 'leden|20 ledna'
 month_forms el_GR.UTF-8 'Ιανουάριος|20 Ιανουαρίου'
 month_forms fi_FI.UTF-8 'tammikuu|20 tammikuuta'
 month_forms ca_ES.UTF-8 'gener|20 de gener'
+
+# Dates as people write them, read by each region's settings: a date that
+# can only be one date, ordinal marks, the long date without its weekday,
+# ISO with a T, and ISO in a year-day-month region.
+reads() {  # reads LANG CODEPAGE TEXT WANT
+  run "$work/en" "$1" "$exe cus \"<yyyy\-mm\-dd hh\:nn\:ss>\" \"$3\"" "$2"
+  expect "$1 reads \"$3\"" "$4" 0
+}
+reads de_AT.UTF-8 CP850 '24.12.2026' '2026-12-24 00:00:00'
+reads de_AT.UTF-8 CP850 '5. März 2026' '2026-03-05 00:00:00'
+reads fr_FR.UTF-8 CP850 '1er mars 2026' '2026-03-01 00:00:00'
+reads fr_CH.UTF-8 CP850 '1.2.2026 9:05' '2026-02-01 09:05:00'
+reads tr_TR.UTF-8 CP857 '01.01.2027' '2027-01-01 00:00:00'
+reads es_ES.UTF-8 CP850 '20 de enero de 2003' '2003-01-20 00:00:00'
+reads pt_PT.UTF-8 CP850 '20 de janeiro de 2003' '2003-01-20 00:00:00'
+reads ca_ES.UTF-8 CP850 '20 de gener de 2003' '2003-01-20 00:00:00'
+reads ru_RU.UTF-8 CP866 '20 января 2003 г.' '2003-01-20 00:00:00'
+reads en_US.UTF-8 ASCII '2003-01-20T15:05:07' '2003-01-20 15:05:07'
+reads ky_KG.UTF-8 CP866 '2010-07-04' '2010-07-04 00:00:00'
 echo "(regions: $(($(date +%s) - section_start)) s)"
+
+# The user's own short date: <c> writes the year as it has it, and quoted
+# angle brackets stay themselves. reg runs in the prefix's locale too: Wine
+# drops the user's settings when a program starts in another one.
+echo "== wine64, de_DE prefix: the user's own short date"
+for picture in "dd'>'MM'>'yy|20>01>03 15:05:07" "yy'<'MM'<'dd|03<01<20 15:05:07"; do
+  WINEPREFIX="$work/de" LANG=de_DE.UTF-8 wine64 reg add 'HKCU\Control Panel\International' \
+    /v sShortDate /d "${picture%|*}" /f >/dev/null 2>&1
+  run "$work/de" de_DE.UTF-8 "$exe cus \"<c>\" \"20.01.2003 15:05:07\""
+  expect "<c> with the short date ${picture%|*}" "${picture#*|}" 0
+done
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures wine run(s) failed"
