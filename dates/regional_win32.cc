@@ -46,6 +46,36 @@ std::string WrittenMonth(const wchar_t* locale, int month, bool with_day, bool a
   return name;
 }
 
+// Whether Windows writes the long date's month names in their form standing
+// alone, also beside the day: it does where the day comes after the month
+// ("yyyy MMMM d"). Read from what GetDateFormatEx writes for a month whose two
+// forms differ.
+bool LongDateMonthsAlone(const wchar_t* locale, const RegionalSettings& s) {
+  for (const bool abbreviated : {false, true}) {
+    const auto& with_day = abbreviated ? s.month_abbreviations : s.month_names;
+    const auto& alone = abbreviated ? s.standalone_month_abbreviations : s.standalone_month_names;
+    for (std::size_t i = 0; i < 12; ++i) {
+      if (alone[i].empty() || with_day[i].empty()) continue;  // one form only
+      SYSTEMTIME day{};
+      day.wYear = 2003;
+      day.wMonth = static_cast<WORD>(i + 1);
+      day.wDay = 15;
+      wchar_t buffer[256];
+      const int n = GetDateFormatEx(locale, DATE_LONGDATE, &day, nullptr, buffer, 256, nullptr);
+      if (n <= 1) return false;
+      const std::string written =
+          text::Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(n - 1)));
+      // The longer name first: one form may hold the other ("հունվարի").
+      const bool alone_longer = alone[i].size() > with_day[i].size();
+      const std::string& longer = alone_longer ? alone[i] : with_day[i];
+      const std::string& shorter = alone_longer ? with_day[i] : alone[i];
+      if (written.find(longer) != std::string::npos) return alone_longer;
+      if (written.find(shorter) != std::string::npos) return !alone_longer;
+    }
+  }
+  return false;
+}
+
 RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   if (GetLocaleInfoEx(locale, LOCALE_SSHORTDATE, nullptr, 0) <= 0) {
     return RegionalSettings::UsEnglish();
@@ -105,6 +135,7 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   s.time_clock = time.clock;
   s.one_letter_markers = time.one_letter_markers;
   s.long_date = long_date.pattern.empty() ? "dddd, mmmm d, yyyy" : long_date.pattern;
+  s.long_date_months_alone = LongDateMonthsAlone(locale, s);
   s.general_date_years_as_short_date = true;  // as Windows writes a date and time
   return s;
 }
