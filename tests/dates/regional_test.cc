@@ -154,5 +154,24 @@ TEST(Regional, MonthFormsAloneAndWithADay) {
   }
 }
 
+// Settings as Windows gives them where the long date puts its day after the
+// month (hy-AM "yyyy MMMM d, dddd"): the long date, and only it, writes the
+// month standing alone; a pattern of our own with a day keeps the other form.
+TEST(Regional, LongDateMonthsAlone) {
+  RegionalSettings rs = RegionalSettings::UsEnglish();
+  rs.month_names[0] = "januaris";
+  rs.standalone_month_names[0] = "januar";
+  rs.long_date = "yyyy mmmm d, dddd";
+  for (const bool alone : {false, true}) {
+    rs.long_date_months_alone = alone;
+    const std::string month = alone ? "januar" : "januaris";
+    EXPECT_EQ(FormatDate(kMoment, "dddddd", rs), "2003 " + month + " 20, Monday");
+    EXPECT_EQ(FormatDate(kMoment, "Long Date", rs), "2003 " + month + " 20, Monday");
+    EXPECT_EQ(FormatDate(kMoment, "ddddd, mmmm d", rs), "1/20/2003, januaris 20");
+    EXPECT_EQ(ParseDate("2003 " + month + " 20, Monday", rs, std::chrono::year{2026}),
+              DateTime::FromCivil(2003, 1, 20));
+  }
+}
+
 }  // namespace
 }  // namespace quenvik::dates
