@@ -6,11 +6,19 @@
 #
 #   wine_test.sh PROGRAM [SAPI_DOUBLE_DLL]   (with the double: the voice walk too)
 #
+# regions_check.exe beside PROGRAM compares, in every region Wine knows, our
+# date and time writing with GetDateFormatEx and GetTimeFormatEx.
+#
 # Wine rebuilds the command line of a program started with an argument list,
 # so each run goes through a batch file under `wine64 cmd /c`: the program then
 # gets its command line exactly as typed, and `exit /b` carries the status.
 set -euo pipefail
 program=$(realpath "$1")
+regions_check=$(dirname "$program")/regions_check.exe
+if [ ! -f "$regions_check" ]; then
+  echo "FAIL  $regions_check is missing (bash scripts/windows.sh builds it)"
+  exit 1
+fi
 double=${2:+$(realpath "$2")}
 export PATH="$PATH:/usr/lib/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work=$(mktemp -d)
@@ -317,6 +325,23 @@ run "$work/en" en_US.UTF-8 "$exe now \"<h:mm>\" 2>$err_file"
 out=$(errors)
 expect 'without the SAPI voice class: status 2, the reason on standard error' \
   'quenvik: no speech voice' 2
+
+# Our short date, long date, time and month forms beside Windows' own, in
+# every region, in one process. A difference passes only where it is a
+# documented choice (eras left out; 12-hour pictures without a marker on the
+# 24-hour clock); fewer than 500 regions fail too.
+echo "== wine64: our date writing beside Windows' own, in every region"
+status=0
+out=$(WINEPREFIX="$work/en" LANG=en_US.UTF-8 timeout 300 wine64 "$regions_check" 2>/dev/null \
+  | tr -d '\r') || status=$?
+echo "$out"
+compared=$(sed -n 's/^regions compared \([0-9]*\),.*/\1/p' <<<"$out")
+if [ "$status" != 0 ] || [ "${compared:-0}" -lt 500 ]; then
+  echo "FAIL  the comparison with Windows' own writing (status $status, ${compared:-no} regions)"
+  failures=$((failures + 1))
+else
+  echo "ok    our date writing matches Windows' own in $compared regions, but for documented choices"
+fi
 
 echo "== wine64, de_DE prefix: names from Windows"
 make_prefix "$work/de" de_DE.UTF-8
