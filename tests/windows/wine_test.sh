@@ -431,6 +431,11 @@ month_forms cs_CZ.UTF-8 'leden|20 ledna'
 month_forms el_GR.UTF-8 'Ιανουάριος|20 Ιανουαρίου'
 month_forms fi_FI.UTF-8 'tammikuu|20 tammikuuta'
 month_forms ca_ES.UTF-8 'gener|20 de gener'
+# hy-AM's long date puts the day after the month, and Windows writes the
+# month standing alone there; with the day first, the other form.
+run "$work/en" hy_AM.UTF-8 "$exe cus \"<dddddd>|<d mmmm>\" \"20.01.2003\""
+expect 'the long date of hy_AM: the month alone, as Windows writes it' \
+  '2003 թ. հունվար 20, երկուշաբթի|20 հունվարի' 0
 
 # Dates as people write them, read by each region's settings: a date that
 # can only be one date, ordinal marks, the long date without its weekday,
