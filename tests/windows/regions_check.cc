@@ -31,7 +31,6 @@ namespace {
 using quenvik::dates::DateTime;
 using quenvik::dates::RegionalSettings;
 using quenvik::text::Utf8FromWide;
-using quenvik::text::WideFromUtf8;
 
 constexpr int kFewestRegions = 500;
 
