@@ -44,15 +44,20 @@ class Renderer {
            std::vector<Piece>* pieces = nullptr)
       : v_(value), rs_(settings), rules_(rules), pieces_(pieces) {}
 
-  // `long_time`: the pattern is the region's long time, whose hours and
-  // markers follow the region's clock (RegionalSettings::time_clock).
+  // The region's own patterns follow its rules: the long time's hours and
+  // markers its clock (RegionalSettings::time_clock), the long date's month
+  // names its month form (RegionalSettings::long_date_months_alone).
+  enum class Own { kNone, kLongDate, kLongTime };
+
   void Pattern(std::string& out, std::string_view pattern, int depth, bool four_digit_years,
-               bool long_time = false) {
+               Own own = Own::kNone) {
     Tokens tokens = Tokenize(pattern);
+    const bool long_time = own == Own::kLongTime;
     const bool one_letter_markers = long_time && rs_.one_letter_markers;
     if (long_time && rs_.time_clock != HourClock::kByMarker) {
       tokens.twelve_hour = rs_.time_clock == HourClock::kTwelveHour;
     }
+    if (own == Own::kLongDate && rs_.long_date_months_alone) tokens.has_day = false;
     for (const Token& t : tokens.list) {
       const std::size_t start = out.size();
       Emit(out, t, tokens, depth, four_digit_years, one_letter_markers);
@@ -65,15 +70,16 @@ class Renderer {
   }
 
   void General(std::string& out, int depth) {
+    const bool four_digit_years = !rs_.general_date_years_as_short_date;
     if (v_.serial_day() == 0) {
-      Pattern(out, rs_.long_time, depth + 1, true, true);
+      Pattern(out, rs_.long_time, depth + 1, true, Own::kLongTime);
     } else if (v_.second_of_day() == 0) {
-      Pattern(out, rs_.short_date, depth + 1, true);
+      Pattern(out, rs_.short_date, depth + 1, four_digit_years);
     } else {
-      Pattern(out, rs_.short_date, depth + 1, true);
+      Pattern(out, rs_.short_date, depth + 1, four_digit_years);
       out += ' ';
       if (pieces_ != nullptr) pieces_->push_back({PieceKind::kText, 1});
-      Pattern(out, rs_.long_time, depth + 1, true, true);
+      Pattern(out, rs_.long_time, depth + 1, true, Own::kLongTime);
     }
   }
 
@@ -149,10 +155,11 @@ class Renderer {
         if (compound_ok) Pattern(out, rs_.short_date, depth + 1, four_digit_years);
         break;
       case Tok::kLongDate:
-        if (compound_ok) Pattern(out, LongDatePattern(rs_), depth + 1, four_digit_years);
+        if (compound_ok)
+          Pattern(out, LongDatePattern(rs_), depth + 1, four_digit_years, Own::kLongDate);
         break;
       case Tok::kLongTime:
-        if (compound_ok) Pattern(out, rs_.long_time, depth + 1, four_digit_years, true);
+        if (compound_ok) Pattern(out, rs_.long_time, depth + 1, four_digit_years, Own::kLongTime);
         break;
       case Tok::kGeneral:
         if (compound_ok) General(out, depth);
@@ -483,7 +490,7 @@ std::string Format(const DateTime& value, std::string_view pattern,
         renderer.General(out, 0);
         break;
       case 1:
-        renderer.Pattern(out, LongDatePattern(settings), 1, false);
+        renderer.Pattern(out, LongDatePattern(settings), 1, false, Renderer::Own::kLongDate);
         break;
       case 2:
         renderer.Pattern(out, "dd-mmm-yy", 1, false);
@@ -492,7 +499,7 @@ std::string Format(const DateTime& value, std::string_view pattern,
         renderer.Pattern(out, settings.short_date, 1, false);
         break;
       case 4:
-        renderer.Pattern(out, settings.long_time, 1, false, true);
+        renderer.Pattern(out, settings.long_time, 1, false, Renderer::Own::kLongTime);
         break;
       case 5:
         renderer.Pattern(out, "hh:nn AMPM", 1, false);

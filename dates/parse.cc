@@ -31,6 +31,7 @@ struct Lexeme {
   Item kind;
   std::int64_t value = 0;  // number, month 1..12, or 1 for PM
   bool dot = false;        // a time separator written as '.'
+  int digits = 0;          // of a number
 };
 
 enum class NameKind { kMonth, kWeekday, kAm, kPm };
@@ -78,7 +79,25 @@ std::vector<Name> NamesOf(const RegionalSettings& rs) {
   return names;
 }
 
-std::vector<Lexeme> Lex(std::string_view s, const RegionalSettings& rs) {
+// The length of an ordinal ending right after the number `v` ("1st", "2nd",
+// "20th", French "1er", "1re"), or 0.
+std::size_t OrdinalEnding(std::string_view rest, std::int64_t v) {
+  std::size_t n = 0;
+  while (n < rest.size() && IsAsciiLetter(rest[n])) ++n;
+  if (n != 2 || (n < rest.size() && IsWordByte(rest[n]))) return 0;
+  const std::string ending{Lower(rest[0]), Lower(rest[1])};
+  const std::int64_t last = v % 10, tens = v % 100 / 10;
+  const char* english = "th";
+  if (tens != 1 && last == 1) english = "st";
+  if (tens != 1 && last == 2) english = "nd";
+  if (tens != 1 && last == 3) english = "rd";
+  if (ending == english || (v == 1 && (ending == "er" || ending == "re"))) return n;
+  return 0;
+}
+
+// `final_point` tells whether the text ends in a point right after a number
+// ("24.12.", "20. 1. 2003."), which is left out of the lexemes.
+std::vector<Lexeme> Lex(std::string_view s, const RegionalSettings& rs, bool& final_point) {
   const std::vector<Name> names = NamesOf(rs);
   const std::string_view regional_separator = rs.date_separator;
   const bool dot_is_date = regional_separator == ".";
@@ -99,12 +118,28 @@ std::vector<Lexeme> Lex(std::string_view s, const RegionalSettings& rs) {
     trailing_comma = false;
     if (IsDigit(c)) {
       std::int64_t v = 0;
+      int digits = 0;
       while (i < s.size() && IsDigit(s[i])) {
         v = v >= kHuge ? kHuge : v * 10 + (s[i] - '0');
+        digits = digits >= 99 ? 99 : digits + 1;
         ++i;
       }
-      out.push_back({Item::kNumber, v});
+      out.push_back({Item::kNumber, v, false, digits});
+      i += OrdinalEnding(s.substr(i), v);
       continue;
+    }
+    if (c == '.' && i > 0 && IsDigit(s[i - 1])) {
+      std::size_t j = i + 1;
+      while (j < s.size() && (s[j] == ' ' || s[j] == '\t')) ++j;
+      if (j == s.size()) {
+        final_point = true;
+        i = j;
+        continue;
+      }
+      if (IsWordByte(s[j])) {  // an ordinal point: "5. März"
+        i = j;
+        continue;
+      }
     }
     if (!regional_separator.empty() && regional_separator != " " &&
         s.substr(i).starts_with(regional_separator)) {
@@ -166,6 +201,7 @@ std::vector<Lexeme> Lex(std::string_view s, const RegionalSettings& rs) {
 
 struct Time {
   std::vector<std::int64_t> parts;
+  std::vector<int> digits;
   std::optional<std::int64_t> marker;  // 0 AM, 1 PM
   bool dotted = true;
 };
@@ -200,8 +236,19 @@ struct Order {
 };
 constexpr Order kMDY{2, 0, 1}, kYMD{0, 1, 2}, kYDM{0, 2, 1}, kDMY{2, 1, 0};
 
+// A group of dotted numbers that no clock shows ("24.12.2026").
+bool CanBeTime(const Time& t) {
+  for (const int n : t.digits) {
+    if (n > 2) return false;
+  }
+  const auto& p = t.parts;
+  return p[0] <= 23 && (p.size() < 2 || p[1] <= 59) && (p.size() < 3 || p[2] <= 59);
+}
+
+// `iso`: the text starts with a four-digit year and a hyphen, so year, month,
+// day is read first, and year, day, month only where that is no date.
 std::optional<std::chrono::year_month_day> ThreeFields(const std::vector<Field>& f,
-                                                       DateOrder region) {
+                                                       DateOrder region, bool iso) {
   std::vector<Order> orders;
   int name_at = -1;
   for (int k = 0; k < 3; ++k) {
@@ -213,6 +260,8 @@ std::optional<std::chrono::year_month_day> ThreeFields(const std::vector<Field>&
     orders = {kYMD, kDMY};
   } else if (name_at == 2) {
     orders = {kYDM};
+  } else if (iso) {
+    orders = {kYMD, kYDM};
   } else if (region == DateOrder::kDayMonthYear) {
     orders = {kDMY, kYMD, kYDM, kMDY};
   } else if (region == DateOrder::kYearMonthDay) {
@@ -250,14 +299,12 @@ std::optional<std::chrono::year_month_day> TwoFields(const std::vector<Field>& f
   return MakeDate(b, a, 1);
 }
 
-}  // namespace
-
-DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
-                   std::chrono::year current_year) {
-  // The region's own forms first: a text that could be read two ways is read
-  // the region's way.
-  if (const std::optional<DateTime> own = ReadRegionalForms(text, settings)) return *own;
-  const std::vector<Lexeme> lex = Lex(text, settings);
+// Any form: dates in any order that gives a real day (the region's first),
+// times with either separator, names, markers.
+DateTime ReadAnyForm(std::string_view text, const RegionalSettings& settings,
+                     std::chrono::year current_year, bool iso) {
+  bool final_point = false;
+  const std::vector<Lexeme> lex = Lex(text, settings, final_point);
   if (lex.empty()) Reject("empty");
   if (lex.front().kind == Item::kDateSeparator || lex.front().kind == Item::kTimeSeparator ||
       lex.back().kind == Item::kDateSeparator || lex.back().kind == Item::kTimeSeparator) {
@@ -270,6 +317,7 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
   int separators = 0;
   bool date_before_time = false, date_after_time = false;
   bool last_was_separator = false;
+  bool ends_in_time = false;
   std::optional<std::int64_t> marker_before;  // "PM 3:05", as some regions write it
   for (std::size_t i = 0; i < lex.size();) {
     const Lexeme& l = lex[i];
@@ -279,20 +327,40 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
       ++i;
       continue;
     }
-    const bool timed =
-        l.kind == Item::kNumber && i + 1 < lex.size() &&
-        (lex[i + 1].kind == Item::kTimeSeparator || lex[i + 1].kind == Item::kMarker);
+    // A marker that stands before a time belongs to that time, not to the
+    // number before it: "2003-01-20 PM 3:05".
+    const bool marks_next_time = i + 3 < lex.size() && lex[i + 2].kind == Item::kNumber &&
+                                 lex[i + 3].kind == Item::kTimeSeparator;
+    const bool timed = l.kind == Item::kNumber && i + 1 < lex.size() &&
+                       (lex[i + 1].kind == Item::kTimeSeparator ||
+                        (lex[i + 1].kind == Item::kMarker && !marks_next_time));
     if (timed) {
-      if (time || last_was_separator) Reject("time in the wrong place");
+      if (last_was_separator) Reject("time in the wrong place");
       Time t;
       t.parts.push_back(l.value);
+      t.digits.push_back(l.digits);
       std::size_t j = i + 1;
       while (j + 1 < lex.size() && lex[j].kind == Item::kTimeSeparator &&
              lex[j + 1].kind == Item::kNumber) {
         t.dotted = t.dotted && lex[j].dot;
         t.parts.push_back(lex[j + 1].value);
+        t.digits.push_back(lex[j + 1].digits);
         j += 2;
       }
+      // Numbers joined by points that no clock shows, or that end the text
+      // with a point, are a date: "24.12.2026", "1.2.2026 9:05", "24.12.".
+      const bool point_date =
+          t.dotted && t.parts.size() >= 2 && t.parts.size() <= 3 && !marker_before &&
+          (j == lex.size() || lex[j].kind != Item::kMarker) &&
+          ((t.parts.size() == 3 && !CanBeTime(t)) || (j == lex.size() && final_point));
+      if (point_date) {
+        if (time) date_after_time = true;
+        for (const std::int64_t part : t.parts) fields.push_back({part, false});
+        separators += static_cast<int>(t.parts.size()) - 1;
+        i = j;
+        continue;
+      }
+      if (time) Reject("two times");
       if (t.parts.size() > 3) Reject("too many time parts");
       if (j < lex.size() && lex[j].kind == Item::kTimeSeparator) Reject("stray time separator");
       if (j < lex.size() && lex[j].kind == Item::kMarker) {
@@ -306,6 +374,7 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
       if (t.parts.size() == 1 && !t.marker) Reject("hour without minutes or marker");
       time = t;
       date_before_time = !fields.empty();
+      ends_in_time = j == lex.size();
       i = j;
       continue;
     }
@@ -331,6 +400,7 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
     ++i;
   }
   if (date_before_time && date_after_time) Reject("time between date fields");
+  if (final_point && ends_in_time) Reject("point after a time");
   if (separators > 2) Reject("too many date separators");
 
   int month_names = 0;
@@ -344,7 +414,7 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
   } else if (fields.size() == 2) {
     ymd = TwoFields(fields, settings.order, current_year);
   } else if (fields.size() == 3) {
-    ymd = ThreeFields(fields, settings.order);
+    ymd = ThreeFields(fields, settings.order, iso);
   } else {
     Reject(fields.size() == 1 ? "a number alone" : "too many date fields");
   }
@@ -371,6 +441,47 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
   return DateTime::FromCivil(y, static_cast<int>(static_cast<unsigned>(ymd->month())),
                              static_cast<int>(static_cast<unsigned>(ymd->day())), hour, minute,
                              second);
+}
+
+// A four-digit year, then a hyphen: "2003-01-20", "2003-01-20T15:05:07".
+bool IsIsoDate(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  for (std::size_t k = 0; k < 4; ++k, ++i) {
+    if (i >= text.size() || !IsDigit(text[i])) return false;
+  }
+  return i < text.size() && text[i] == '-';
+}
+
+}  // namespace
+
+DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
+                   std::chrono::year current_year) {
+  if (IsIsoDate(text)) {
+    // Year, month, day, whatever the region's order; the time after a blank
+    // or a "T", in any form the region reads.
+    std::string iso(text);
+    for (std::size_t i = 1; i + 1 < iso.size(); ++i) {
+      if ((iso[i] == 'T' || iso[i] == 't') && IsDigit(iso[i - 1]) && IsDigit(iso[i + 1])) {
+        iso[i] = ' ';
+        break;
+      }
+    }
+    RegionalSettings iso_settings = settings;
+    iso_settings.short_date = "yyyy-mm-dd";
+    if (const std::optional<DateTime> own = ReadRegionalForms(iso, iso_settings)) return *own;
+    try {
+      return ReadAnyForm(iso, settings, current_year, true);
+    } catch (const DateError&) {
+      // "2003-20-01" in a year-day-month region's own form
+      if (const std::optional<DateTime> own = ReadRegionalForms(iso, settings)) return *own;
+      throw;
+    }
+  }
+  // The region's own forms first: a text that could be read two ways is read
+  // the region's way.
+  if (const std::optional<DateTime> own = ReadRegionalForms(text, settings)) return *own;
+  return ReadAnyForm(text, settings, current_year, false);
 }
 
 }  // namespace quenvik::dates

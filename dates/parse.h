@@ -11,9 +11,16 @@ namespace quenvik::dates {
 
 // Reads a date, a time, or both, the way a person in the given region writes
 // them: "1/20/2003", "2003-01-20", "Jan 20, 2003", "20 January 2003",
-// "3:05 PM", "15.05", "1/20/2003 3:05:07 pm". Three numbers are tried as
-// month/day/year (or the region's own order first), then year/month/day,
-// year/day/month and day/month/year, taking the first real calendar date.
+// "3:05 PM", "15.05", "1/20/2003 3:05:07 pm", "24.12.2026", "5. März 2026",
+// "1er mars 2026", "January 1st, 2003". The region's own forms come first
+// (see ReadRegionalForms). Otherwise three numbers are tried in the region's
+// order, then year/month/day, year/day/month, day/month/year and
+// month/day/year, taking the first real calendar date, so a text that can
+// only be one date is read in every region. A four-digit year followed by a
+// hyphen is year/month/day in every region (year/day/month only where that
+// is no date), with the time after a blank or a "T". Numbers joined by points
+// are a date where no clock shows them ("24.12.2026") or where a point ends
+// the text ("24.12."), else a time ("15.05.07").
 // Years below 100 are read as 1930..2029. A date without a year is in
 // `current_year`; a time without a date is on 30 Dec 1899. Weekday names are
 // accepted and ignored.

@@ -1,5 +1,6 @@
 #include "dates/read_pattern.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -292,6 +293,68 @@ bool HasWord(std::string_view text) {
   return false;
 }
 
+bool IsWeekday(const Element& e) { return e.kind == Tok::kDayName || e.kind == Tok::kDayAbbr; }
+
+// The text of a literal run without its blanks and commas (",", "،", "，",
+// "、"): what stays of the join between a weekday and the date when the
+// weekday is left out ("., " after a day becomes ".").
+std::string WithoutBlanksAndCommas(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t length = 0;
+    if (IsBlankAt(s, i, length)) {
+      i += length;
+      continue;
+    }
+    length = text::Utf8Length(s, i);
+    const std::string_view c = s.substr(i, length);
+    if (c != "," && c != "\xd8\x8c" && c != "\xef\xbc\x8c" && c != "\xe3\x80\x81") out += c;
+    i += length;
+  }
+  return out;
+}
+
+// The long date as people write it without the weekday ("20 de enero de
+// 2003", "20 января 2003 г."): the weekday goes, and the text that joins it to
+// the date goes entirely or keeps what is no blank or comma.
+std::optional<DateTime> ReadWithoutWeekday(std::string_view text, const RegionalSettings& rs,
+                                           std::string_view long_date) {
+  std::vector<Element> form;
+  if (!Append(form, long_date, rs, false)) return std::nullopt;
+  std::size_t w = 0;
+  while (w < form.size() && !IsWeekday(form[w])) ++w;
+  if (w == form.size()) return std::nullopt;
+  // The join: the literals after the weekday when a field follows them, else
+  // those before it.
+  std::size_t from = w + 1, to = w + 1;
+  while (to < form.size() && form[to].kind == Tok::kLiteral) ++to;
+  if (to == form.size()) {
+    to = w;
+    from = w;
+    while (from > 0 && form[from - 1].kind == Tok::kLiteral) --from;
+  }
+  std::string join;
+  for (std::size_t k = from; k < to; ++k) join += form[k].text;
+  const std::string kept = WithoutBlanksAndCommas(join);
+  const std::size_t first = std::min(from, w), last = std::max(to, w + 1);
+  for (const bool keep : {false, true}) {
+    if (keep && (kept.empty() || kept == join)) continue;
+    std::vector<Element> shorter(form.begin(), form.begin() + static_cast<std::ptrdiff_t>(first));
+    if (keep) shorter.push_back({Tok::kLiteral, kept});
+    shorter.insert(shorter.end(), form.begin() + static_cast<std::ptrdiff_t>(last), form.end());
+    for (std::size_t k = 0; k < shorter.size();) {  // a second weekday, as in a few patterns
+      if (IsWeekday(shorter[k])) {
+        shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(k));
+      } else {
+        ++k;
+      }
+    }
+    if (shorter.empty()) continue;
+    if (auto v = Reader(text, rs, shorter).Read()) return v;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<DateTime> ReadRegionalForms(std::string_view text, const RegionalSettings& settings) {
@@ -309,7 +372,8 @@ std::optional<DateTime> ReadRegionalForms(std::string_view text, const RegionalS
   if (!HasWord(text)) return std::nullopt;
   const std::string long_date = LongDatePattern(settings);
   if (auto v = read(long_date, false)) return v;
-  return read(long_date, true);
+  if (auto v = read(long_date, true)) return v;
+  return ReadWithoutWeekday(text, settings, long_date);
 }
 
 }  // namespace quenvik::dates

@@ -11,9 +11,9 @@ namespace quenvik::dates {
 
 // `text` read as one of the region's own forms, tried in this order: the
 // general date (short date, a blank, long time), the short date, the long
-// time, and, when the text holds a word, the long date alone and with the long
-// time. Every field is read where the pattern has it, so the region's field
-// order holds (year-day-month too), and its literal words and separators
+// time, and, when the text holds a word, the long date alone, with the long
+// time, and without its weekday ("20 de enero de 2003"). Every field is read where the pattern has
+// it, so the region's field order holds (year-day-month too), and its literal words and separators
 // ("г.", "kl.", "년", a final ".") must stand where the pattern writes them.
 // Numbers may have fewer digits than written (a four-digit year at least
 // three), names any case and either month

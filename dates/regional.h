@@ -35,6 +35,12 @@ struct RegionalSettings {
   DateOrder order = DateOrder::kMonthDayYear;
   HourClock time_clock = HourClock::kByMarker;  // for long_time
   bool one_letter_markers = false;              // long_time writes "P" for "PM"
+  // The long date writes month names in their form standing alone, also
+  // beside its day (as Windows does where the day comes after the month).
+  bool long_date_months_alone = false;
+  // The general date <c> writes the year as short_date does (two digits for
+  // "yy"); otherwise always with four.
+  bool general_date_years_as_short_date = false;
   // The locale whose long date comes from the Unicode CLDR data (Linux, through
   // ICU), looked up only when a long date is written or read.
   std::string cldr_locale;

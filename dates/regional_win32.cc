@@ -10,15 +10,70 @@
 namespace quenvik::dates {
 namespace {
 
-// One locale item as UTF-8, without angle brackets: tag expansion relies on
-// no rendered text holding one of its own.
-std::string Item(const wchar_t* locale, LCTYPE type) {
+// One locale item as UTF-8. Names and separators lose their angle brackets:
+// tag expansion relies on no name holding one of its own. Pictures keep
+// them, quoted or not: they are the user's literal text.
+std::string Item(const wchar_t* locale, LCTYPE type, bool picture = false) {
   wchar_t buffer[256];
   const int n = GetLocaleInfoEx(locale, type, buffer, 256);
   if (n <= 1) return {};
   std::string item = text::Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(n - 1)));
-  std::erase_if(item, [](char c) { return c == '<' || c == '>'; });
+  if (!picture) std::erase_if(item, [](char c) { return c == '<' || c == '>'; });
   return item;
+}
+
+// A month name as GetDateFormatEx writes it: with a day ("d MMMM", the form
+// Windows puts beside a day, which is not always the genitive name the
+// locale data offers) or alone ("MMMM"). Empty when Windows writes no such
+// text.
+std::string WrittenMonth(const wchar_t* locale, int month, bool with_day, bool abbreviated) {
+  SYSTEMTIME day{};
+  day.wYear = 2003;
+  day.wMonth = static_cast<WORD>(month);
+  day.wDay = 15;
+  const wchar_t* picture =
+      with_day ? (abbreviated ? L"d MMM" : L"d MMMM") : (abbreviated ? L"MMM" : L"MMMM");
+  wchar_t buffer[256];
+  const int n = GetDateFormatEx(locale, 0, &day, picture, buffer, 256, nullptr);
+  if (n <= 1) return {};
+  std::wstring_view written(buffer, static_cast<std::size_t>(n - 1));
+  if (with_day) {
+    if (!written.starts_with(L"15 ")) return {};
+    written.remove_prefix(3);
+  }
+  std::string name = text::Utf8FromWide(written);
+  std::erase_if(name, [](char c) { return c == '<' || c == '>'; });
+  return name;
+}
+
+// Whether Windows writes the long date's month names in their form standing
+// alone, also beside the day: it does where the day comes after the month
+// ("yyyy MMMM d"). Read from what GetDateFormatEx writes for a month whose two
+// forms differ.
+bool LongDateMonthsAlone(const wchar_t* locale, const RegionalSettings& s) {
+  for (const bool abbreviated : {false, true}) {
+    const auto& with_day = abbreviated ? s.month_abbreviations : s.month_names;
+    const auto& alone = abbreviated ? s.standalone_month_abbreviations : s.standalone_month_names;
+    for (std::size_t i = 0; i < 12; ++i) {
+      if (alone[i].empty() || with_day[i].empty()) continue;  // one form only
+      SYSTEMTIME day{};
+      day.wYear = 2003;
+      day.wMonth = static_cast<WORD>(i + 1);
+      day.wDay = 15;
+      wchar_t buffer[256];
+      const int n = GetDateFormatEx(locale, DATE_LONGDATE, &day, nullptr, buffer, 256, nullptr);
+      if (n <= 1) return false;
+      const std::string written =
+          text::Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(n - 1)));
+      // The longer name first: one form may hold the other ("հունվարի").
+      const bool alone_longer = alone[i].size() > with_day[i].size();
+      const std::string& longer = alone_longer ? alone[i] : with_day[i];
+      const std::string& shorter = alone_longer ? with_day[i] : alone[i];
+      if (written.find(longer) != std::string::npos) return alone_longer;
+      if (written.find(shorter) != std::string::npos) return !alone_longer;
+    }
+  }
+  return false;
 }
 
 RegionalSettings FromWindowsLocale(const wchar_t* locale) {
@@ -32,19 +87,24 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
     s.day_names[i] = Item(locale, LOCALE_SDAYNAME1 + offset);
     s.day_abbreviations[i] = Item(locale, LOCALE_SABBREVDAYNAME1 + offset);
   }
-  // Windows' own rule: a month name written with a day takes the genitive
-  // form where the language has one; standing alone, the nominative.
+  // The month names as Windows writes them with a day and standing alone;
+  // failing that, the locale data's genitive and nominative names.
   for (std::size_t i = 0; i < 12; ++i) {
     const auto k = static_cast<LCTYPE>(i);
-    std::string alone = Item(locale, LOCALE_SMONTHNAME1 + k);
-    s.month_names[i] = Item(locale, (LOCALE_SMONTHNAME1 + k) | LOCALE_RETURN_GENITIVE_NAMES);
-    if (s.month_names[i].empty()) s.month_names[i] = alone;  // a system without them
-    if (alone != s.month_names[i]) s.standalone_month_names[i] = std::move(alone);
-    alone = Item(locale, LOCALE_SABBREVMONTHNAME1 + k);
-    s.month_abbreviations[i] =
-        Item(locale, (LOCALE_SABBREVMONTHNAME1 + k) | LOCALE_RETURN_GENITIVE_NAMES);
-    if (s.month_abbreviations[i].empty()) s.month_abbreviations[i] = alone;
-    if (alone != s.month_abbreviations[i]) s.standalone_month_abbreviations[i] = std::move(alone);
+    const int month = static_cast<int>(i) + 1;
+    for (const bool abbreviated : {false, true}) {
+      const LCTYPE item = (abbreviated ? LOCALE_SABBREVMONTHNAME1 : LOCALE_SMONTHNAME1) + k;
+      std::string alone = WrittenMonth(locale, month, false, abbreviated);
+      if (alone.empty()) alone = Item(locale, item);
+      std::string with_day = WrittenMonth(locale, month, true, abbreviated);
+      if (with_day.empty()) with_day = Item(locale, item | LOCALE_RETURN_GENITIVE_NAMES);
+      if (with_day.empty()) with_day = alone;
+      (abbreviated ? s.month_abbreviations : s.month_names)[i] = with_day;
+      if (alone != with_day) {
+        (abbreviated ? s.standalone_month_abbreviations : s.standalone_month_names)[i] =
+            std::move(alone);
+      }
+    }
   }
   s.am = Item(locale, LOCALE_S1159);
   s.pm = Item(locale, LOCALE_S2359);
@@ -54,14 +114,15 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   // another time: such a region's times are written on the 24-hour clock.
   const bool markers_usable = !s.am.empty() && !s.pm.empty() && s.am != s.pm;
   const ConvertedPicture date =
-      ConvertWindowsPicture(Item(locale, LOCALE_SSHORTDATE), s.date_separator, false);
+      ConvertWindowsPicture(Item(locale, LOCALE_SSHORTDATE, true), s.date_separator, false);
   const ConvertedPicture long_date =
-      ConvertWindowsPicture(Item(locale, LOCALE_SLONGDATE), "", false);
-  ConvertedPicture time = ConvertWindowsPicture(Item(locale, LOCALE_STIMEFORMAT), s.time_separator,
-                                                true, !markers_usable);
+      ConvertWindowsPicture(Item(locale, LOCALE_SLONGDATE, true), "", false);
+  const std::string time_picture = Item(locale, LOCALE_STIMEFORMAT, true);
+  ConvertedPicture time =
+      ConvertWindowsPicture(time_picture, s.time_separator, true, !markers_usable);
   if (time.clock == HourClock::kTwelveHour) {
     // "hh:mm:ss" without a marker: the same, on the 24-hour clock.
-    time = ConvertWindowsPicture(Item(locale, LOCALE_STIMEFORMAT), s.time_separator, true, true);
+    time = ConvertWindowsPicture(time_picture, s.time_separator, true, true);
   }
   if (s.date_separator.empty()) s.date_separator = "/";
   if (s.time_separator.empty()) s.time_separator = ":";
@@ -74,6 +135,8 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   s.time_clock = time.clock;
   s.one_letter_markers = time.one_letter_markers;
   s.long_date = long_date.pattern.empty() ? "dddd, mmmm d, yyyy" : long_date.pattern;
+  s.long_date_months_alone = LongDateMonthsAlone(locale, s);
+  s.general_date_years_as_short_date = true;  // as Windows writes a date and time
   return s;
 }
 

@@ -20,9 +20,10 @@ namespace {
 
 // A whole number from `lowest` to `highest`, written in plain decimal digits;
 // otherwise the default, and a line saying so.
-int Percent(const char* name, const char* value, int lowest, int highest, int fallback,
+int Percent(const char* name, const char* value, int lowest, int highest, int fallback, bool& given,
             std::vector<std::string>& warnings) {
   if (value == nullptr || *value == '\0') return fallback;
+  given = true;
   const std::string_view v = value;
   int n = 0;
   bool ok = v.size() <= 3;
@@ -42,8 +43,8 @@ int Percent(const char* name, const char* value, int lowest, int highest, int fa
 SoundSettings ParseSoundSettings(const char* volume, const char* rate,
                                  std::vector<std::string>& warnings) {
   SoundSettings s;
-  s.volume = Percent("QUENVIK_VOLUME", volume, 0, 100, s.volume, warnings);
-  s.rate = Percent("QUENVIK_RATE", rate, 25, 400, s.rate, warnings);
+  s.volume = Percent("QUENVIK_VOLUME", volume, 0, 100, s.volume, s.volume_given, warnings);
+  s.rate = Percent("QUENVIK_RATE", rate, 25, 400, s.rate, s.rate_given, warnings);
   return s;
 }
 

@@ -27,11 +27,15 @@ Output ParseOutput(const char* value);
 struct SoundSettings {
   int volume = 100;  // QUENVIK_VOLUME, 0 to 100
   int rate = 100;    // QUENVIK_RATE, 25 to 400
+  // Whether a value was given (a bad one too, whose default is then used):
+  // an engine whose voice has settings of its own changes only these.
+  bool volume_given = false;
+  bool rate_given = false;
 };
 
-// The settings from the variables' values (null when unset). A value that is
-// not a whole number in range leaves the default and adds one line to
-// `warnings` saying so.
+// The settings from the variables' values (null or empty when unset). A
+// value that is not a whole number in range gives the default and adds one
+// line to `warnings` saying so.
 SoundSettings ParseSoundSettings(const char* volume, const char* rate,
                                  std::vector<std::string>& warnings);
 

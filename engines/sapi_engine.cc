@@ -210,10 +210,11 @@ ComRef<ISpeechVoice> CreateVoice() {
 
 std::unique_ptr<VoiceEngine> MakeSapiEngine(const SoundSettings& sound) {
   ComRef<ISpeechVoice> voice = CreateVoice();
-  // Only what the user set is changed: otherwise the voice keeps the rate
-  // chosen in the system's speech settings. A voice that refuses still speaks.
-  if (sound.volume != SoundSettings{}.volume) voice->put_Volume(sound.volume);
-  if (sound.rate != SoundSettings{}.rate) voice->put_Rate(SapiRate(sound.rate));
+  // Only what the user set is changed, 100 too: otherwise the voice keeps the
+  // rate chosen in the system's speech settings. A voice that refuses still
+  // speaks.
+  if (sound.volume_given) voice->put_Volume(sound.volume);
+  if (sound.rate_given) voice->put_Rate(SapiRate(sound.rate));
   return std::make_unique<SapiEngine>(std::move(voice));
 }
 

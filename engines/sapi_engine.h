@@ -12,8 +12,8 @@ namespace quenvik::engines {
 // The Windows speech voice (SAPI 5 automation: SpVoice, ISpeechVoice) with the
 // system's default voice selected; throws EngineError when the voice cannot
 // be created. COM must be initialised on the calling thread for the whole
-// life of the engine. A volume or rate other than the default is set as the
-// voice's Volume and Rate.
+// life of the engine. A volume or rate that was given is set as the voice's
+// Volume and Rate; the others stay as the system's speech settings have them.
 std::unique_ptr<VoiceEngine> MakeSapiEngine(const SoundSettings& sound = {});
 
 // One installed voice as `Quenvik.exe --voices` shows it.

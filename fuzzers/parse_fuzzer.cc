@@ -35,11 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const dates::DateTime v =
           dates::ParseDate(fuzzing::Text(data, size), region, std::chrono::year{2026});
       // Whatever is read must be a value that writes and reads back the same:
-      // as year-month-day where the region reads that so (not in a
-      // year-day-month region), and in the region's own general and long date.
-      if (region.order != dates::DateOrder::kYearDayMonth) {
-        const std::string text = dates::FormatDate(v, "yyyy-mm-dd hh:nn:ss", region);
-        if (!(dates::ParseDate(text, region, std::chrono::year{2026}) == v)) __builtin_trap();
+      // as year-month-day with a blank or a T before the time (in every
+      // region, year-day-month too, where the year has four digits), and in
+      // the region's own general and long date.
+      if (v.year() >= 1000 || region.order != dates::DateOrder::kYearDayMonth) {
+        for (const char* iso : {"yyyy-mm-dd hh:nn:ss", "yyyy-mm-dd\\Thh:nn:ss"}) {
+          const std::string text = dates::FormatDate(v, iso, region);
+          if (!(dates::ParseDate(text, region, std::chrono::year{2026}) == v)) __builtin_trap();
+        }
       }
       const std::string general = dates::FormatDate(v, "c", region);
       if (!(dates::ParseDate(general, region, std::chrono::year{2026}) == v)) __builtin_trap();

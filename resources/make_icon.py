@@ -2,14 +2,18 @@
 """Turns resources/icon.txt into icon resources.
 
   make_icon.py icon.txt OUTDIR   writes OUTDIR/icon-<number>.bin (one RT_ICON
-                                 image each), OUTDIR/icon-group.bin (the
-                                 RT_GROUP_ICON directory) and OUTDIR/quenvik.ico
+                                 image each: the palette images drawn in
+                                 letters, then the 32-bit ones painted from
+                                 the shapes, 256x256 as PNG),
+                                 OUTDIR/icon-group.bin (the RT_GROUP_ICON
+                                 directory) and OUTDIR/quenvik.ico
   make_icon.py icon.txt --svg    prints the Linux icon, drawn from the
                                  16-colour 32x32 image
 """
 import os
 import struct
 import sys
+import zlib
 
 # The 16 colours of the standard Windows palette, in their usual order; the
 # letters name the ones the drawing uses.
@@ -24,13 +28,97 @@ def fail(message):
     sys.exit(f'make_icon.py: {message}')
 
 
+def read_shapes(path):
+    """([(number, size)] of the 32-bit images, [(rgba, [(x, y)])] to paint)."""
+    smooth, shapes = [], []
+    with open(path, encoding='ascii') as f:
+        for line in f:
+            words = line.split()
+            if words[:1] == ['smooth']:
+                width, height = words[2].split('x')
+                if width != height or not 1 <= int(width) <= 256:
+                    fail(f'{line.strip()}: square, at most 256')
+                smooth.append((int(words[1]), int(width)))
+            elif words[:1] == ['shape']:
+                corners = [tuple(float(v) for v in corner.split(',')) for corner in words[2:]]
+                if len(words[1]) != 8 or len(corners) < 3:
+                    fail(f'{line.strip()}: a colour RRGGBBAA and three corners or more')
+                shapes.append((int(words[1], 16), corners))
+    return smooth, shapes
+
+
+def paint(size, shapes, steps=16):
+    """RGBA rows of `size` pixels: the shapes (convex, in 32ths of the side)
+    painted over each other, each pixel covered in the share its area is."""
+    scale = size / 32
+    pixels = [[0.0, 0.0, 0.0, 0.0] for _ in range(size * size)]  # premultiplied
+    for rgba, corners in shapes:
+        points = [(x * scale, y * scale) for x, y in corners]
+        colour = [(rgba >> shift & 0xFF) / 255 for shift in (24, 16, 8, 0)]
+        cover = [0.0] * (size * size)
+        for row in range(size):
+            for step in range(steps):
+                y = row + (step + 0.5) / steps
+                xs = []
+                for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+                    if (y0 <= y < y1) or (y1 <= y < y0):
+                        xs.append(x0 + (y - y0) * (x1 - x0) / (y1 - y0))
+                if len(xs) < 2:
+                    continue
+                left, right = max(min(xs), 0.0), min(max(xs), float(size))
+                for x in range(int(left), min(int(right) + 1, size)):
+                    share = min(x + 1, right) - max(x, left)
+                    if share > 0:
+                        cover[row * size + x] += share / steps
+        for i, c in enumerate(cover):
+            alpha = colour[3] * min(c, 1.0)
+            if alpha <= 0:
+                continue
+            p = pixels[i]
+            for k in range(3):
+                p[k] = colour[k] * alpha + p[k] * (1 - alpha)
+            p[3] = alpha + p[3] * (1 - alpha)
+    rows = []
+    for y in range(size):
+        row = []
+        for p in pixels[y * size:(y + 1) * size]:
+            a = p[3]
+            rgb = [round(255 * p[k] / a) if a > 0 else 0 for k in range(3)]
+            row.append((*rgb, round(255 * a)))
+        rows.append(row)
+    return rows
+
+
+def png(rows):
+    """A PNG file of RGBA rows."""
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data
+                + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
+    size = len(rows)
+    raw = b''.join(b'\0' + bytes(v for pixel in row for v in pixel) for row in rows)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def bitmap32(rows):
+    """One RT_ICON image of 32-bit colour: BGRA rows bottom-up, then the mask
+    (set where a pixel is wholly transparent)."""
+    size = len(rows)
+    xor = b''.join(bytes(v for r, g, b, a in row for v in (b, g, r, a)) for row in reversed(rows))
+    mask = packed_rows([''.join('.' if a == 0 else 'K' for *_, a in row) for row in rows], 1,
+                       lambda c: 1 if c == '.' else 0)
+    header = struct.pack('<IiiHHIIiiII', 40, size, 2 * size, 1, 32, 0, len(xor) + len(mask),
+                         0, 0, 0, 0)
+    return header + xor + mask
+
+
 def read_images(path):
     """[(number, size, colours, rows)] in the order of the file."""
     images = []
     with open(path, encoding='ascii') as f:
         for line in f:
             line = line.rstrip('\n')
-            if not line or line.startswith('#'):
+            if not line or line.startswith('#') or line.split()[0] in ('smooth', 'shape'):
                 continue
             if line.startswith('image '):
                 _, number, size, colours = line.split()
@@ -87,17 +175,23 @@ def icon_image(size, colours, rows):
 
 
 def entry(size, colours, data):
-    bits = 1 if colours == 2 else 4
+    bits = {2: 1, 16: 4}.get(colours, 32)
     return struct.pack('<BBBBHHI', size % 256, size % 256, colours % 256, 0, 1, bits, len(data))
 
 
-def write_resources(images, outdir):
+def write_resources(images, smooth, shapes, outdir):
     os.makedirs(outdir, exist_ok=True)
     datas = [icon_image(size, colours, rows) for _, size, colours, rows in images]
-    group = struct.pack('<HHH', 0, 1, len(images))
-    ico = struct.pack('<HHH', 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for (number, size, colours, _), data in zip(images, datas):
+    for _, size in smooth:
+        rows = paint(size, shapes)
+        datas.append(png(rows) if size == 256 else bitmap32(rows))
+    # 32-bit images count no palette colours.
+    listed = [(number, size, colours) for number, size, colours, _ in images]
+    listed += [(number, size, 0) for number, size in smooth]
+    group = struct.pack('<HHH', 0, 1, len(listed))
+    ico = struct.pack('<HHH', 0, 1, len(listed))
+    offset = 6 + 16 * len(listed)
+    for (number, size, colours), data in zip(listed, datas):
         with open(os.path.join(outdir, f'icon-{number}.bin'), 'wb') as f:
             f.write(data)
         group += entry(size, colours, data) + struct.pack('<H', number)
@@ -137,7 +231,8 @@ def main():
     if sys.argv[2] == '--svg':
         sys.stdout.write(svg(images))
     else:
-        write_resources(images, sys.argv[2])
+        smooth, shapes = read_shapes(sys.argv[1])
+        write_resources(images, smooth, shapes, sys.argv[2])
 
 
 if __name__ == '__main__':

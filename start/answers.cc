@@ -1,5 +1,7 @@
 #include "start/answers.h"
 
+#include "text/shown_text.h"
+
 namespace quenvik::modMain {
 namespace {
 
@@ -21,18 +23,6 @@ std::string VoiceLine(std::string_view description, std::string_view language, b
   return line;
 }
 
-std::string ReportLine(std::string_view reason) {
-  std::string line = "quenvik: ";
-  AppendVisible(line, reason);
-  return line;
-}
-
-std::optional<std::size_t> UnnamedVoice(const std::vector<std::string>& descriptions,
-                                        std::optional<std::size_t> engine_default) {
-  for (std::size_t i = descriptions.size(); i > 0; --i) {
-    if (descriptions[i - 1].empty()) return i - 1;
-  }
-  return engine_default;
-}
+std::string ReportLine(std::string_view reason) { return "quenvik: " + text::EscapedLine(reason); }
 
 }  // namespace quenvik::modMain

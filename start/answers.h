@@ -18,14 +18,9 @@ namespace quenvik::modMain {
 std::string VoiceLine(std::string_view description, std::string_view language, bool is_default);
 
 // The line that says why nothing could be spoken (or that QUENVIK_VOICE
-// names no voice): "quenvik: " and the reason, control characters as '?'.
+// names no voice): "quenvik: " and the reason, with control characters,
+// bytes that are not UTF-8 and bidirectional controls as escapes (\x1b,
+// \u202e).
 std::string ReportLine(std::string_view reason);
-
-// The voice that speaks when QUENVIK_VOICE is unset, by its place among
-// `descriptions`: the voice walk selects every voice described by the empty
-// text, so the last such one; without one, the engine's own default (which
-// may be unknown).
-std::optional<std::size_t> UnnamedVoice(const std::vector<std::string>& descriptions,
-                                        std::optional<std::size_t> engine_default);
 
 }  // namespace quenvik::modMain

@@ -24,6 +24,7 @@
 #include "start/answers.h"
 #include "start/command_line.h"
 #include "start/run.h"
+#include "text/text_util.h"
 #include "text/wide_text_win32.h"
 
 namespace {
@@ -31,26 +32,33 @@ namespace {
 using quenvik::engines::Stream;
 using quenvik::engines::WriteLine;
 
+// Every line fits an 80-column console without wrapping (79 characters).
 constexpr std::string_view kUsage =
     "Usage: Quenvik.exe [COMMAND [\"TEMPLATE\" [\"DATE\"]]]\n"
-    "Speaks the date and time. The template and the date go between double quotes.\n"
+    "Speaks the date and time. The template and the date go between double\n"
+    "quotes.\n"
     "\n"
-    "  Quenvik.exe                                     the time now, in the default sentence\n"
-    "  Quenvik.exe now \"It's <h:mm am/pm>\"             the time now in your own sentence\n"
-    "  Quenvik.exe until \"<d> days to go\" \"12/25/2026\" a countdown to a date\n"
-    "  Quenvik.exe since \"<d> days since\" \"1/1/2000\"   the time since a date\n"
-    "  Quenvik.exe custom \"<dddd>\" \"1/20/2003\"         a date of your own in a sentence\n"
-    "  Quenvik.exe about                               name, version and credits\n"
-    "  Quenvik.exe --voices                            the installed voices\n"
+    "  Quenvik.exe                           the time now, in the default sentence\n"
+    "  Quenvik.exe now \"It's <h:mm am/pm>\"   the time now in your own sentence\n"
+    "  Quenvik.exe until \"<d> days\" \"12/25\"  a countdown to a date\n"
+    "  Quenvik.exe since \"<d> days\" \"1/1/2000\"\n"
+    "                                        the time since a date\n"
+    "  Quenvik.exe custom \"<dddd>\" \"1/20/2003\"\n"
+    "                                        a date of your own in a sentence\n"
+    "  Quenvik.exe about                     name, version and credits\n"
+    "  Quenvik.exe --voices                  the installed voices\n"
     "\n"
-    "QUENVIK_OUTPUT  device (default), text (the sentence as a line of text), or words\n"
+    "QUENVIK_OUTPUT  device (default), text (the sentence as a line), or words\n"
     "QUENVIK_VOLUME  0 to 100, percent of full volume (default: the system's)\n"
-    "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default: the system's)\n"
-    "QUENVIK_VOICE   the name of the voice to speak with, as Quenvik.exe --voices lists it\n"
+    "QUENVIK_RATE    25 to 400, percent of the voice's normal speed\n"
+    "                (default: the system's)\n"
+    "QUENVIK_VOICE   the voice to speak with, as Quenvik.exe --voices lists it\n"
     "QUENVIK_QUIET   HH:MM-HH:MM, hours in which nothing is spoken\n"
-    "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
+    "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could\n"
+    "be spoken.\n";
 
-// An environment variable as UTF-8; empty when unset.
+// An environment variable as UTF-8, without the blanks and tabs around it
+// (cmd keeps the blank of "set QUENVIK_OUTPUT=text && ..."); empty when unset.
 std::string Environment(const wchar_t* name) {
   std::wstring value(64, L'\0');
   for (;;) {
@@ -58,10 +66,24 @@ std::string Environment(const wchar_t* name) {
     if (n == 0) return {};
     if (n < value.size()) {
       value.resize(n);
-      return quenvik::text::Utf8FromWide(value);
+      const std::size_t first = value.find_first_not_of(L" \t");
+      if (first == std::wstring::npos) return {};
+      const std::size_t last = value.find_last_not_of(L" \t");
+      return quenvik::text::Utf8FromWide(std::wstring_view(value).substr(first, last - first + 1));
     }
     value.resize(n);  // n counts the terminating zero here
   }
+}
+
+// QUENVIK_OUTPUT with its fixed words in any case ("TEXT", "Wav:"); the
+// path after "wav:" stays as written.
+std::string OutputValue() {
+  const std::string value = Environment(L"QUENVIK_OUTPUT");
+  std::string lower = value;
+  for (char& c : lower) c = quenvik::text::AsciiLower(c);
+  if (lower == "device" || lower == "text" || lower == "words" || lower == "ipa") return lower;
+  if (lower.starts_with("wav:")) return "wav:" + value.substr(4);
+  return value;
 }
 
 // Each line of `text` in turn.
@@ -73,6 +95,18 @@ void WriteText(Stream stream, std::string_view text) {
   }
 }
 
+// No DLL is looked up in the program's folder or the current one: only in
+// Windows' own. Looked up by name, as Windows before 8 without its update
+// lacks the call.
+void LoadLibrariesFromSystemOnly() {
+  const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+  if (kernel == nullptr) return;
+  using SetDirectories = BOOL(WINAPI*)(DWORD);
+  const auto set = reinterpret_cast<SetDirectories>(
+      reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")));
+  if (set != nullptr) set(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 void Report(const std::string& reason) {
   WriteLine(Stream::kError, quenvik::modMain::ReportLine(reason));
 }
@@ -81,14 +115,15 @@ void Report(const std::string& reason) {
 int ListVoices() {
   try {
     const std::vector<quenvik::engines::SapiVoice> voices = quenvik::engines::ListSapiVoices();
-    std::vector<std::string> descriptions;
-    std::optional<std::size_t> sapi_default;
-    for (std::size_t i = 0; i < voices.size(); ++i) {
-      descriptions.push_back(voices[i].description);
-      if (voices[i].is_default && !sapi_default) sapi_default = i;
+    if (voices.empty()) {
+      Report("no usable voice is installed");
+      return quenvik::modMain::kNothingSpoken;
     }
-    const std::optional<std::size_t> speaks =
-        quenvik::modMain::UnnamedVoice(descriptions, sapi_default);
+    // Windows' default voice speaks when QUENVIK_VOICE is unset.
+    std::optional<std::size_t> speaks;
+    for (std::size_t i = 0; i < voices.size() && !speaks; ++i) {
+      if (voices[i].is_default) speaks = i;
+    }
     for (std::size_t i = 0; i < voices.size(); ++i) {
       if (!WriteLine(Stream::kOutput, quenvik::modMain::VoiceLine(voices[i].description,
                                                                   voices[i].language, speaks == i)))
@@ -104,6 +139,7 @@ int ListVoices() {
 }  // namespace
 
 int main() {
+  LoadLibrariesFromSystemOnly();
   // No "insert a disk", crash or missing-file box, whatever fails.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
   // Windows shows the busy cursor after a start from Explorer until a program
@@ -136,8 +172,7 @@ int main() {
     const quenvik::dates::SystemClock clock;
     const quenvik::dates::RegionalSettings settings =
         quenvik::dates::RegionalSettings::FromEnvironment();
-    const quenvik::engines::Output output =
-        quenvik::engines::ParseOutput(Environment(L"QUENVIK_OUTPUT").c_str());
+    const quenvik::engines::Output output = quenvik::engines::ParseOutput(OutputValue().c_str());
     // In quiet hours the voice stays silent; text and words are printed.
     if (output.kind == quenvik::engines::OutputKind::kDevice) {
       std::string warning;
@@ -159,8 +194,9 @@ int main() {
             : quenvik::engines::SoundSettings{};
     for (const std::string& line : warnings) Report(line);
     const std::string voice = Environment(L"QUENVIK_VOICE");
-    const quenvik::modMain::Platform platform{
+    quenvik::modMain::Platform platform{
         clock, settings, quenvik::engines::MakeEngineFactory(output, {}, sound), voice, Report};
+    platform.program = "Quenvik.exe";
     status = quenvik::modMain::Main(argument_text, platform);
   }
   if (SUCCEEDED(com)) CoUninitialize();

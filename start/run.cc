@@ -22,12 +22,15 @@ void Report(const Platform& platform, const MakeLine& make_line) noexcept {
 int Main(const std::string& argument_text, const Platform& platform) noexcept {
   modVoices::Voice voice;
   voice.InitVoice(platform.create_voice, platform.preferred_voice);
-  if (!platform.preferred_voice.empty() && !voice.PreferredSelected() &&
-      voice.LastFailure().empty()) {
+  if (!platform.preferred_voice.empty() && !voice.PreferredSelected() && voice.HasVoice()) {
+    // The voice list could not be read, or the named voice not selected: the
+    // default voice speaks, and that is said too.
     Report(platform, [&] {
+      const std::string& failure = voice.LastFailure();
       return "QUENVIK_VOICE " + text::Quoted(platform.preferred_voice) +
-             " names no installed voice; the default voice speaks "
-             "(quenvik --voices lists them)";
+             (failure.empty() ? std::string(" names no installed voice")
+                              : " cannot be used (" + failure + ")") +
+             "; the default voice speaks (" + platform.program + " --voices lists them)";
     });
   }
   int status = kNothingSpoken;

@@ -19,8 +19,11 @@ struct Platform {
   engines::EngineFactory create_voice;
   std::string preferred_voice;
   // Told, in one line each, why nothing could be spoken, and when
-  // `preferred_voice` names no installed voice. May be empty.
+  // `preferred_voice` names no installed voice or cannot be selected. May be
+  // empty.
   std::function<void(const std::string&)> report = {};
+  // The program as the user starts it, for the hint in those lines.
+  std::string program = "quenvik";
 };
 
 // Exit statuses.

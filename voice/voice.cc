@@ -13,7 +13,7 @@ void Voice::InitVoice(const engines::EngineFactory& create_voice,
     const std::vector<std::string> voices = mVoice->ListVoices();
     for (std::size_t i = 0; i < voices.size(); ++i) {
       mVoiceToken = voices[i];
-      if (*mVoiceToken == mVoiceName) {
+      if (!mVoiceName.empty() && *mVoiceToken == mVoiceName) {
         // The list is asked for again and the voice taken by its place in it.
         const std::vector<std::string> again = mVoice->ListVoices();
         if (i >= again.size()) return;

@@ -16,8 +16,10 @@ class Voice {
  public:
   // Creates the voice through `create_voice` and walks the installed voices:
   // each one whose description equals `preferred_name` exactly
-  // (case-sensitive) is selected, so the last match wins. A failure ends the
-  // walk quietly and keeps whatever was selected before it.
+  // (case-sensitive) is selected, so the last match wins. An empty name
+  // selects none (a voice without a description does not take the place of
+  // the system's default voice). A failure ends the walk quietly and keeps
+  // whatever was selected before it.
   void InitVoice(const engines::EngineFactory& create_voice,
                  const std::string& preferred_name) noexcept;
 
@@ -39,6 +41,8 @@ class Voice {
 
   // Whether the walk selected a voice by its description.
   bool PreferredSelected() const noexcept { return mSelected; }
+  // Whether there is a voice to speak with.
+  bool HasVoice() const noexcept { return mVoice != nullptr; }
 
  private:
   void Remember(const std::exception_ptr& failure) noexcept;

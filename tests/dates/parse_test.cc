@@ -1,6 +1,9 @@
 #include "dates/parse.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
+
+#include <string>
 
 #include "dates/date_time.h"
 #include "dates/failure.h"
@@ -82,6 +85,83 @@ TEST(Parse, RejectedForms) {
   }
 }
 
+// The forms people write in a few regions, read through the machine's own
+// locale data: a text that can only be one date is read in every region, and
+// the region's order decides only what is ambiguous.
+TEST(Parse, DatesAsPeopleWriteThemInTheirRegions) {
+  const struct {
+    const char* locale;
+    const char* text;
+    const char* expected;  // nullptr: no date
+  } kCases[] = {
+      {"de_AT", "24.12.2026", "2026-12-24 00:00:00"},
+      {"de_AT", "5.3.2026", "2026-03-05 00:00:00"},
+      {"de_AT", "5. M\xc3\xa4rz 2026", "2026-03-05 00:00:00"},
+      {"de_AT", "2026-03-05", "2026-03-05 00:00:00"},
+      {"de_AT", "Donnerstag, 5. M\xc3\xa4rz 2026", "2026-03-05 00:00:00"},
+      {"de_DE", "24.12.", "2026-12-24 00:00:00"},
+      {"de_DE", "20. 1. 2003.", "2003-01-20 00:00:00"},
+      {"fr_FR", "1er mars 2026", "2026-03-01 00:00:00"},
+      {"fr_FR", "01/03/2026", "2026-03-01 00:00:00"},
+      {"fr_CH", "1.2.2026 9:05", "2026-02-01 09:05:00"},
+      {"tr_TR", "01.01.2027", "2027-01-01 00:00:00"},
+      {"tr_TR", "13.01.2027 14:30", "2027-01-13 14:30:00"},
+      {"es_ES", "20 de enero de 2003", "2003-01-20 00:00:00"},
+      {"es_MX", "20 de enero de 2003", "2003-01-20 00:00:00"},
+      {"pt_PT", "20 de janeiro de 2003", "2003-01-20 00:00:00"},
+      {"pt_BR", "20 de janeiro de 2003", "2003-01-20 00:00:00"},
+      {"ca_ES", "20 de gener de 2003", "2003-01-20 00:00:00"},
+      {"ru_RU", "20 \xd1\x8f\xd0\xbd\xd0\xb2\xd0\xb0\xd1\x80\xd1\x8f 2003 \xd0\xb3.",
+       "2003-01-20 00:00:00"},
+      {"ja_JP",
+       "2003\xe5\xb9\xb4"
+       "1\xe6\x9c\x88"
+       "20\xe6\x97\xa5",
+       "2003-01-20 00:00:00"},
+      {"hu_HU", "2003. janu\xc3\xa1r 20.", "2003-01-20 00:00:00"},
+      // ISO, with a blank or a T, whatever the region's order
+      {"en_US", "2003-01-20T15:05:07", "2003-01-20 15:05:07"},
+      {"en_GB", "2010-07-04", "2010-07-04 00:00:00"},
+      {"de_DE", "2003-01-20T15:05", "2003-01-20 15:05:00"},
+      {"ko_KR", "2003-01-20 \xec\x98\xa4\xed\x9b\x84 3:05", "2003-01-20 15:05:00"},
+      // only one date
+      {"en_US", "24.12.2026", "2026-12-24 00:00:00"},
+      {"en_US", "13/1/2003", "2003-01-13 00:00:00"},
+      {"en_GB", "1/13/2003", "2003-01-13 00:00:00"},
+      {"en_US", "January 1st, 2003", "2003-01-01 00:00:00"},
+      {"en_US", "the 22nd", nullptr},
+      {"en_US", "January 2st, 2003", nullptr},
+      // ambiguous: the region's order
+      {"en_US", "02.01.2003", "2003-02-01 00:00:00"},
+      {"en_GB", "02.01.2003", "2003-01-02 00:00:00"},
+      {"en_US", "15.05.07", "1899-12-30 15:05:07"},  // a time, as the clock shows it
+      // no date
+      {"en_US", "2003-13-13", nullptr},
+      {"en_US", "24.12", nullptr},
+      {"en_US", "3:05.", nullptr},
+      {"en_US", "1.2.2026 PM", nullptr},
+      {"es_ES", "20 de enero de", nullptr},
+      {"en_US", "20 de enero de 2003", nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.locale) + " \"" + c.text + '"');
+    const std::string name = std::string(c.locale) + ".UTF-8";
+    locale_t installed = newlocale(LC_TIME_MASK, name.c_str(), locale_t{});
+    if (installed == locale_t{}) {
+      ADD_FAILURE() << name << " is not installed: install locales-all (scripts/deps.sh)";
+      continue;
+    }
+    freelocale(installed);
+    const RegionalSettings rs = RegionalSettings::FromLocale(name);
+    try {
+      const std::string got = ToIsoString(ParseDate(c.text, rs, std::chrono::year{2026}));
+      EXPECT_EQ(got, c.expected == nullptr ? "no date" : c.expected);
+    } catch (const DateError& e) {
+      EXPECT_EQ(c.expected, nullptr) << e.what();
+    }
+  }
+}
+
 TEST(Parse, FailureIsTheDateTextKind) {
   try {
     Read("hello");
@@ -135,8 +215,12 @@ TEST(Parse, RegionalFormsReadTheRegionsWay) {
        "2003-01-20 15:05:07"},
       {"kl. before a dotted time (nb)", "d/ mmm yyyy", "\\k\\l. hh:nn:ss", ". ", ".",
        DateOrder::kDayMonthYear, "20. jan. 2003 kl. 15.05.07", "2003-01-20 15:05:07"},
-      {"year-day-month (ky)", "yyyy/dd/mm", "hh:nn:ss", "-", ":", DateOrder::kYearDayMonth,
-       "2003-05-07", "2003-07-05 00:00:00"},
+      {"year-day-month (ky)", "yyyy/dd/mm", "hh:nn:ss", "/", ":", DateOrder::kYearDayMonth,
+       "2003/05/07", "2003-07-05 00:00:00"},
+      {"a four-digit year and a hyphen are year-month-day (ky)", "yyyy/dd/mm", "hh:nn:ss", "-", ":",
+       DateOrder::kYearDayMonth, "2010-07-04", "2010-07-04 00:00:00"},
+      {"year-day-month where year-month-day is no date (ky)", "yyyy/dd/mm", "hh:nn:ss", "-", ":",
+       DateOrder::kYearDayMonth, "2003-20-01 15:05:07", "2003-01-20 15:05:07"},
       {"year-day-month, not in the region's own form", "yyyy/dd/mm", "hh:nn:ss", "-", ":",
        DateOrder::kYearDayMonth, "2003 05 07", "2003-07-05 00:00:00"},
       {"marker before the time, any region", "m/d/yyyy", "h:nn:ss AMPM", "/", ":",

@@ -66,6 +66,9 @@ TEST(Regional, BritishEnglish) {
   EXPECT_EQ(gb.order, DateOrder::kDayMonthYear);
   EXPECT_EQ(FormatDate(kMoment, "ddddd", gb), "20/01/03");
   EXPECT_EQ(FormatDate(kMoment, "c", gb), "20/01/2003 15:05:07");  // general date: 4-digit year
+  RegionalSettings as_windows = gb;  // Windows writes the year as the short date does
+  as_windows.general_date_years_as_short_date = true;
+  EXPECT_EQ(FormatDate(kMoment, "c", as_windows), "20/01/03 15:05:07");
   EXPECT_EQ(FormatDate(kMoment, "h:nn AMPM", gb), "3:05 pm");
   const std::chrono::year cy{2026};
   EXPECT_EQ(ParseDate("1/2/2003", gb, cy), DateTime::FromCivil(2003, 2, 1));
@@ -149,6 +152,25 @@ TEST(Regional, MonthFormsAloneAndWithADay) {
     EXPECT_EQ(ParseDate(std::string("20 ") + c.alone + " 2003", rs, cy),
               DateTime::FromCivil(2003, 1, 20))
         << c.locale;
+  }
+}
+
+// Settings as Windows gives them where the long date puts its day after the
+// month (hy-AM "yyyy MMMM d, dddd"): the long date, and only it, writes the
+// month standing alone; a pattern of our own with a day keeps the other form.
+TEST(Regional, LongDateMonthsAlone) {
+  RegionalSettings rs = RegionalSettings::UsEnglish();
+  rs.month_names[0] = "januaris";
+  rs.standalone_month_names[0] = "januar";
+  rs.long_date = "yyyy mmmm d, dddd";
+  for (const bool alone : {false, true}) {
+    rs.long_date_months_alone = alone;
+    const std::string month = alone ? "januar" : "januaris";
+    EXPECT_EQ(FormatDate(kMoment, "dddddd", rs), "2003 " + month + " 20, Monday");
+    EXPECT_EQ(FormatDate(kMoment, "Long Date", rs), "2003 " + month + " 20, Monday");
+    EXPECT_EQ(FormatDate(kMoment, "ddddd, mmmm d", rs), "1/20/2003, januaris 20");
+    EXPECT_EQ(ParseDate("2003 " + month + " 20, Monday", rs, std::chrono::year{2026}),
+              DateTime::FromCivil(2003, 1, 20));
   }
 }
 

@@ -38,6 +38,8 @@ TEST(ConvertWindowsPicture, GivesOurPatternFieldOrderAndClock) {
        "d \\d\\e mmmm \\d\\e yyyy", "dmy"},
       {"'' is a quote, also inside quotes", "h 'o''clock' ''", "", true, false,
        "h \\o\\'\\c\\l\\o\\c\\k \\'", "", k12},
+      {"quoted angle brackets stay themselves", "d '<'MM'>' yyyy", "", false, false,
+       "d \\<mm\\> yyyy", "dmy"},
       {"unclosed quote runs to the end", "d 'MM", "", false, false, "d \\M\\M", "d"},
       {"era first, with its blank", "gg yyyy", "", false, false, "yyyy", "y"},
       {"era last, with its blank", "yyyy g", "", false, false, "yyyy", "y"},

@@ -102,7 +102,7 @@ expect_eq "voice on text output: standard error" "$(cat "$work/stderr")" ""
 expect_eq "voice on text output: its language" "$(cat "$work/stdout")" \
   "Quenvik, Version 2.0.0. Geschrieben vom Quenvik-Projekt. Sie dürfen es frei weitergeben."
 "$bin" --version >"$work/out"; expect_eq "--version status" $? 0
-expect_eq "--version" "$(cat "$work/out")" "Quenvik 2.0.0.0"
+expect_eq "--version" "$(cat "$work/out")" "Quenvik 2.0.0"
 "$bin" --help | grep -q "QUENVIK_OUTPUT"; expect_eq "--help" $? 0
 
 # --- WAV output equals espeak-ng's own file for the same words and voice ---

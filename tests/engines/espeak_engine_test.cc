@@ -52,6 +52,10 @@ TEST(Output, VolumeAndRateInRangeOrTheDefault) {
     EXPECT_EQ(s.volume, c.want_volume) << label;
     EXPECT_EQ(s.rate, c.want_rate) << label;
     EXPECT_EQ(warnings.size(), c.warnings) << label;
+    // Any value given, 100 and bad ones too, is set on a voice that has
+    // settings of its own.
+    EXPECT_EQ(s.volume_given, c.volume != nullptr && *c.volume != '\0') << label;
+    EXPECT_EQ(s.rate_given, c.rate != nullptr && *c.rate != '\0') << label;
   }
 }
 

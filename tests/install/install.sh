@@ -110,7 +110,7 @@ else
     exit 1
   fi
   version=$(env -i PATH=/usr/bin:/bin quenvik --version) || bad "quenvik --version failed"
-  [ "$version" = "Quenvik 2.0.0.0" ] || bad "quenvik --version: $version"
+  [ "$version" = "Quenvik 2.0.0" ] || bad "quenvik --version: $version"
   [ "$(command -v quenvik)" = /usr/bin/quenvik ] || bad "not /usr/bin/quenvik"
   long_date_check /usr/bin/quenvik "installed package"
   # A user manager needs a runtime folder to start from; --man=no: the units'

@@ -17,17 +17,14 @@ TEST(VoiceLine, ThreeFieldsOnOneLine) {
   EXPECT_EQ(VoiceLine("M\xc3\xa4rta", "sv-se", false), "M\xc3\xa4rta\tsv-se");
 }
 
+// Escaped as on every platform: nothing in a quoted value breaks the line,
+// moves the cursor or turns the text around.
 TEST(ReportLine, NamedAndOneLine) {
   EXPECT_EQ(ReportLine("no voice list"), "quenvik: no voice list");
-  EXPECT_EQ(ReportLine("QUENVIK_VOICE \"a\nb\""), "quenvik: QUENVIK_VOICE \"a?b\"");
-}
-
-TEST(UnnamedVoice, TheEngineDefaultUnlessAVoiceHasNoDescription) {
-  EXPECT_EQ(UnnamedVoice({"Anna", "Mark", "Zira"}, 2), 2u);
-  EXPECT_EQ(UnnamedVoice({"Anna", "Mark"}, std::nullopt), std::nullopt);
-  EXPECT_EQ(UnnamedVoice({}, std::nullopt), std::nullopt);
-  // The walk selects each voice whose description equals the empty name.
-  EXPECT_EQ(UnnamedVoice({"", "Mark", "", "Zira"}, 3), 2u);
+  EXPECT_EQ(ReportLine("QUENVIK_VOICE \"a\nb\x1b\""), "quenvik: QUENVIK_VOICE \"a\\x0ab\\x1b\"");
+  EXPECT_EQ(ReportLine("\"\xe2\x80\xae"
+                       "Anna\xff\""),
+            "quenvik: \"\\u202eAnna\\xff\"");
 }
 
 TEST(OptionOf, WholeWordsOnly) {

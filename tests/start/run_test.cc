@@ -87,6 +87,30 @@ TEST(Main, SaysWhyNothingWasSpokenAndWhenTheVoiceIsUnknown) {
   }
 }
 
+// A named voice that cannot be had for another reason than its name: the
+// default voice speaks, and one line says so, with the program as the user
+// starts it.
+TEST(Main, SaysWhenTheNamedVoiceCannotBeUsed) {
+  const dates::FixedClock clock(dates::DateTime::FromCivil(2003, 1, 20, 15, 5));
+  const dates::RegionalSettings us = dates::RegionalSettings::UsEnglish();
+  for (const bool list_fails : {true, false}) {
+    auto r = std::make_shared<testing::Recording>();
+    r->voices = {"Alto", "Bass"};
+    r->fail_on_list_call = list_fails ? 1 : 0;
+    r->fail_select = !list_fails;
+    std::vector<std::string> lines;
+    Platform platform{clock, us, testing::RecordingFactory(r), "Bass",
+                      [&](const std::string& line) { lines.push_back(line); }};
+    platform.program = "Quenvik.exe";
+    EXPECT_EQ(Main("", platform), kSpoken);
+    EXPECT_EQ(r->spoken.size(), 1u);
+    EXPECT_EQ(lines, std::vector<std::string>{"QUENVIK_VOICE \"Bass\" cannot be used (" +
+                                              std::string(list_fails ? "list" : "select") +
+                                              "); the default voice speaks (Quenvik.exe --voices "
+                                              "lists them)"});
+  }
+}
+
 // A clock that moves one second, minute and hour on every read.
 class RunawayClock final : public dates::Clock {
  public:

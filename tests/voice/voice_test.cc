@@ -29,7 +29,7 @@ TEST_F(VoiceTest, SelectionByDescription) {
   } kCases[] = {
       {{}, "", {}},                                // no voices: the default stays
       {{"Alto", "Bass"}, "", {}},                  // empty name, no empty description
-      {{"Alto", "", "Bass"}, "", {1}},             // an empty description matches it
+      {{"Alto", "", "Bass"}, "", {}},              // nor an empty description: the default stays
       {{"Alto", "Bass", "Alto"}, "Alto", {0, 2}},  // every match is taken: the last wins
       {{"Alto", "Bass"}, "alto", {}},              // exact case
       {{"Alto", "Bass"}, "Alt", {}},               // whole description

@@ -49,6 +49,10 @@ def main():
     kernel32 = imports.get('kernel32.dll', set())
     check({'AttachConsole', 'WriteConsoleW'} <= kernel32 and 'AllocConsole' not in kernel32,
           "writes to its parent's console, never opens one of its own")
+    with open(path, 'rb') as f:
+        names_call = b'SetDefaultDllDirectories\0' in f.read()
+    check({'GetModuleHandleW', 'GetProcAddress'} <= kernel32 and names_call,
+          'finds SetDefaultDllDirectories at start: later DLLs come from System32 only')
 
     # Stripped: no symbol table and no debugging sections (which more than
     # double the file), and one file well under the unstripped size (685 KiB).
@@ -75,7 +79,7 @@ def main():
             translations.append(var.entry.get(b'Translation'))
     check(list(tables) == ['040904B0'], 'one string table, 040904B0')
     strings = tables.get('040904B0', {})
-    short = f'{major}.{minor:02d}'
+    short = f'{major}.{minor}.{patch}'  # as --version and the about sentence give it
     expected = {'FileDescription': 'Speaks the time (SAPI required)', 'FileVersion': short,
                 'ProductVersion': short, 'ProductName': 'Quenvik', 'InternalName': 'Quenvik',
                 'OriginalFilename': 'Quenvik.exe'}
@@ -90,16 +94,24 @@ def main():
     check(translations == ['0x0409 0x04b0'], 'translation 0x0409/1200')
 
     # Icon group 1: images 30001-30003, 32x32 two-colour, 32x32 and 16x16
-    # 16-colour.
+    # 16-colour; then 30004-30007 in 32-bit colour: 256x256 (stored as PNG,
+    # 0 in the group's size bytes), 48x48, 32x32 and 16x16.
     group = wrestool('-x', '--raw', '--type=14', '--name=1', path)
     reserved, kind, count = struct.unpack_from('<HHH', group)
     entries = [struct.unpack_from('<BBBBHHIH', group, 6 + 14 * i) for i in range(count)]
     listed = [(e[7], e[0], e[1], e[5]) for e in entries]
-    check((reserved, kind) == (0, 1) and listed == [(30001, 32, 32, 1), (30002, 32, 32, 4),
-                                                      (30003, 16, 16, 4)],
-          f'icon group 1 lists 30001-30003 at 32x32x1, 32x32x4, 16x16x4: {listed}')
+    check((reserved, kind) == (0, 1) and listed == [
+        (30001, 32, 32, 1), (30002, 32, 32, 4), (30003, 16, 16, 4), (30004, 0, 0, 32),
+        (30005, 48, 48, 32), (30006, 32, 32, 32), (30007, 16, 16, 32)],
+          f'icon group 1 lists 30001-30007 at 32x32x1, 32x32x4, 16x16x4, '
+          f'256x256x32, 48x48x32, 32x32x32, 16x16x32: {listed}')
     for number, width, _, bits in listed:
         image = wrestool('-x', '--raw', '--type=3', f'--name={number}', path)
+        if width == 0:
+            png = image.startswith(b'\x89PNG\r\n\x1a\n') and image[12:16] == b'IHDR'
+            size = struct.unpack_from('>IIBB', image, 16) if png else None
+            check(size == (256, 256, 8, 6), f'icon image {number} is a 256x256 RGBA PNG')
+            continue
         header = struct.unpack_from('<IiiHH', image) if len(image) >= 16 else None
         check(header is not None and header[1:] == (width, 2 * width, 1, bits),
               f'icon image {number} is a {width}x{width} {1 << bits}-colour bitmap')
@@ -110,8 +122,11 @@ def main():
                                  text=True).stdout.split('\n')
         sizes = [re.search(r'--width=(\d+) --height=(\d+) --bit-depth=(\d+) --palette-size=(\d+)',
                            line).groups() for line in listing if line]
-        check(sizes == [('32', '32', '1', '2'), ('32', '32', '4', '16'), ('16', '16', '4', '16')],
-              f'icotool reads the group as 32x32/2, 32x32/16, 16x16/16 colours: {sizes}')
+        check(sizes == [('32', '32', '1', '2'), ('32', '32', '4', '16'), ('16', '16', '4', '16'),
+                        ('256', '256', '32', '0'), ('48', '48', '32', '0'), ('32', '32', '32', '0'),
+                        ('16', '16', '32', '0')],
+              f'icotool reads the group as 32x32/2, 32x32/16, 16x16/16 colours, '
+              f'256x256, 48x48, 32x32, 16x16 in 32-bit colour: {sizes}')
 
     manifest = wrestool('-x', '--raw', '--type=24', '--name=1', path).decode()
     check('level="asInvoker"' in manifest and manifest.count('<supportedOS ') >= 1,

@@ -3,7 +3,10 @@
 // voices: two of them described alike, one in the middle a broken
 // registration whose every read fails, and the last one the default. It
 // writes every call it receives, one line each, to the file that
-// QUENVIK_SAPI_LOG names.
+// QUENVIK_SAPI_LOG names. QUENVIK_SAPI_DOUBLE makes it misbehave: "no-list"
+// (the voice list cannot be read), "no-select" (no voice can be selected),
+// "all-broken" (every registration is broken), "unnamed" (the first voice has
+// an empty description).
 #include <windows.h>
 // windows.h first
 #include <sapi.h>
@@ -40,6 +43,18 @@ std::string Utf8(const wchar_t* text, std::size_t length) {
 }
 
 std::string Text(BSTR text) { return text == nullptr ? "(null)" : Utf8(text, SysStringLen(text)); }
+
+bool Mode(const char* mode) {
+  const char* value = std::getenv("QUENVIK_SAPI_DOUBLE");
+  return value != nullptr && std::string(value) == mode;
+}
+
+// The description of voice `index`; nullptr for a broken registration.
+const wchar_t* Description(LONG index) {
+  if (Mode("all-broken")) return nullptr;
+  if (Mode("unnamed") && index == 0) return L"";
+  return kVoices[index].description;
+}
 
 void Log(const std::string& line) {
   const char* path = std::getenv("QUENVIK_SAPI_LOG");
@@ -93,8 +108,8 @@ class Token final : public Object<ISpeechObjectToken> {
 
   HRESULT STDMETHODCALLTYPE GetDescription(LONG locale, BSTR* description) override {
     Log("GetDescription " + std::to_string(index_) + " locale=" + std::to_string(locale));
-    if (kVoices[index_].description == nullptr) return SPERR_NOT_FOUND;
-    *description = SysAllocString(kVoices[index_].description);
+    if (Description(index_) == nullptr) return SPERR_NOT_FOUND;
+    *description = SysAllocString(Description(index_));
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GetAttribute(BSTR name, BSTR* value) override {
@@ -105,7 +120,7 @@ class Token final : public Object<ISpeechObjectToken> {
   }
   HRESULT STDMETHODCALLTYPE get_Id(BSTR* id) override {
     Log("get_Id " + std::to_string(index_));
-    if (kVoices[index_].description == nullptr) return SPERR_NOT_FOUND;
+    if (Description(index_) == nullptr) return SPERR_NOT_FOUND;
     const std::wstring key =
         L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\Double" +
         std::to_wstring(index_);
@@ -166,13 +181,16 @@ class Voice final : public Object<ISpeechVoice> {
   HRESULT STDMETHODCALLTYPE GetVoices(BSTR required, BSTR optional,
                                       ISpeechObjectTokens** tokens) override {
     Log("GetVoices required='" + Text(required) + "' optional='" + Text(optional) + "'");
+    if (Mode("no-list")) return E_FAIL;
     *tokens = new Tokens;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE putref_Voice(ISpeechObjectToken* token) override {
     // Tokens come from this server only.
-    selected_ = static_cast<Token*>(token)->index();
-    Log("putref_Voice " + std::to_string(selected_));
+    const LONG index = static_cast<Token*>(token)->index();
+    Log("putref_Voice " + std::to_string(index));
+    if (Mode("no-select")) return E_FAIL;
+    selected_ = index;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_Voice(ISpeechObjectToken** token) override {

@@ -6,11 +6,19 @@
 #
 #   wine_test.sh PROGRAM [SAPI_DOUBLE_DLL]   (with the double: the voice walk too)
 #
+# regions_check.exe beside PROGRAM compares, in every region Wine knows, our
+# date and time writing with GetDateFormatEx and GetTimeFormatEx.
+#
 # Wine rebuilds the command line of a program started with an argument list,
 # so each run goes through a batch file under `wine64 cmd /c`: the program then
 # gets its command line exactly as typed, and `exit /b` carries the status.
 set -euo pipefail
 program=$(realpath "$1")
+regions_check=$(dirname "$program")/regions_check.exe
+if [ ! -f "$regions_check" ]; then
+  echo "FAIL  $regions_check is missing (bash scripts/windows.sh builds it)"
+  exit 1
+fi
 double=${2:+$(realpath "$2")}
 export PATH="$PATH:/usr/lib/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work=$(mktemp -d)
@@ -38,6 +46,7 @@ run() {
   out=$(WINEPREFIX="$1" LANG="$2" timeout 60 wine64 cmd /c "$(windows_path "$work/run.bat")" \
     | tr -d '\r') || status=$?
   # With pipefail the status is the batch file's (124: timeout, a hang).
+  next_error_file
 }
 
 # run_console PREFIX LANG LINE CODEPAGE: as run, but in a console (a
@@ -62,9 +71,16 @@ run_closed() {
     >&- 2>/dev/null || status=$?
 }
 
-# The standard error of the next run goes to this file.
-err_file=$(windows_path "$work/err.txt")
-errors() { tr -d '\r' <"$work/err.txt"; }
+# The standard error of the next run goes to $err_file; errors prints what the
+# last run wrote there. Each run gets a file of its own: a process that Wine
+# starts for COM may still hold the last one open for a moment.
+err_count=0
+next_error_file() {
+  err_count=$((err_count + 1))
+  err_file=$(windows_path "$work/err$err_count.txt")
+}
+next_error_file
+errors() { tr -d '\r' <"$work/err$((err_count - 1)).txt" 2>/dev/null || true; }
 
 expect() {  # expect WHAT WANT_OUT WANT_STATUS
   if [ "$out" = "$2" ] && [ "$status" = "$3" ]; then
@@ -96,7 +112,8 @@ out=$(od -An -c "$work/out.txt" | tr -s ' ')
 expect 'text output to a file: the line and CR LF' ' M o n d a y \r \n' 0
 QUENVIK_VOICE=nobody run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
 out="$out|$(errors)"
-expect 'text output: a voice list that cannot be read is no line' 'Monday|' 0
+expect 'text output, a voice named but no voice list: the sentence and one line' \
+  'Monday|quenvik: QUENVIK_VOICE "nobody" cannot be used (no voice list); the default voice speaks (Quenvik.exe --voices lists them)' 0
 
 run "$work/en" en_US.UTF-8 "$exe --help"
 usage=$out
@@ -104,8 +121,16 @@ out=$(head -n 1 <<<"$usage")
 expect '--help: the usage' 'Usage: Quenvik.exe [COMMAND ["TEMPLATE" ["DATE"]]]' 0
 out=$(grep -c -e '--voices' -e QUENVIK_OUTPUT -e QUENVIK_VOICE -e 'Exit status' <<<"$usage")
 expect '--help names --voices, both variables and the exit statuses' 4 0
+out=$(awk 'length > 79' <<<"$usage")
+expect '--help: every line within 79 columns' '' 0
 run "$work/en" en_US.UTF-8 "$exe --version $(printf '\t')"
-expect '--version, blanks after it' 'Quenvik 2.0.0.0' 0
+expect '--version, blanks after it: the version as the about sentence says it' 'Quenvik 2.0.0' 0
+# Values as "set NAME=value && ..." leaves them in cmd, with a blank at the
+# end, and fixed words in any case.
+for value in 'text' 'TEXT' 'Text'; do
+  run "$work/en" en_US.UTF-8 "set QUENVIK_OUTPUT=$value && $exe cus \"<dddd>\" \"1/20/2003\""
+  expect "set QUENVIK_OUTPUT=$value && ...: the blank after it and its case do not count" Monday 0
+done
 run "$work/en" en_US.UTF-8 "$exe --Help"
 expect 'options are case-sensitive: --Help is an unknown command' \
   'The date and time cannot be spoken.' 1
@@ -173,7 +198,52 @@ if [ -n "$double" ]; then
   QUENVIK_VOICE=mark run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
   out="$(calls)|$(errors)"
   expect 'no exact match: nothing selected, the default voice speaks, one line on standard error' \
-    "$(echo create; listing; echo 'Speak flags=16 voice=4 text=Monday')|quenvik: QUENVIK_VOICE \"mark\" names no installed voice; the default voice speaks (quenvik --voices lists them)" 0
+    "$(echo create; listing; echo 'Speak flags=16 voice=4 text=Monday')|quenvik: QUENVIK_VOICE \"mark\" names no installed voice; the default voice speaks (Quenvik.exe --voices lists them)" 0
+
+  # A name with a blank after it, as cmd's "set ... && ..." leaves it, and a
+  # volume too: the voice is Anna, at half the volume.
+  : >"$work/sapi.log"
+  run "$work/en" en_US.UTF-8 \
+    "set QUENVIK_VOICE=Anna && set QUENVIK_VOLUME=50 && $exe cus \"<dddd>\" \"1/20/2003\""
+  out="$(calls)" 
+  expect 'set QUENVIK_VOICE=Anna && set QUENVIK_VOLUME=50 && ...: Anna speaks at 50' \
+    "$(printf 'create\nput_Volume 50\n'; listing; listing
+       printf 'Item 0\nputref_Voice 0\nSpeak flags=16 voice=0 text=Monday')" 0
+
+  # The line quotes the name with its controls escaped, as on Linux.
+  QUENVIK_VOICE=$'\u202eAnna\e' run "$work/en" en_US.UTF-8 \
+    "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
+  out=$(errors)
+  expect 'a name with a right-to-left mark and an escape: both escaped in the line' \
+    'quenvik: QUENVIK_VOICE "\u202eAnna\x1b" names no installed voice; the default voice speaks (Quenvik.exe --voices lists them)' 0
+
+  # The named voice cannot be selected, or the list cannot be read: the
+  # default voice speaks, and one line says so.
+  for mode in no-select no-list; do
+    : >"$work/sapi.log"
+    QUENVIK_SAPI_DOUBLE=$mode QUENVIK_VOICE=Mark run "$work/en" en_US.UTF-8 \
+      "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
+    out="$(calls | grep '^Speak')|$(errors)"
+    reason=$([ $mode = no-select ] && echo 'the voice cannot be selected' || echo 'no voice list')
+    expect "$mode: the default voice speaks, and one line says why" \
+      "Speak flags=16 voice=4 text=Monday|quenvik: QUENVIK_VOICE \"Mark\" cannot be used ($reason); the default voice speaks (Quenvik.exe --voices lists them)" 0
+  done
+
+  # A voice with an empty description does not take the place of Windows'
+  # default voice, in speaking and in the list.
+  : >"$work/sapi.log"
+  QUENVIK_SAPI_DOUBLE=unnamed run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\""
+  out=$(calls | grep '^Speak') status=0
+  expect 'a voice without a description: the default voice speaks' \
+    'Speak flags=16 voice=4 text=Monday' 0
+  QUENVIK_SAPI_DOUBLE=unnamed run "$work/en" en_US.UTF-8 "$exe --voices"
+  expect '--voices: the default voice marked, not the one without a description' \
+    "$(printf '\ten-us\nMark\tde-de\nMark\tfr-fr\nZira\ten-gb\tdefault')" 0
+  # No voice that can be read: a line and status 2.
+  QUENVIK_SAPI_DOUBLE=all-broken run "$work/en" en_US.UTF-8 "$exe --voices 2>$err_file"
+  out="$out|$(errors)"
+  expect '--voices with no usable voice: status 2 and the reason' \
+    '|quenvik: no usable voice is installed' 2
 
   # Every sentence is spoken as text (SVSFIsNotXML, 16), synchronously: the
   # failure sentence, the about sentence, and a template that looks like
@@ -225,7 +295,8 @@ Speak flags=16 voice=4 text=<3 you" 0
     'quenvik: QUENVIK_OUTPUT=ipa needs the espeak-ng voice; this build speaks through SAPI' 2
 
   # Volume and rate become the voice's Volume and Rate (half the speed is
-  # six of SAPI's steps down); bad values leave the voice's own.
+  # six of SAPI's steps down), 100 too; a bad value is said, and the default
+  # it names is set.
   while IFS='|' read -r volume rate calls; do
     : >"$work/sapi.log"
     QUENVIK_VOLUME=$volume QUENVIK_RATE=$rate run "$work/en" en_US.UTF-8 \
@@ -236,9 +307,14 @@ Speak flags=16 voice=4 text=<3 you" 0
   done <<'ROWS'
 50|50|put_Volume 50\nput_Rate -6\n
 0|400|put_Volume 0\nput_Rate 10\n
-100|25|put_Rate -10\n
-loud|fast|
+100|25|put_Volume 100\nput_Rate -10\n
+100|100|put_Volume 100\nput_Rate 0\n
+loud|fast|put_Volume 100\nput_Rate 0\n
 ROWS
+  QUENVIK_VOLUME=loud run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
+  out=$(errors)
+  expect 'a bad volume: the line names the value that is used' \
+    'quenvik: QUENVIK_VOLUME "loud" is not a whole number from 0 to 100; 100 is used' 0
 fi
 
 # No SpVoice class at all: the voice cannot be created; nothing is spoken or
@@ -249,6 +325,23 @@ run "$work/en" en_US.UTF-8 "$exe now \"<h:mm>\" 2>$err_file"
 out=$(errors)
 expect 'without the SAPI voice class: status 2, the reason on standard error' \
   'quenvik: no speech voice' 2
+
+# Our short date, long date, time and month forms beside Windows' own, in
+# every region, in one process. A difference passes only where it is a
+# documented choice (eras left out; 12-hour pictures without a marker on the
+# 24-hour clock); fewer than 500 regions fail too.
+echo "== wine64: our date writing beside Windows' own, in every region"
+status=0
+out=$(WINEPREFIX="$work/en" LANG=en_US.UTF-8 timeout 300 wine64 "$regions_check" 2>/dev/null \
+  | tr -d '\r') || status=$?
+echo "$out"
+compared=$(sed -n 's/^regions compared \([0-9]*\),.*/\1/p' <<<"$out")
+if [ "$status" != 0 ] || [ "${compared:-0}" -lt 500 ]; then
+  echo "FAIL  the comparison with Windows' own writing (status $status, ${compared:-no} regions)"
+  failures=$((failures + 1))
+else
+  echo "ok    our date writing matches Windows' own in $compared regions, but for documented choices"
+fi
 
 echo "== wine64, de_DE prefix: names from Windows"
 make_prefix "$work/de" de_DE.UTF-8
@@ -284,7 +377,11 @@ region_writes_its_own() {  # region_writes_its_own LANG JANUARY
   failures=$((failures + 1))
   return 1
 }
-round_trip() {  # round_trip LANG CODEPAGE JANUARY
+# round_trip LANG CODEPAGE JANUARY [N=WANT ...]: JANUARY is the region's own
+# name of the month; N counts the written dates from 0 (three for each form,
+# in the order of `forms`); WANT replaces what is read back there, where we
+# read it otherwise by choice.
+round_trip() {
   region_writes_its_own "$1" "$3" || return 0
   local forms=(ddddd c dddddd ttttt)
   # 31 and 1, midnight, noon, a day and month that could swap, 15:05:07; no
@@ -302,6 +399,8 @@ round_trip() {  # round_trip LANG CODEPAGE JANUARY
       esac
     done
   done
+  local change
+  for change in "${@:4}"; do want[${change%%=*}]=${change#*=}; done
   run "$work/en" "$1" "$(printf '%s\r\n@' "${lines[@]}")"
   mapfile -t written <<<"$out"
   local reads=()
@@ -327,7 +426,11 @@ round_trip hu_HU.UTF-8 CP852 január
 round_trip fi_FI.UTF-8 CP850 tammikuu
 round_trip zh_TW.UTF-8 CP950 1月
 round_trip ru_RU.UTF-8 CP866 январь
-round_trip ky_KG.UTF-8 CP866 Январь
+# ky-KG writes year-day-month with hyphens ("2003-07-05" for 7 May); a
+# four-digit year and a hyphen are year-month-day in every region wherever
+# that gives a date, so those read back as 5 July and 12 January.
+round_trip ky_KG.UTF-8 CP866 Январь '1=2003-07-05 00:00:00' '2=2004-01-12 00:00:00' \
+  '4=2003-07-05 12:00:00' '5=2004-01-12 15:05:07'
 
 # Month names: the genitive written with a day, the nominative alone.
 month_forms() {  # month_forms LANG WANT
@@ -340,7 +443,42 @@ month_forms cs_CZ.UTF-8 'leden|20 ledna'
 month_forms el_GR.UTF-8 'Ιανουάριος|20 Ιανουαρίου'
 month_forms fi_FI.UTF-8 'tammikuu|20 tammikuuta'
 month_forms ca_ES.UTF-8 'gener|20 de gener'
+# hy-AM's long date puts the day after the month, and Windows writes the
+# month standing alone there; with the day first, the other form.
+run "$work/en" hy_AM.UTF-8 "$exe cus \"<dddddd>|<d mmmm>\" \"20.01.2003\""
+expect 'the long date of hy_AM: the month alone, as Windows writes it' \
+  '2003 թ. հունվար 20, երկուշաբթի|20 հունվարի' 0
+
+# Dates as people write them, read by each region's settings: a date that
+# can only be one date, ordinal marks, the long date without its weekday,
+# ISO with a T, and ISO in a year-day-month region.
+reads() {  # reads LANG CODEPAGE TEXT WANT
+  run "$work/en" "$1" "$exe cus \"<yyyy\-mm\-dd hh\:nn\:ss>\" \"$3\"" "$2"
+  expect "$1 reads \"$3\"" "$4" 0
+}
+reads de_AT.UTF-8 CP850 '24.12.2026' '2026-12-24 00:00:00'
+reads de_AT.UTF-8 CP850 '5. März 2026' '2026-03-05 00:00:00'
+reads fr_FR.UTF-8 CP850 '1er mars 2026' '2026-03-01 00:00:00'
+reads fr_CH.UTF-8 CP850 '1.2.2026 9:05' '2026-02-01 09:05:00'
+reads tr_TR.UTF-8 CP857 '01.01.2027' '2027-01-01 00:00:00'
+reads es_ES.UTF-8 CP850 '20 de enero de 2003' '2003-01-20 00:00:00'
+reads pt_PT.UTF-8 CP850 '20 de janeiro de 2003' '2003-01-20 00:00:00'
+reads ca_ES.UTF-8 CP850 '20 de gener de 2003' '2003-01-20 00:00:00'
+reads ru_RU.UTF-8 CP866 '20 января 2003 г.' '2003-01-20 00:00:00'
+reads en_US.UTF-8 ASCII '2003-01-20T15:05:07' '2003-01-20 15:05:07'
+reads ky_KG.UTF-8 CP866 '2010-07-04' '2010-07-04 00:00:00'
 echo "(regions: $(($(date +%s) - section_start)) s)"
+
+# The user's own short date: <c> writes the year as it has it, and quoted
+# angle brackets stay themselves. reg runs in the prefix's locale too: Wine
+# drops the user's settings when a program starts in another one.
+echo "== wine64, de_DE prefix: the user's own short date"
+for picture in "dd'>'MM'>'yy|20>01>03 15:05:07" "yy'<'MM'<'dd|03<01<20 15:05:07"; do
+  WINEPREFIX="$work/de" LANG=de_DE.UTF-8 wine64 reg add 'HKCU\Control Panel\International' \
+    /v sShortDate /d "${picture%|*}" /f >/dev/null 2>&1
+  run "$work/de" de_DE.UTF-8 "$exe cus \"<c>\" \"20.01.2003 15:05:07\""
+  expect "<c> with the short date ${picture%|*}" "${picture#*|}" 0
+done
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures wine run(s) failed"
