@@ -16,6 +16,15 @@ namespace quenvik::dates {
 // Windows (cldr_win32.cc): always empty; Windows has long dates of its own.
 std::string CldrFullDatePattern(const std::string& locale);
 
+// The same module and rules: the full date and the short time joined by the
+// locale's own date-time pattern ("EEEE, d 'de' MMMM 'de' y, H:mm").
+std::string CldrDateTimePattern(const std::string& locale);
+
+// `number` in words by the spell-out rule set `rule_set`
+// ("%spellout-numbering-year") of the locale ("es", "pt_BR", "pt-br"), or
+// the empty text where ICU has no such rules for the locale's language.
+std::string CldrSpellOut(const std::string& locale, const std::string& rule_set, int number);
+
 // A CLDR date pattern in ours: E (weekday), d, M and L (month, with a day and
 // standing alone alike: our own rule picks the form), y, quoted 'text'; eras,
 // time zones and other fields are dropped with their joining blank.

@@ -1,17 +1,21 @@
 // A module of its own, loaded by cldr_posix.cc on first use: the one place
-// that links ICU, so that runs without a long date never load it.
+// that links ICU, so that runs that need no CLDR data never load it.
 #include <unicode/udat.h>
 #include <unicode/uloc.h>
+#include <unicode/unum.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 namespace {
 
-// "sr_RS.UTF-8@latin" -> "sr_Latn_RS"; "de_DE.UTF-8" -> "de_DE".
+// "sr_RS.UTF-8@latin" -> "sr_Latn_RS"; "de_DE.UTF-8" -> "de_DE"; "pt-br" ->
+// "pt_br" (ICU takes the region in either case).
 std::string IcuLocale(const char* name) {
   std::string base(name);
+  std::replace(base.begin(), base.end(), '-', '_');
   std::string modifier;
   if (const std::size_t at = base.find('@'); at != std::string::npos) {
     modifier = base.substr(at + 1);
@@ -28,6 +32,50 @@ std::string IcuLocale(const char* name) {
   return base.substr(0, underscore) + "_" + script + base.substr(underscore);
 }
 
+// Whether ICU answered for `wanted` with data of its language: a language ICU
+// does not know falls back to the process's default locale or to the root
+// locale, whose data are not the region's own. (Another language can be
+// right: ICU holds nb_NO's data under "no".)
+bool Known(const std::string& wanted, const char* actual) {
+  if (actual == nullptr || std::strcmp(actual, "root") == 0) return false;
+  char wanted_language[16] = "", actual_language[16] = "", default_language[16] = "";
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getLanguage(wanted.c_str(), wanted_language, sizeof wanted_language, &status);
+  uloc_getLanguage(uloc_getDefault(), default_language, sizeof default_language, &status);
+  uloc_getLanguage(actual, actual_language, sizeof actual_language, &status);
+  return U_SUCCESS(status) && *actual_language != '\0' &&
+         (std::strcmp(wanted_language, actual_language) == 0 ||
+          std::strcmp(default_language, actual_language) != 0);
+}
+
+// `text` as UTF-8 with a final NUL in `out`; its length, or 0 where it does
+// not fit.
+int ToUtf8(const UChar* text, int32_t length, char* out, int capacity) {
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t written = 0;
+  u_strToUTF8(out, capacity, &written, text, length, &status);
+  if (U_FAILURE(status) || written <= 0 || written >= capacity) return 0;
+  out[written] = '\0';
+  return written;
+}
+
+// The pattern of the date and time styles of `locale`, as quenvik_cldr_*
+// below return it.
+int Pattern(const char* locale, UDateFormatStyle time, UDateFormatStyle date, char* out,
+            int capacity) {
+  if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
+  const std::string name = IcuLocale(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  UDateFormat* format = udat_open(time, date, name.c_str(), nullptr, 0, nullptr, 0, &status);
+  if (U_FAILURE(status) || format == nullptr) return 0;
+  const bool known = Known(name, udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status));
+  UChar pattern[256];
+  const int32_t length = udat_toPattern(format, false, pattern, 256, &status);
+  udat_close(format);
+  if (!known || U_FAILURE(status) || length <= 0 || length >= 256) return 0;
+  return ToUtf8(pattern, length, out, capacity);
+}
+
 }  // namespace
 
 // Writes the full-date pattern of `locale` as UTF-8 with a final NUL into
@@ -36,34 +84,43 @@ std::string IcuLocale(const char* name) {
 extern "C" __attribute__((visibility("default"))) int quenvik_cldr_full_date(const char* locale,
                                                                              char* out,
                                                                              int capacity) {
-  if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
+  return Pattern(locale, UDAT_NONE, UDAT_FULL, out, capacity);
+}
+
+// The same for the full date and the short time joined by the locale's own
+// date-time pattern ("EEEE, d 'de' MMMM 'de' y, H:mm").
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_date_time(const char* locale,
+                                                                             char* out,
+                                                                             int capacity) {
+  return Pattern(locale, UDAT_SHORT, UDAT_FULL, out, capacity);
+}
+
+// Writes `number` in words by the rule set `rule_set` ("%spellout-ordinal")
+// of the spell-out rules of `locale`; returns the length, or 0 where ICU has
+// no rules of that language or no such rule set.
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(const char* locale,
+                                                                             const char* rule_set,
+                                                                             int number, char* out,
+                                                                             int capacity) {
+  if (locale == nullptr || rule_set == nullptr || out == nullptr || capacity <= 0) return 0;
   const std::string name = IcuLocale(locale);
   UErrorCode status = U_ZERO_ERROR;
-  UDateFormat* format =
-      udat_open(UDAT_NONE, UDAT_FULL, name.c_str(), nullptr, 0, nullptr, 0, &status);
+  UNumberFormat* format = unum_open(UNUM_SPELLOUT, nullptr, 0, name.c_str(), nullptr, &status);
   if (U_FAILURE(status) || format == nullptr) return 0;
-  // A language ICU does not know falls back to the process's default locale
-  // or to the root locale, whose patterns are not the region's own. (Another
-  // language can be right: ICU holds nb_NO's data under "no".)
-  const char* actual = udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status);
-  char wanted_language[16] = "", actual_language[16] = "", default_language[16] = "";
-  UErrorCode language_status = U_ZERO_ERROR;
-  uloc_getLanguage(name.c_str(), wanted_language, sizeof wanted_language, &language_status);
-  uloc_getLanguage(uloc_getDefault(), default_language, sizeof default_language, &language_status);
-  if (actual != nullptr) {
-    uloc_getLanguage(actual, actual_language, sizeof actual_language, &language_status);
+  int length = 0;
+  if (Known(name, unum_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status))) {
+    UChar set[64];
+    int32_t set_length = 0;
+    u_strFromUTF8(set, 64, &set_length, rule_set, -1, &status);
+    if (U_SUCCESS(status) && set_length < 64) {
+      unum_setTextAttribute(format, UNUM_DEFAULT_RULESET, set, set_length, &status);
+    }
+    UChar words[256];
+    const int32_t words_length = unum_format(format, number, words, 256, nullptr, &status);
+    if (U_SUCCESS(status) && words_length > 0 && words_length < 256) {
+      length = ToUtf8(words, words_length, out, capacity);
+    }
   }
-  const bool known = U_SUCCESS(status) && U_SUCCESS(language_status) && actual != nullptr &&
-                     std::strcmp(actual, "root") != 0 && *actual_language != '\0' &&
-                     (std::strcmp(wanted_language, actual_language) == 0 ||
-                      std::strcmp(default_language, actual_language) != 0);
-  UChar pattern[256];
-  const int32_t length = udat_toPattern(format, false, pattern, 256, &status);
-  udat_close(format);
-  if (!known || U_FAILURE(status) || length <= 0 || length >= 256) return 0;
-  int32_t written = 0;
-  u_strToUTF8(out, capacity, &written, pattern, length, &status);
-  if (U_FAILURE(status) || written <= 0 || written >= capacity) return 0;
-  out[written] = '\0';
-  return written;
+  unum_close(format);
+  return length;
 }
