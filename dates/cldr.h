@@ -16,7 +16,11 @@ namespace quenvik::dates {
 // Windows (cldr_win32.cc): always empty; Windows has long dates of its own.
 std::string CldrFullDatePattern(const std::string& locale);
 
-// The same module and rules: the full date and the short time joined by the
+// The same module and rules: the long date, without the weekday
+// ("d 'de' MMMM 'de' y").
+std::string CldrLongDatePattern(const std::string& locale);
+
+// The same: the full date and the short time joined by the
 // locale's own date-time pattern ("EEEE, d 'de' MMMM 'de' y, H:mm").
 std::string CldrDateTimePattern(const std::string& locale);
 

@@ -87,6 +87,13 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_full_date(con
   return Pattern(locale, UDAT_NONE, UDAT_FULL, out, capacity);
 }
 
+// The same for the long date, without the weekday ("d 'de' MMMM 'de' y").
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_long_date(const char* locale,
+                                                                             char* out,
+                                                                             int capacity) {
+  return Pattern(locale, UDAT_NONE, UDAT_LONG, out, capacity);
+}
+
 // The same for the full date and the short time joined by the locale's own
 // date-time pattern ("EEEE, d 'de' MMMM 'de' y, H:mm").
 extern "C" __attribute__((visibility("default"))) int quenvik_cldr_date_time(const char* locale,
@@ -116,8 +123,10 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
       unum_setTextAttribute(format, UNUM_DEFAULT_RULESET, set, set_length, &status);
     }
     UChar words[256];
-    const int32_t words_length = unum_format(format, number, words, 256, nullptr, &status);
+    int32_t words_length = unum_format(format, number, words, 256, nullptr, &status);
     if (U_SUCCESS(status) && words_length > 0 && words_length < 256) {
+      // Some rules put soft hyphens between the parts of a long word.
+      words_length = static_cast<int32_t>(std::remove(words, words + words_length, 0x00AD) - words);
       length = ToUtf8(words, words_length, out, capacity);
     }
   }

@@ -16,6 +16,7 @@ using SpellOut = int (*)(const char*, const char*, int, char*, int);
 
 struct Module {
   Pattern full_date = nullptr;
+  Pattern long_date = nullptr;
   Pattern date_time = nullptr;
   SpellOut spell_out = nullptr;
 };
@@ -30,6 +31,7 @@ Module LoadModule() {
     const std::string path = folder + place + QUENVIK_CLDR_MODULE;
     if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
       return {reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_full_date")),
+              reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_long_date")),
               reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_date_time")),
               reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out"))};
     }
@@ -52,6 +54,12 @@ std::string CldrFullDatePattern(const std::string& locale) {
   if (Loaded().full_date == nullptr) return {};
   char buffer[1024];
   return Answer(buffer, Loaded().full_date(locale.c_str(), buffer, sizeof buffer));
+}
+
+std::string CldrLongDatePattern(const std::string& locale) {
+  if (Loaded().long_date == nullptr) return {};
+  char buffer[1024];
+  return Answer(buffer, Loaded().long_date(locale.c_str(), buffer, sizeof buffer));
 }
 
 std::string CldrDateTimePattern(const std::string& locale) {

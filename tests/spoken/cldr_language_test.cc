@@ -29,6 +29,7 @@ TEST(CldrLanguage, AbbreviationsLeftOut) {
       {"EEEE d MMMM y 'kl'. HH:mm", "EEEE d MMMM y HH:mm"},
       {"y 'm'. MMMM d 'd'., EEEE HH:mm", "y MMMM d, EEEE HH:mm"},
       {"'г'. y", "y"},
+      {"y\u202f'г'.\u202f'в' HH:mm", "y\u202f'в' HH:mm"},
       // Words, points after numbers and quote characters stay.
       {"EEEE d MMMM y 'alle' 'ore' HH:mm", "EEEE d MMMM y 'alle' 'ore' HH:mm"},
       {"EEEE d. MMMM y 'v' H:mm", "EEEE d. MMMM y 'v' H:mm"},
@@ -54,7 +55,7 @@ TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
       {"nl_NL.UTF-8", "nl", "maandag 20 januari 2003 om 15:05"},
       {"pt_BR.UTF-8", "pt-br", "segunda, 20 de janeiro de 2003 às 15:05"},
       {"pl_PL.UTF-8", "pl", "poniedziałek, 20 stycznia 2003 15:05"},
-      {"ru_RU.UTF-8", "ru", "Понедельник, 20 января 2003\u202fв 15:05"},  // the data's narrow blank
+      {"ru_RU.UTF-8", "ru", "Понедельник, 20 января 2003 в 15:05"},
       {"sv_SE.UTF-8", "sv", "måndag 20 januari 2003 15:05"},
       {"cs_CZ.UTF-8", "cs", "Pondělí 20. ledna 2003 v 15:05"},
       {"tr_TR.UTF-8", "tr", "20 Ocak 2003 Pazartesi 15:05"},
@@ -76,6 +77,51 @@ TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
     const std::string tmpl = CldrDefaultTemplate(rs, c.voice);
     EXPECT_EQ(tmpl.empty() ? "" : modQuenvik::ExpandFormatTags(tmpl, moment, rs), c.sentence)
         << c.locale << " " << tmpl;
+  }
+}
+
+// What the voice is given for tags and typed text: dates in the region's long
+// form, numbers in words where the language's rules are known, else digits,
+// and no separator left to be read aloud.
+TEST(CldrLanguage, WordsOfDatesAndTimes) {
+  const struct {
+    const char* locale;
+    const char* voice;
+    const char* tmpl;
+    int day;
+    const char* words;
+  } kCases[] = {
+      {"es_ES.UTF-8", "es", "<ddddd>", 20, "veinte de enero de dos mil tres"},
+      {"es_ES.UTF-8", "es", "<d/m/yyyy> a las <h:nn>", 1,
+       "uno de enero de dos mil tres a las quince y cinco"},
+      {"es_ES.UTF-8", "es", "1/2/2003 y 2003-02-01, 12:00", 20,
+       "uno de febrero de dos mil tres y uno de febrero de dos mil tres, doce en punto"},
+      {"es_ES.UTF-8", "es", "<yyyy>, 1.5 y 31/2/2003", 20, "2003, 1.5 y 31/2/2003"},
+      {"it_IT.UTF-8", "it", "<ddddd>", 1, "primo gennaio duemilatre"},
+      {"it_IT.UTF-8", "it", "<c>", 2, "due gennaio duemilatre quindici e cinque sette"},
+      {"pt_BR.UTF-8", "pt-br", "<ddddd>", 1, "primeiro de janeiro de dois mil e três"},
+      {"pt_PT.UTF-8", "pt", "<hh:nn>, 1:00", 20, "quinze e cinco, uma hora"},
+      {"nl_NL.UTF-8", "nl", "<ddddd> <h:nn>", 20,
+       "twintig januari tweeduizenddrie vijftien uur vijf"},
+      {"ru_RU.UTF-8", "ru", "<ddddd>", 20, "двадцатого января две тысячи третьего года"},
+      {"ru_RU.UTF-8", "ru", "<h:nn>", 20, "пятнадцать ноль пять"},
+      {"sv_SE.UTF-8", "sv", "<ddddd> <h:nn>", 1, "första januari tvåtusen tre femton och fem"},
+      {"tr_TR.UTF-8", "tr", "<ddddd> <h:nn>", 20, "yirmi Ocak iki bin üç on beş sıfır beş"},
+      // Digits where the rules are not the language's own.
+      {"pl_PL.UTF-8", "pl", "<ddddd> <ttttt>", 20, "20 stycznia 2003 15:05:07"},
+      {"fi_FI.UTF-8", "fi", "<ddddd> <ttttt>", 20, "20. tammikuu 2003 15:05:07"},
+      {"cs_CZ.UTF-8", "cs", "20.01.2003", 20, "20. ledna 2003"},
+      // Names of another language than the voice's: the text as it stands.
+      {"de_DE.UTF-8", "es", "<ddddd>", 20, "20.01.2003"},
+  };
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    Sentence sentence;
+    sentence.settings = &rs;
+    sentence.text = modQuenvik::ExpandFormatTags(
+        c.tmpl, DateTime::FromCivil(2003, 1, c.day, 15, 5, 7), rs, &sentence.tags);
+    EXPECT_EQ(Words(sentence, c.voice), c.words) << c.locale << " " << c.tmpl;
   }
 }
 
