@@ -101,8 +101,7 @@ struct NumberRules {
 
 constexpr NumberRules kRules[] = {
     {"es", "%spellout-numbering", nullptr, "%spellout-numbering-year", nullptr, "",
-     "%spellout-cardinal-feminine", "%spellout-numbering", "{h} y {m}", "{h} en punto", "",
-     ""},
+     "%spellout-cardinal-feminine", "%spellout-numbering", "{h} y {m}", "{h} en punto", "", ""},
     {"it", "%spellout-cardinal-masculine", "%spellout-ordinal-masculine",
      "%spellout-numbering-year", nullptr, "", "%spellout-cardinal-feminine",
      "%spellout-cardinal-masculine", "{h} e {m}", "{h}", "", ""},
