@@ -36,16 +36,21 @@ std::string IcuLocale(const char* name) {
 // does not know falls back to the process's default locale or to the root
 // locale, whose data are not the region's own. (Another language can be
 // right: ICU holds nb_NO's data under "no".)
-bool Known(const std::string& wanted, const char* actual) {
+// With `strict`, only the language itself or its other name counts.
+bool Known(const std::string& wanted, const char* actual, bool strict = false) {
   if (actual == nullptr || std::strcmp(actual, "root") == 0) return false;
   char wanted_language[16] = "", actual_language[16] = "", default_language[16] = "";
   UErrorCode status = U_ZERO_ERROR;
   uloc_getLanguage(wanted.c_str(), wanted_language, sizeof wanted_language, &status);
   uloc_getLanguage(uloc_getDefault(), default_language, sizeof default_language, &status);
   uloc_getLanguage(actual, actual_language, sizeof actual_language, &status);
-  return U_SUCCESS(status) && *actual_language != '\0' &&
-         (std::strcmp(wanted_language, actual_language) == 0 ||
-          std::strcmp(default_language, actual_language) != 0);
+  if (U_FAILURE(status) || *actual_language == '\0') return false;
+  if (std::strcmp(wanted_language, actual_language) == 0) return true;
+  if (strict) {
+    const std::string pair = std::string(wanted_language) + "-" + actual_language;
+    return pair == "nb-no" || pair == "no-nb";
+  }
+  return std::strcmp(default_language, actual_language) != 0;
 }
 
 // `text` as UTF-8 with a final NUL in `out`; its length, or 0 where it does
@@ -62,13 +67,13 @@ int ToUtf8(const UChar* text, int32_t length, char* out, int capacity) {
 // The pattern of the date and time styles of `locale`, as quenvik_cldr_*
 // below return it.
 int Pattern(const char* locale, UDateFormatStyle time, UDateFormatStyle date, char* out,
-            int capacity) {
+            int capacity, bool strict = false) {
   if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
   const std::string name = IcuLocale(locale);
   UErrorCode status = U_ZERO_ERROR;
   UDateFormat* format = udat_open(time, date, name.c_str(), nullptr, 0, nullptr, 0, &status);
   if (U_FAILURE(status) || format == nullptr) return 0;
-  const bool known = Known(name, udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status));
+  const bool known = Known(name, udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status), strict);
   UChar pattern[256];
   const int32_t length = udat_toPattern(format, false, pattern, 256, &status);
   udat_close(format);
@@ -87,11 +92,13 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_full_date(con
   return Pattern(locale, UDAT_NONE, UDAT_FULL, out, capacity);
 }
 
-// The same for the long date, without the weekday ("d 'de' MMMM 'de' y").
+// The same for the long date, without the weekday ("d 'de' MMMM 'de' y"); as
+// for the two below, only the language's own data count, not another
+// language's that ICU falls back to (Haitian Creole to French).
 extern "C" __attribute__((visibility("default"))) int quenvik_cldr_long_date(const char* locale,
                                                                              char* out,
                                                                              int capacity) {
-  return Pattern(locale, UDAT_NONE, UDAT_LONG, out, capacity);
+  return Pattern(locale, UDAT_NONE, UDAT_LONG, out, capacity, true);
 }
 
 // The same for the full date and the short time joined by the locale's own
@@ -99,7 +106,7 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_long_date(con
 extern "C" __attribute__((visibility("default"))) int quenvik_cldr_date_time(const char* locale,
                                                                              char* out,
                                                                              int capacity) {
-  return Pattern(locale, UDAT_SHORT, UDAT_FULL, out, capacity);
+  return Pattern(locale, UDAT_SHORT, UDAT_FULL, out, capacity, true);
 }
 
 // Writes `number` in words by the rule set `rule_set` ("%spellout-ordinal")
@@ -115,7 +122,7 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   UNumberFormat* format = unum_open(UNUM_SPELLOUT, nullptr, 0, name.c_str(), nullptr, &status);
   if (U_FAILURE(status) || format == nullptr) return 0;
   int length = 0;
-  if (Known(name, unum_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status))) {
+  if (Known(name, unum_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status), true)) {
     UChar set[64];
     int32_t set_length = 0;
     u_strFromUTF8(set, 64, &set_length, rule_set, -1, &status);

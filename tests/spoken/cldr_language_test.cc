@@ -95,7 +95,7 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
       {"es_ES.UTF-8", "es", "<d/m/yyyy> a las <h:nn>", 1,
        "uno de enero de dos mil tres a las quince y cinco"},
       {"es_ES.UTF-8", "es", "1/2/2003 y 2003-02-01, 12:00", 20,
-       "uno de febrero de dos mil tres y uno de febrero de dos mil tres, doce en punto"},
+       "uno de febrero de dos mil tres y uno de febrero de dos mil tres, doce horas"},
       {"es_ES.UTF-8", "es", "<yyyy>, 1.5 y 31/2/2003", 20, "2003, 1.5 y 31/2/2003"},
       {"it_IT.UTF-8", "it", "<ddddd>", 1, "primo gennaio duemilatre"},
       {"it_IT.UTF-8", "it", "<c>", 2, "due gennaio duemilatre quindici e cinque sette"},
@@ -107,10 +107,13 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
       {"ru_RU.UTF-8", "ru", "<h:nn>", 20, "пятнадцать ноль пять"},
       {"sv_SE.UTF-8", "sv", "<ddddd> <h:nn>", 1, "första januari tvåtusen tre femton och fem"},
       {"tr_TR.UTF-8", "tr", "<ddddd> <h:nn>", 20, "yirmi Ocak iki bin üç on beş sıfır beş"},
-      // Digits where the rules are not the language's own.
-      {"pl_PL.UTF-8", "pl", "<ddddd> <ttttt>", 20, "20 stycznia 2003 15:05:07"},
-      {"fi_FI.UTF-8", "fi", "<ddddd> <ttttt>", 20, "20. tammikuu 2003 15:05:07"},
+      // Digits where the rules are not the language's own, times joined by
+      // blanks (some voices read a colon); abbreviations left out.
+      {"pl_PL.UTF-8", "pl", "<ddddd> <ttttt>", 20, "20 stycznia 2003 15 05 07"},
+      {"fi_FI.UTF-8", "fi", "<ddddd> <ttttt>", 20, "20. tammikuu 2003 15 05 07"},
       {"cs_CZ.UTF-8", "cs", "20.01.2003", 20, "20. ledna 2003"},
+      {"lt_LT.UTF-8", "lt", "<dddddd>", 20, "2003 sausio 20, Pirmadienis"},
+      {"nb_NO.UTF-8", "nb", "<ttttt>, <d. mmm>", 20, "15 05 07, 20. januar"},
       // Names of another language than the voice's: the text as it stands.
       {"de_DE.UTF-8", "es", "<ddddd>", 20, "20.01.2003"},
   };
