@@ -118,11 +118,28 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
                                                                              int capacity) {
   if (locale == nullptr || rule_set == nullptr || out == nullptr || capacity <= 0) return 0;
   const std::string name = IcuLocale(locale);
+  // Reading a language's rules costs more than all the numbers of a run: the
+  // rules of the last locale are kept (the program has one thread).
+  static std::string kept_name;
+  static UNumberFormat* kept = nullptr;
+  static bool kept_known = false;
   UErrorCode status = U_ZERO_ERROR;
-  UNumberFormat* format = unum_open(UNUM_SPELLOUT, nullptr, 0, name.c_str(), nullptr, &status);
-  if (U_FAILURE(status) || format == nullptr) return 0;
+  if (kept == nullptr || kept_name != name) {
+    if (kept != nullptr) unum_close(kept);
+    kept = unum_open(UNUM_SPELLOUT, nullptr, 0, name.c_str(), nullptr, &status);
+    if (U_FAILURE(status)) {
+      if (kept != nullptr) unum_close(kept);
+      kept = nullptr;
+    }
+    if (kept == nullptr) return 0;
+    kept_name = name;
+    kept_known = Known(name, unum_getLocaleByType(kept, ULOC_ACTUAL_LOCALE, &status), true);
+    if (U_FAILURE(status)) kept_known = false;
+    status = U_ZERO_ERROR;
+  }
+  UNumberFormat* format = kept;
   int length = 0;
-  if (Known(name, unum_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status), true)) {
+  if (kept_known) {
     UChar set[64];
     int32_t set_length = 0;
     u_strFromUTF8(set, 64, &set_length, rule_set, -1, &status);
@@ -137,6 +154,5 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
       length = ToUtf8(words, words_length, out, capacity);
     }
   }
-  unum_close(format);
   return length;
 }
