@@ -29,7 +29,7 @@ Module LoadModule() {
   folder.resize(folder.rfind('/') + 1);
   for (const char* place : {"../lib/quenvik/", "../dates/"}) {
     const std::string path = folder + place + QUENVIK_CLDR_MODULE;
-    if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    if (void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
       return {reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_full_date")),
               reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_long_date")),
               reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_date_time")),
