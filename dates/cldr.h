@@ -24,10 +24,12 @@ std::string CldrLongDatePattern(const std::string& locale);
 // locale's own date-time pattern ("EEEE, d 'de' MMMM 'de' y, H:mm").
 std::string CldrDateTimePattern(const std::string& locale);
 
-// `number` in words by the spell-out rule set `rule_set`
-// ("%spellout-numbering-year") of the locale ("es", "pt_BR", "pt-br"), or
-// the empty text where ICU has no such rules for the locale's language.
-std::string CldrSpellOut(const std::string& locale, const std::string& rule_set, int number);
+// `number` in words by the first of the spell-out rule sets `rule_sets`
+// ("%spellout-numbering-year", or more parted by blanks: the others are read
+// with it, for the calls that ask for them next) of the locale ("es",
+// "pt_BR", "pt-br"), or the empty text where ICU has no such rules for the
+// locale's language.
+std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number);
 
 // A CLDR date pattern in ours: E (weekday), d, M and L (month, with a day and
 // standing alone alike: our own rule picks the form), y, quoted 'text'; eras,

@@ -3,11 +3,15 @@
 #include <unicode/udat.h>
 #include <unicode/uloc.h>
 #include <unicode/unum.h>
+#include <unicode/ures.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,50 +113,122 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_date_time(con
   return Pattern(locale, UDAT_SHORT, UDAT_FULL, out, capacity, true);
 }
 
-// Writes `number` in words by the rule set `rule_set` ("%spellout-ordinal")
-// of the spell-out rules of `locale`; returns the length, or 0 where ICU has
-// no rules of that language or no such rule set.
+namespace {
+
+// The spell-out rules of `name` that `rule_sets` need: they and every rule set
+// their rules name, in ICU's own rule text. Reading all of a language's rules
+// costs more than the rest of a run (Russian's have over a thousand lines), so
+// only these are read. Empty where ICU has no rules of the language itself.
+std::u16string NeededRules(const std::string& name, const std::vector<std::u16string>& rule_sets) {
+  UErrorCode status = U_ZERO_ERROR;
+  UResourceBundle* bundle = ures_open(U_ICUDATA_NAME "-rbnf", name.c_str(), &status);
+  if (U_FAILURE(status) || bundle == nullptr) {
+    if (bundle != nullptr) ures_close(bundle);
+    return {};
+  }
+  std::map<std::u16string, std::vector<std::u16string>> sets;
+  if (Known(name, ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status), true)) {
+    UResourceBundle* rules = ures_getByKey(bundle, "RBNFRules", nullptr, &status);
+    UResourceBundle* lines = ures_getByKey(rules, "SpelloutRules", nullptr, &status);
+    std::vector<std::u16string>* current = nullptr;
+    for (int32_t i = 0; U_SUCCESS(status) && i < ures_getSize(lines); ++i) {
+      int32_t length = 0;
+      const UChar* line = ures_getStringByIndex(lines, i, &length, &status);
+      if (U_FAILURE(status) || line == nullptr) break;
+      const std::u16string text(line, static_cast<std::size_t>(length));
+      if (text.size() > 1 && text.front() == u'%' && text.back() == u':') {
+        current = &sets[text.substr(0, text.size() - 1)];
+      }
+      if (current != nullptr) current->push_back(text);
+    }
+    ures_close(lines);
+    ures_close(rules);
+  }
+  ures_close(bundle);
+  if (U_FAILURE(status)) return {};
+  std::u16string out;
+  std::vector<std::u16string> wanted = rule_sets;
+  std::set<std::u16string> taken;
+  while (!wanted.empty()) {
+    const std::u16string set = wanted.back();
+    wanted.pop_back();
+    const auto found = sets.find(set);
+    if (found == sets.end() || !taken.insert(set).second) continue;
+    for (const std::u16string& line : found->second) {
+      out += line;
+      // The rule sets a rule names: "=%spellout-cardinal-masculine=", "←%%tens←".
+      for (std::size_t at = line.find(u'%', 1); at != std::u16string::npos;
+           at = line.find(u'%', at)) {
+        std::size_t end = at;
+        while (end < line.size() && (line[end] == u'%' || line[end] == u'-' ||
+                                     (line[end] >= u'a' && line[end] <= u'z') ||
+                                     (line[end] >= u'0' && line[end] <= u'9'))) {
+          ++end;
+        }
+        wanted.push_back(line.substr(at, end - at));
+        at = end;
+      }
+    }
+  }
+  for (const std::u16string& set : rule_sets) {
+    if (taken.count(set) == 0) return {};
+  }
+  return out;
+}
+
+}  // namespace
+
+// Writes `number` in words by the first of the spell-out rule sets
+// `rule_sets` ("%spellout-ordinal-neuter %spellout-cardinal-masculine") of
+// `locale`; the others are the ones the caller will ask for next, read
+// together with it. Returns the length, or 0 where ICU has no rules of that
+// language or no such rule set.
 extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(const char* locale,
-                                                                             const char* rule_set,
+                                                                             const char* rule_sets,
                                                                              int number, char* out,
                                                                              int capacity) {
-  if (locale == nullptr || rule_set == nullptr || out == nullptr || capacity <= 0) return 0;
+  if (locale == nullptr || rule_sets == nullptr || out == nullptr || capacity <= 0) return 0;
   const std::string name = IcuLocale(locale);
-  // Reading a language's rules costs more than all the numbers of a run: the
-  // rules of the last locale are kept (the program has one thread).
-  static std::string kept_name;
-  static UNumberFormat* kept = nullptr;
-  static bool kept_known = false;
+  std::vector<std::u16string> sets(1);
+  for (const char* c = rule_sets; *c != '\0'; ++c) {
+    if (*c == ' ') {
+      if (!sets.back().empty()) sets.emplace_back();
+    } else {
+      sets.back() += static_cast<char16_t>(static_cast<unsigned char>(*c));
+    }
+  }
+  if (sets.back().empty()) sets.pop_back();
+  if (sets.empty()) return 0;
+  const std::u16string used = sets.front();
+  std::sort(sets.begin(), sets.end());
+  sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
+  // The rules read are kept for the run (the program has one thread); none
+  // means the language has no such rules.
+  static std::map<std::pair<std::string, std::vector<std::u16string>>, UNumberFormat*> kept;
+  auto it = kept.find({name, sets});
+  if (it == kept.end()) {
+    const std::u16string rules = NeededRules(name, sets);
+    UNumberFormat* format = nullptr;
+    if (!rules.empty()) {
+      UErrorCode status = U_ZERO_ERROR;
+      UParseError error;
+      format = unum_open(UNUM_PATTERN_RULEBASED, rules.data(), static_cast<int32_t>(rules.size()),
+                         name.c_str(), &error, &status);
+      if (U_FAILURE(status) && format != nullptr) {
+        unum_close(format);
+        format = nullptr;
+      }
+    }
+    it = kept.emplace(std::make_pair(name, sets), format).first;
+  }
+  if (it->second == nullptr) return 0;
   UErrorCode status = U_ZERO_ERROR;
-  if (kept == nullptr || kept_name != name) {
-    if (kept != nullptr) unum_close(kept);
-    kept = unum_open(UNUM_SPELLOUT, nullptr, 0, name.c_str(), nullptr, &status);
-    if (U_FAILURE(status)) {
-      if (kept != nullptr) unum_close(kept);
-      kept = nullptr;
-    }
-    if (kept == nullptr) return 0;
-    kept_name = name;
-    kept_known = Known(name, unum_getLocaleByType(kept, ULOC_ACTUAL_LOCALE, &status), true);
-    if (U_FAILURE(status)) kept_known = false;
-    status = U_ZERO_ERROR;
-  }
-  UNumberFormat* format = kept;
-  int length = 0;
-  if (kept_known) {
-    UChar set[64];
-    int32_t set_length = 0;
-    u_strFromUTF8(set, 64, &set_length, rule_set, -1, &status);
-    if (U_SUCCESS(status) && set_length < 64) {
-      unum_setTextAttribute(format, UNUM_DEFAULT_RULESET, set, set_length, &status);
-    }
-    UChar words[256];
-    int32_t words_length = unum_format(format, number, words, 256, nullptr, &status);
-    if (U_SUCCESS(status) && words_length > 0 && words_length < 256) {
-      // Some rules put soft hyphens between the parts of a long word.
-      words_length = static_cast<int32_t>(std::remove(words, words + words_length, 0x00AD) - words);
-      length = ToUtf8(words, words_length, out, capacity);
-    }
-  }
-  return length;
+  unum_setTextAttribute(it->second, UNUM_DEFAULT_RULESET, used.data(),
+                        static_cast<int32_t>(used.size()), &status);
+  UChar words[256];
+  int32_t words_length = unum_format(it->second, number, words, 256, nullptr, &status);
+  if (U_FAILURE(status) || words_length <= 0 || words_length >= 256) return 0;
+  // Some rules put soft hyphens between the parts of a long word.
+  words_length = static_cast<int32_t>(std::remove(words, words + words_length, 0x00AD) - words);
+  return ToUtf8(words, words_length, out, capacity);
 }

@@ -68,11 +68,11 @@ std::string CldrDateTimePattern(const std::string& locale) {
   return Answer(buffer, Loaded().date_time(locale.c_str(), buffer, sizeof buffer));
 }
 
-std::string CldrSpellOut(const std::string& locale, const std::string& rule_set, int number) {
+std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number) {
   if (Loaded().spell_out == nullptr) return {};
   char buffer[1024];
   return Answer(
-      buffer, Loaded().spell_out(locale.c_str(), rule_set.c_str(), number, buffer, sizeof buffer));
+      buffer, Loaded().spell_out(locale.c_str(), rule_sets.c_str(), number, buffer, sizeof buffer));
 }
 
 }  // namespace quenvik::dates

@@ -340,7 +340,13 @@ class Speaker {
 
   std::string Number(const char* rule_set, int n) const {
     if (rules_ != nullptr && rule_set != nullptr) {
-      std::string words = dates::CldrSpellOut(rs_.cldr_locale, rule_set, n);
+      // Every rule set of the language is read at the first call.
+      std::string sets = rule_set;
+      for (const char* other : {rules_->day, rules_->first_day, rules_->year,
+                                rules_->year_from_2000, rules_->hour, rules_->minute}) {
+        if (other != nullptr) (sets += ' ') += other;
+      }
+      std::string words = dates::CldrSpellOut(rs_.cldr_locale, sets, n);
       if (!words.empty()) return words;
     }
     return std::to_string(n);

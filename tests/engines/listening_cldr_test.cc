@@ -79,8 +79,7 @@ std::set<std::string> SeparatorWords(Listener& listener) {
   const std::vector<std::string> plain = PhonemeWords(listener.Hear("7 8"));
   std::set<std::string> words;
   for (const char* separator : {"/", ".", ":", "-"}) {
-    for (const std::string& w :
-         PhonemeWords(listener.Hear(std::string("7") + separator + "8"))) {
+    for (const std::string& w : PhonemeWords(listener.Hear(std::string("7") + separator + "8"))) {
       if (std::find(plain.begin(), plain.end(), w) == plain.end()) words.insert(w);
     }
   }
@@ -275,8 +274,7 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm>", Day(31), "treinta y uno de enero"},
       {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm yyyy>", Year(1999),
        "trece de marzo de mil novecientos noventa y nueve"},
-      {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm yyyy>", Year(2000),
-       "trece de marzo de dos mil"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm yyyy>", Year(2000), "trece de marzo de dos mil"},
       {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm yyyy>", Year(2026),
        "trece de marzo de dos mil veintiséis"},
       {"Spanish (Spain)", "es_ES.UTF-8", "<h:nn>", Time(0, 0), "cero horas|medianoche"},
