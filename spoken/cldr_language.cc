@@ -601,7 +601,7 @@ class Speaker {
     } else {
       return {};
     }
-    if (!scan::ValidDay(year, month, day)) return {};
+    if (year < 100 || !scan::ValidDay(year, month, day)) return {};
     end = j + 1 + c.length;
     return Date(year, month, day, true);
   }
