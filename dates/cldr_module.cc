@@ -204,7 +204,16 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
   // The rules read are kept for the run (the program has one thread); none
   // means the language has no such rules.
-  static std::map<std::pair<std::string, std::vector<std::u16string>>, UNumberFormat*> kept;
+  struct Kept {
+    std::map<std::pair<std::string, std::vector<std::u16string>>, UNumberFormat*> formats;
+    ~Kept() {
+      for (const auto& [key, format] : formats) {
+        if (format != nullptr) unum_close(format);
+      }
+    }
+  };
+  static Kept kept_formats;
+  auto& kept = kept_formats.formats;
   auto it = kept.find({name, sets});
   if (it == kept.end()) {
     const std::u16string rules = NeededRules(name, sets);

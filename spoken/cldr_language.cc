@@ -286,11 +286,20 @@ std::string Fill(std::string_view format, std::string_view h, std::string_view m
   return out;
 }
 
-// Words as the voice should get them: without abbreviations of one to three
+// Words as the voice should get them: blanks as blanks, without abbreviations of one to three
 // letters and a point ("թ.", "г.", "kl."), which it would read as letters;
 // with a blank for a point that joins a suffix to a number ("2003.eko"), and
 // one point for several.
-std::string Sayable(std::string_view text) {
+std::string Sayable(std::string_view original) {
+  // Blanks that do not break a line are blanks to the voice.
+  std::string blanks(original);
+  for (std::string_view blank : {"\u00a0", "\u202f"}) {
+    for (std::size_t at = blanks.find(blank); at != std::string::npos;
+         at = blanks.find(blank, at)) {
+      blanks.replace(at, blank.size(), " ");
+    }
+  }
+  const std::string_view text = blanks;
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {

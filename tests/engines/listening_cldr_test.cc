@@ -89,7 +89,13 @@ std::set<std::string> SeparatorWords(Listener& listener) {
 // An abbreviation among the words: one to three letters and a point
 // ("г.", "kl."), which a voice reads as letters.
 std::string Abbreviation(std::string_view words) {
-  std::istringstream in{std::string(words)};
+  std::string spaced(words);
+  for (std::string_view blank : {"\u00a0", "\u202f"}) {
+    for (std::size_t at = spaced.find(blank); at != std::string::npos; at = spaced.find(blank)) {
+      spaced.replace(at, blank.size(), " ");
+    }
+  }
+  std::istringstream in{spaced};
   for (std::string w; in >> w;) {
     while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.pop_back();
     if (w.size() < 2 || w.back() != '.') continue;

@@ -105,6 +105,8 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
        "twintig januari tweeduizenddrie vijftien uur vijf"},
       {"ru_RU.UTF-8", "ru", "<ddddd>", 20, "двадцатого января две тысячи третьего года"},
       {"ru_RU.UTF-8", "ru", "<h:nn>", 20, "пятнадцать ноль пять"},
+      {"ru_RU.UTF-8", "ru", "<dddddd>", 20,
+       "Понедельник, двадцатого января две тысячи третьего года"},
       {"sv_SE.UTF-8", "sv", "<ddddd> <h:nn>", 1, "första januari tvåtusen tre femton och fem"},
       {"tr_TR.UTF-8", "tr", "<ddddd> <h:nn>", 20, "yirmi Ocak iki bin üç on beş sıfır beş"},
       // Digits where the rules are not the language's own, times joined by
