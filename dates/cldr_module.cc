@@ -203,17 +203,11 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   std::sort(sets.begin(), sets.end());
   sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
   // The rules read are kept for the run (the program has one thread); none
-  // means the language has no such rules.
-  struct Kept {
-    std::map<std::pair<std::string, std::vector<std::u16string>>, UNumberFormat*> formats;
-    ~Kept() {
-      for (const auto& [key, format] : formats) {
-        if (format != nullptr) unum_close(format);
-      }
-    }
-  };
-  static Kept kept_formats;
-  auto& kept = kept_formats.formats;
+  // means the language has no such rules. Held through a pointer that stays,
+  // so that nothing is freed at exit.
+  static auto* kept_formats =
+      new std::map<std::pair<std::string, std::vector<std::u16string>>, UNumberFormat*>;
+  auto& kept = *kept_formats;
   auto it = kept.find({name, sets});
   if (it == kept.end()) {
     const std::u16string rules = NeededRules(name, sets);
