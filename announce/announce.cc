@@ -7,6 +7,7 @@
 #include "dates/format.h"
 #include "dates/parse.h"
 #include "resources/version.h"
+#include "spoken/cldr_language.h"
 #include "text/text_util.h"
 
 namespace quenvik::modQuenvik {
@@ -134,10 +135,23 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   spoken::Sentence said;
   said.settings = &settings;
   std::string& sentence = said.text;
-  const BuiltInTexts& texts = BuiltInTextsFor(voice.Language());
+  const std::string language = voice.Language();
+  const BuiltInTexts& texts = BuiltInTextsFor(language);
+  // A voice of another language: the default sentence from its region's CLDR
+  // data where there are any; every other built-in sentence is English, said
+  // by an English voice and written with English names.
+  const bool untranslated =
+      &texts == &kEnglishTexts && !language.empty() && !spoken::IsLanguage(language, "en");
+  static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
+  const dates::RegionalSettings& built_in_settings = untranslated ? kUs : settings;
   bool failed = false;
+  bool built_in = false;  // the sentence is one of the built-in texts
   try {
-    const std::string quoted_default = "\"" + std::string(texts.default_template) + "\"";
+    std::string default_template =
+        untranslated ? spoken::CldrDefaultTemplate(settings, language) : std::string();
+    const bool cldr_default = !default_template.empty();
+    if (!cldr_default) default_template = texts.default_template;
+    const std::string quoted_default = "\"" + default_template + "\"";
     std::string command;
     std::string tmpl, date_text;
     const std::size_t command_bytes = BytesOfCharacters(text, 3);
@@ -146,7 +160,8 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
       command = "now";
       // Taken as it is, not from between the quotes: a template may hold
       // quote characters of its own.
-      tmpl = texts.default_template;
+      tmpl = default_template;
+      built_in = !cldr_default;
     } else {
       command = text.substr(0, command_bytes);
       constexpr auto npos = std::string::npos;
@@ -162,7 +177,9 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
 
     if (command == "now") {
       const dates::DateTime now = clock.Now();
-      sentence = ExpandFormatTags(tmpl.empty() ? quoted_default : tmpl, now, settings, &said.tags);
+      if (tmpl.empty()) built_in = !cldr_default;
+      sentence = ExpandFormatTags(tmpl.empty() ? quoted_default : tmpl, now,
+                                  built_in ? built_in_settings : settings, &said.tags);
     } else if (command == "unt") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
@@ -176,6 +193,7 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
       sentence = ExpandFormatTags(tmpl, value, settings, &said.tags);
     } else if (command == "abo") {
       sentence = AboutSentence(texts);
+      built_in = true;
     } else {
       failed = true;
     }
@@ -185,8 +203,10 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   if (failed) {
     sentence = texts.failure_sentence;
     said.tags.clear();
+    built_in = true;
   }
-  if (!voice.SayText(said)) return Outcome::kNothingSpoken;
+  if (built_in && untranslated) said.settings = &built_in_settings;
+  if (!voice.SayText(said, built_in && untranslated ? "en" : "")) return Outcome::kNothingSpoken;
   return failed ? Outcome::kFailureSpoken : Outcome::kSpoken;
 }
 

@@ -11,7 +11,9 @@
 // default template. Whatever cannot be announced becomes the failure sentence.
 // The built-in texts (the default template, the failure and the about
 // sentence) are German or French when the voice speaks German or French, and
-// English for every other voice.
+// English for every other voice, said by an English voice; other languages
+// get their default template from their region's CLDR data where there is
+// any (spoken::CldrDefaultTemplate).
 #pragma once
 
 #include <string>

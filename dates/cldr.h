@@ -16,6 +16,21 @@ namespace quenvik::dates {
 // Windows (cldr_win32.cc): always empty; Windows has long dates of its own.
 std::string CldrFullDatePattern(const std::string& locale);
 
+// The same module and rules: the long date, without the weekday
+// ("d 'de' MMMM 'de' y").
+std::string CldrLongDatePattern(const std::string& locale);
+
+// The same: the full date and the short time joined by the
+// locale's own date-time pattern ("EEEE, d 'de' MMMM 'de' y, H:mm").
+std::string CldrDateTimePattern(const std::string& locale);
+
+// `number` in words by the first of the spell-out rule sets `rule_sets`
+// ("%spellout-numbering-year", or more parted by blanks: the others are read
+// with it, for the calls that ask for them next) of the locale ("es",
+// "pt_BR", "pt-br"), or the empty text where ICU has no such rules for the
+// locale's language.
+std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number);
+
 // A CLDR date pattern in ours: E (weekday), d, M and L (month, with a day and
 // standing alone alike: our own rule picks the form), y, quoted 'text'; eras,
 // time zones and other fields are dropped with their joining blank.

@@ -1,17 +1,25 @@
 // A module of its own, loaded by cldr_posix.cc on first use: the one place
-// that links ICU, so that runs without a long date never load it.
+// that links ICU, so that runs that need no CLDR data never load it.
 #include <unicode/udat.h>
 #include <unicode/uloc.h>
+#include <unicode/unum.h>
+#include <unicode/ures.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-// "sr_RS.UTF-8@latin" -> "sr_Latn_RS"; "de_DE.UTF-8" -> "de_DE".
+// "sr_RS.UTF-8@latin" -> "sr_Latn_RS"; "de_DE.UTF-8" -> "de_DE"; "pt-br" ->
+// "pt_br" (ICU takes the region in either case).
 std::string IcuLocale(const char* name) {
   std::string base(name);
+  std::replace(base.begin(), base.end(), '-', '_');
   std::string modifier;
   if (const std::size_t at = base.find('@'); at != std::string::npos) {
     modifier = base.substr(at + 1);
@@ -28,6 +36,55 @@ std::string IcuLocale(const char* name) {
   return base.substr(0, underscore) + "_" + script + base.substr(underscore);
 }
 
+// Whether ICU answered for `wanted` with data of its language: a language ICU
+// does not know falls back to the process's default locale or to the root
+// locale, whose data are not the region's own. (Another language can be
+// right: ICU holds nb_NO's data under "no".)
+// With `strict`, only the language itself or its other name counts.
+bool Known(const std::string& wanted, const char* actual, bool strict = false) {
+  if (actual == nullptr || std::strcmp(actual, "root") == 0) return false;
+  char wanted_language[16] = "", actual_language[16] = "", default_language[16] = "";
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getLanguage(wanted.c_str(), wanted_language, sizeof wanted_language, &status);
+  uloc_getLanguage(uloc_getDefault(), default_language, sizeof default_language, &status);
+  uloc_getLanguage(actual, actual_language, sizeof actual_language, &status);
+  if (U_FAILURE(status) || *actual_language == '\0') return false;
+  if (std::strcmp(wanted_language, actual_language) == 0) return true;
+  if (strict) {
+    const std::string pair = std::string(wanted_language) + "-" + actual_language;
+    return pair == "nb-no" || pair == "no-nb";
+  }
+  return std::strcmp(default_language, actual_language) != 0;
+}
+
+// `text` as UTF-8 with a final NUL in `out`; its length, or 0 where it does
+// not fit.
+int ToUtf8(const UChar* text, int32_t length, char* out, int capacity) {
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t written = 0;
+  u_strToUTF8(out, capacity, &written, text, length, &status);
+  if (U_FAILURE(status) || written <= 0 || written >= capacity) return 0;
+  out[written] = '\0';
+  return written;
+}
+
+// The pattern of the date and time styles of `locale`, as quenvik_cldr_*
+// below return it.
+int Pattern(const char* locale, UDateFormatStyle time, UDateFormatStyle date, char* out,
+            int capacity, bool strict = false) {
+  if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
+  const std::string name = IcuLocale(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  UDateFormat* format = udat_open(time, date, name.c_str(), nullptr, 0, nullptr, 0, &status);
+  if (U_FAILURE(status) || format == nullptr) return 0;
+  const bool known = Known(name, udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status), strict);
+  UChar pattern[256];
+  const int32_t length = udat_toPattern(format, false, pattern, 256, &status);
+  udat_close(format);
+  if (!known || U_FAILURE(status) || length <= 0 || length >= 256) return 0;
+  return ToUtf8(pattern, length, out, capacity);
+}
+
 }  // namespace
 
 // Writes the full-date pattern of `locale` as UTF-8 with a final NUL into
@@ -36,34 +93,145 @@ std::string IcuLocale(const char* name) {
 extern "C" __attribute__((visibility("default"))) int quenvik_cldr_full_date(const char* locale,
                                                                              char* out,
                                                                              int capacity) {
-  if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
-  const std::string name = IcuLocale(locale);
+  return Pattern(locale, UDAT_NONE, UDAT_FULL, out, capacity);
+}
+
+// The same for the long date, without the weekday ("d 'de' MMMM 'de' y"); as
+// for the two below, only the language's own data count, not another
+// language's that ICU falls back to (Haitian Creole to French).
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_long_date(const char* locale,
+                                                                             char* out,
+                                                                             int capacity) {
+  return Pattern(locale, UDAT_NONE, UDAT_LONG, out, capacity, true);
+}
+
+// The same for the full date and the short time joined by the locale's own
+// date-time pattern ("EEEE, d 'de' MMMM 'de' y, H:mm").
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_date_time(const char* locale,
+                                                                             char* out,
+                                                                             int capacity) {
+  return Pattern(locale, UDAT_SHORT, UDAT_FULL, out, capacity, true);
+}
+
+namespace {
+
+// The spell-out rules of `name` that `rule_sets` need: they and every rule set
+// their rules name, in ICU's own rule text. Reading all of a language's rules
+// costs more than the rest of a run (Russian's have over a thousand lines), so
+// only these are read. Empty where ICU has no rules of the language itself.
+std::u16string NeededRules(const std::string& name, const std::vector<std::u16string>& rule_sets) {
   UErrorCode status = U_ZERO_ERROR;
-  UDateFormat* format =
-      udat_open(UDAT_NONE, UDAT_FULL, name.c_str(), nullptr, 0, nullptr, 0, &status);
-  if (U_FAILURE(status) || format == nullptr) return 0;
-  // A language ICU does not know falls back to the process's default locale
-  // or to the root locale, whose patterns are not the region's own. (Another
-  // language can be right: ICU holds nb_NO's data under "no".)
-  const char* actual = udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status);
-  char wanted_language[16] = "", actual_language[16] = "", default_language[16] = "";
-  UErrorCode language_status = U_ZERO_ERROR;
-  uloc_getLanguage(name.c_str(), wanted_language, sizeof wanted_language, &language_status);
-  uloc_getLanguage(uloc_getDefault(), default_language, sizeof default_language, &language_status);
-  if (actual != nullptr) {
-    uloc_getLanguage(actual, actual_language, sizeof actual_language, &language_status);
+  UResourceBundle* bundle = ures_open(U_ICUDATA_NAME "-rbnf", name.c_str(), &status);
+  if (U_FAILURE(status) || bundle == nullptr) {
+    if (bundle != nullptr) ures_close(bundle);
+    return {};
   }
-  const bool known = U_SUCCESS(status) && U_SUCCESS(language_status) && actual != nullptr &&
-                     std::strcmp(actual, "root") != 0 && *actual_language != '\0' &&
-                     (std::strcmp(wanted_language, actual_language) == 0 ||
-                      std::strcmp(default_language, actual_language) != 0);
-  UChar pattern[256];
-  const int32_t length = udat_toPattern(format, false, pattern, 256, &status);
-  udat_close(format);
-  if (!known || U_FAILURE(status) || length <= 0 || length >= 256) return 0;
-  int32_t written = 0;
-  u_strToUTF8(out, capacity, &written, pattern, length, &status);
-  if (U_FAILURE(status) || written <= 0 || written >= capacity) return 0;
-  out[written] = '\0';
-  return written;
+  std::map<std::u16string, std::vector<std::u16string>> sets;
+  if (Known(name, ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status), true)) {
+    UResourceBundle* rules = ures_getByKey(bundle, "RBNFRules", nullptr, &status);
+    UResourceBundle* lines = ures_getByKey(rules, "SpelloutRules", nullptr, &status);
+    std::vector<std::u16string>* current = nullptr;
+    for (int32_t i = 0; U_SUCCESS(status) && i < ures_getSize(lines); ++i) {
+      int32_t length = 0;
+      const UChar* line = ures_getStringByIndex(lines, i, &length, &status);
+      if (U_FAILURE(status) || line == nullptr) break;
+      const std::u16string text(line, static_cast<std::size_t>(length));
+      if (text.size() > 1 && text.front() == u'%' && text.back() == u':') {
+        current = &sets[text.substr(0, text.size() - 1)];
+      }
+      if (current != nullptr) current->push_back(text);
+    }
+    ures_close(lines);
+    ures_close(rules);
+  }
+  ures_close(bundle);
+  if (U_FAILURE(status)) return {};
+  std::u16string out;
+  std::vector<std::u16string> wanted = rule_sets;
+  std::set<std::u16string> taken;
+  while (!wanted.empty()) {
+    const std::u16string set = wanted.back();
+    wanted.pop_back();
+    const auto found = sets.find(set);
+    if (found == sets.end() || !taken.insert(set).second) continue;
+    for (const std::u16string& line : found->second) {
+      out += line;
+      // The rule sets a rule names: "=%spellout-cardinal-masculine=", "←%%tens←".
+      for (std::size_t at = line.find(u'%', 1); at != std::u16string::npos;
+           at = line.find(u'%', at)) {
+        std::size_t end = at;
+        while (end < line.size() && (line[end] == u'%' || line[end] == u'-' ||
+                                     (line[end] >= u'a' && line[end] <= u'z') ||
+                                     (line[end] >= u'0' && line[end] <= u'9'))) {
+          ++end;
+        }
+        wanted.push_back(line.substr(at, end - at));
+        at = end;
+      }
+    }
+  }
+  for (const std::u16string& set : rule_sets) {
+    if (taken.count(set) == 0) return {};
+  }
+  return out;
+}
+
+}  // namespace
+
+// Writes `number` in words by the first of the spell-out rule sets
+// `rule_sets` ("%spellout-ordinal-neuter %spellout-cardinal-masculine") of
+// `locale`; the others are the ones the caller will ask for next, read
+// together with it. Returns the length, or 0 where ICU has no rules of that
+// language or no such rule set.
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(const char* locale,
+                                                                             const char* rule_sets,
+                                                                             int number, char* out,
+                                                                             int capacity) {
+  if (locale == nullptr || rule_sets == nullptr || out == nullptr || capacity <= 0) return 0;
+  const std::string name = IcuLocale(locale);
+  std::vector<std::u16string> sets(1);
+  for (const char* c = rule_sets; *c != '\0'; ++c) {
+    if (*c == ' ') {
+      if (!sets.back().empty()) sets.emplace_back();
+    } else {
+      sets.back() += static_cast<char16_t>(static_cast<unsigned char>(*c));
+    }
+  }
+  if (sets.back().empty()) sets.pop_back();
+  if (sets.empty()) return 0;
+  const std::u16string used = sets.front();
+  std::sort(sets.begin(), sets.end());
+  sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
+  // The rules read are kept for the run (the program has one thread); none
+  // means the language has no such rules. Held through a pointer that stays,
+  // so that nothing is freed at exit.
+  static auto* kept_formats =
+      new std::map<std::pair<std::string, std::vector<std::u16string>>, UNumberFormat*>;
+  auto& kept = *kept_formats;
+  auto it = kept.find({name, sets});
+  if (it == kept.end()) {
+    const std::u16string rules = NeededRules(name, sets);
+    UNumberFormat* format = nullptr;
+    if (!rules.empty()) {
+      UErrorCode status = U_ZERO_ERROR;
+      UParseError error;
+      format = unum_open(UNUM_PATTERN_RULEBASED, rules.data(), static_cast<int32_t>(rules.size()),
+                         name.c_str(), &error, &status);
+      if (U_FAILURE(status) && format != nullptr) {
+        unum_close(format);
+        format = nullptr;
+      }
+    }
+    it = kept.emplace(std::make_pair(name, sets), format).first;
+  }
+  if (it->second == nullptr) return 0;
+  UErrorCode status = U_ZERO_ERROR;
+  unum_setTextAttribute(it->second, UNUM_DEFAULT_RULESET, used.data(),
+                        static_cast<int32_t>(used.size()), &status);
+  UChar words[256];
+  int32_t words_length = unum_format(it->second, number, words, 256, nullptr, &status);
+  if (U_FAILURE(status) || words_length <= 0 || words_length >= 256) return 0;
+  // Some rules put soft hyphens between the parts of a long word.
+  words_length = static_cast<int32_t>(std::remove(words, words + words_length, 0x00AD) - words);
+  return ToUtf8(words, words_length, out, capacity);
 }

@@ -1,8 +1,8 @@
-// The CLDR full date through our ICU module, loaded on the first call. The
-// module is found by its place beside the program: ../lib/quenvik/ once
-// installed, ../dates/ in the build folder (programs and tests alike). An
-// explicit path, because a library that wraps dlopen (a sanitizer runtime)
-// would hide the program's own run path.
+// The CLDR data through our ICU module, loaded on the first call. The module
+// is found by its place beside the program: ../lib/quenvik/ once installed,
+// ../dates/ in the build folder (programs and tests alike). An explicit path,
+// because a library that wraps dlopen (a sanitizer runtime) would hide the
+// program's own run path.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -11,31 +11,68 @@
 namespace quenvik::dates {
 namespace {
 
-using FullDate = int (*)(const char*, char*, int);
+using Pattern = int (*)(const char*, char*, int);
+using SpellOut = int (*)(const char*, const char*, int, char*, int);
 
-FullDate LoadModule() {
+struct Module {
+  Pattern full_date = nullptr;
+  Pattern long_date = nullptr;
+  Pattern date_time = nullptr;
+  SpellOut spell_out = nullptr;
+};
+
+Module LoadModule() {
   char exe[4096];
   const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return nullptr;
+  if (n <= 0) return {};
   std::string folder(exe, static_cast<std::size_t>(n));
   folder.resize(folder.rfind('/') + 1);
   for (const char* place : {"../lib/quenvik/", "../dates/"}) {
     const std::string path = folder + place + QUENVIK_CLDR_MODULE;
-    if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-      return reinterpret_cast<FullDate>(dlsym(module, "quenvik_cldr_full_date"));
+    if (void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
+      return {reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_full_date")),
+              reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_long_date")),
+              reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_date_time")),
+              reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out"))};
     }
   }
-  return nullptr;
+  return {};
+}
+
+const Module& Loaded() {
+  static const Module module = LoadModule();
+  return module;
+}
+
+std::string Answer(char* buffer, int length) {
+  return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
 }
 
 }  // namespace
 
 std::string CldrFullDatePattern(const std::string& locale) {
-  static const FullDate full_date = LoadModule();
-  if (full_date == nullptr) return {};
+  if (Loaded().full_date == nullptr) return {};
   char buffer[1024];
-  const int length = full_date(locale.c_str(), buffer, sizeof buffer);
-  return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+  return Answer(buffer, Loaded().full_date(locale.c_str(), buffer, sizeof buffer));
+}
+
+std::string CldrLongDatePattern(const std::string& locale) {
+  if (Loaded().long_date == nullptr) return {};
+  char buffer[1024];
+  return Answer(buffer, Loaded().long_date(locale.c_str(), buffer, sizeof buffer));
+}
+
+std::string CldrDateTimePattern(const std::string& locale) {
+  if (Loaded().date_time == nullptr) return {};
+  char buffer[1024];
+  return Answer(buffer, Loaded().date_time(locale.c_str(), buffer, sizeof buffer));
+}
+
+std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number) {
+  if (Loaded().spell_out == nullptr) return {};
+  char buffer[1024];
+  return Answer(
+      buffer, Loaded().spell_out(locale.c_str(), rule_sets.c_str(), number, buffer, sizeof buffer));
 }
 
 }  // namespace quenvik::dates

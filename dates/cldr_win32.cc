@@ -4,5 +4,8 @@
 namespace quenvik::dates {
 
 std::string CldrFullDatePattern(const std::string&) { return {}; }
+std::string CldrLongDatePattern(const std::string&) { return {}; }
+std::string CldrDateTimePattern(const std::string&) { return {}; }
+std::string CldrSpellOut(const std::string&, const std::string&, int) { return {}; }
 
 }  // namespace quenvik::dates

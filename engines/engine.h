@@ -26,6 +26,13 @@ class VoiceEngine {
   virtual void SelectVoice(std::size_t index) = 0;
   // Returns once the text has been spoken.
   virtual void Speak(const std::string& text) = 0;
+  // The same for a text in `language` ("en"), which is not the selected
+  // voice's: a voice of that language speaks it where the engine has one.
+  // The voice selected stays selected.
+  virtual void SpeakIn(const std::string& text, const std::string& language) {
+    static_cast<void>(language);
+    Speak(text);
+  }
   // The language of the selected voice as a lower-case tag ("en-us", "de");
   // empty when the engine does not know.
   virtual std::string Language() const = 0;

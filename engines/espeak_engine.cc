@@ -105,6 +105,7 @@ class EspeakEngine final : public VoiceEngine {
                           choice.identifier + ": " + Message(selected));
       }
       language_ = choice.language;
+      identifier_ = choice.identifier;
       default_ = choice.index;
     } catch (...) {
       espeak_ng_Terminate();  // no destructor runs for a half-built engine
@@ -139,6 +140,33 @@ class EspeakEngine final : public VoiceEngine {
     QuietLibraries quiet;
     Check(espeak_ng_SetVoiceByName(voices[index].identifier.c_str()), "voice cannot be selected");
     language_ = voices[index].language;
+    identifier_ = voices[index].identifier;
+  }
+
+  // The words of another language are given as they are; phonemes and sound
+  // come from that language's voice, chosen as for a run of that language.
+  void SpeakIn(const std::string& words, const std::string& language) override {
+    if (print_ == EspeakText::kWords) return Print(words);
+    const Choice other = DefaultVoice(language);
+    const std::string own_identifier = identifier_;
+    const std::string own_language = language_;
+    {
+      QuietLibraries quiet;
+      Check(espeak_ng_SetVoiceByName(other.identifier.c_str()), "voice cannot be selected");
+    }
+    language_ = other.language;
+    std::exception_ptr failure;
+    try {
+      Speak(words);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    {
+      QuietLibraries quiet;
+      espeak_ng_SetVoiceByName(own_identifier.c_str());
+    }
+    language_ = own_language;
+    if (failure) std::rethrow_exception(failure);
   }
 
   std::string Language() const override { return language_; }
@@ -229,6 +257,16 @@ class EspeakEngine final : public VoiceEngine {
   // voice file a second time.
   Choice DefaultVoice(const std::string& language) {
     const std::vector<VoiceInfo>& voices = Installed();
+    // Chinese: the Mandarin voice that reads the pinyin it makes of the
+    // characters as pinyin; the other reads it as English letters and words.
+    const std::string_view base = std::string_view(language).substr(0, language.find('-'));
+    if (base == "zh" || base == "cmn") {
+      for (std::size_t i = 0; i < voices.size(); ++i) {
+        if (voices[i].identifier.ends_with("cmn-Latn-pinyin")) {
+          return {voices[i].identifier, voices[i].language, i};
+        }
+      }
+    }
     // The region's own voice first ("fr-be"), then the language's ("fr").
     for (const std::string_view wanted :
          {std::string_view(language), std::string_view(language).substr(0, language.find('-'))}) {
@@ -261,6 +299,7 @@ class EspeakEngine final : public VoiceEngine {
   std::function<void(const std::string&)> write_;
   std::optional<std::vector<VoiceInfo>> voices_;
   std::string language_;                                // of the selected voice
+  std::string identifier_;                              // of the selected voice
   std::size_t default_ = static_cast<std::size_t>(-1);  // the voice chosen at creation
   bool initialized_ = false;
 };

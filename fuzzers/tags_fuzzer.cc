@@ -1,7 +1,8 @@
 // Checks both tag expanders against the loop written the simplest way (find
 // the first "<", the first ">" after it, replace, search the whole text
 // again), and what the format expander records of each tag; then makes the
-// words of the sentence for each kind of voice.
+// words of the sentence for each kind of voice, also voices of languages
+// whose words come from the CLDR data.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -87,7 +88,7 @@ void CheckFormat(const std::string& tmpl, const dates::DateTime& value,
     }
   }
   Check(spoken::Words(got, "") == got.text);
-  for (const char* language : {"en-us", "en", "de", "fr", "fr-be"}) {
+  for (const char* language : {"en-us", "en", "de", "fr", "fr-be", "es", "pl", "ja"}) {
     (void)spoken::Words(got, language);
   }
 }
@@ -129,6 +130,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string tmpl(fuzzing::Text(data, size));
   CheckFormat(tmpl, value, us);
   CheckFormat(tmpl, value, day_first);
+  // Spanish words from the CLDR data and ICU's spell-out, and Polish digits.
+  for (const char* locale : {"es_ES.UTF-8", "pl_PL.UTF-8"}) {
+    dates::RegionalSettings s = day_first;
+    s.cldr_locale = locale;
+    CheckFormat(tmpl, value, s);
+  }
   CheckDifference(tmpl, value, dates::DateTime{});
   return 0;
 }

@@ -70,6 +70,12 @@ de_DE.UTF-8 gmw/de
 LOCALES
 echo "(CPU time per run, mean of $((rounds * per_round)) runs each, alternating in rounds of $per_round)"
 
+# Instructions of default runs in the languages whose sentence comes from the
+# CLDR data, against espeak-ng making the same file; and no ICU in C.UTF-8,
+# en_US and de_DE runs.
+QUENVIK_WITH_CALLGRIND=1 bash scripts/deps.sh
+bash benchmarks/cldr_languages.sh "$bin"
+
 # First sound at a real PulseAudio sink, against espeak-ng (needs root).
 if [ "$(id -u)" = 0 ]; then
   bash benchmarks/first_sound.sh "$bin" "${QUENVIK_BENCH_SOUND_ROUNDS:-10}"

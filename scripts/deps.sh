@@ -21,6 +21,11 @@ if [ "${QUENVIK_WITH_WINDOWS:-0}" = 1 ]; then
   packages+=(g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 python3 python3-pefile icoutils wine64)
 fi
 
+# The instruction counts of benchmarks/cldr_languages.sh.
+if [ "${QUENVIK_WITH_CALLGRIND:-0}" = 1 ]; then
+  packages+=(valgrind)
+fi
+
 # Every locale Debian has, for the round trip of dates in every region.
 if [ "${QUENVIK_WITH_LOCALES:-0}" = 1 ]; then
   packages+=(locales-all)

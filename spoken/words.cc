@@ -5,6 +5,7 @@
 
 #include "dates/failure.h"
 #include "dates/format.h"
+#include "spoken/cldr_language.h"
 #include "spoken/english.h"
 #include "spoken/french.h"
 #include "spoken/german.h"
@@ -324,7 +325,7 @@ bool IsLanguage(std::string_view language, std::string_view base) {
 
 std::string Words(const Sentence& sentence, std::string_view language_tag) {
   const Language language = LanguageOf(language_tag);
-  if (language == Language::kOther) return sentence.text;
+  if (language == Language::kOther) return CldrWords(sentence, language_tag);
   static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
   const dates::RegionalSettings& rs = sentence.settings ? *sentence.settings : kUs;
   const std::string_view text = sentence.text;

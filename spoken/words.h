@@ -46,7 +46,7 @@ struct Sentence {
 // ("15:05 Uhr", "20.01.2003", "15h05", "01/02/2003", "Jan 20, 2003"); a
 // number that is no complete time or date stays as written. "Uhr" and
 // "heure(s)" typed right after a time are said once. Any other language gets
-// the text as it stands. A tag whose recorded span no longer holds what its
+// the words of CldrWords (spoken/cldr_language.h). A tag whose recorded span no longer holds what its
 // pattern writes is read as text.
 std::string Words(const Sentence& sentence, std::string_view language);
 

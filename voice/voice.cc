@@ -27,11 +27,19 @@ void Voice::InitVoice(const engines::EngineFactory& create_voice,
   }
 }
 
-bool Voice::SayText(const spoken::Sentence& sentence) noexcept {
+bool Voice::SayText(const spoken::Sentence& sentence, std::string_view written_in) noexcept {
   try {
     if (!mVoice) return false;
-    mVoice->Speak(mVoice->TakesWords() ? spoken::Words(sentence, mVoice->Language())
-                                       : sentence.text);
+    const std::string language = mVoice->Language();
+    if (!written_in.empty() && !language.empty() && !spoken::IsLanguage(language, written_in)) {
+      // A text in another language than the voice's: a voice of its own
+      // language speaks it.
+      const std::string text_language(written_in);
+      mVoice->SpeakIn(mVoice->TakesWords() ? spoken::Words(sentence, text_language) : sentence.text,
+                      text_language);
+      return true;
+    }
+    mVoice->Speak(mVoice->TakesWords() ? spoken::Words(sentence, language) : sentence.text);
     return true;
   } catch (...) {
     Remember(std::current_exception());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engines/engine.h"
 #include "spoken/words.h"
@@ -24,9 +25,11 @@ class Voice {
                  const std::string& preferred_name) noexcept;
 
   // Speaks the sentence and returns when it has been spoken: the engine is
-  // given the words for the selected voice's language (spoken::Words).
+  // given the words for the selected voice's language (spoken::Words). A
+  // sentence `written_in` another language ("en") than the voice's is given
+  // in that language's words, for a voice of that language to speak.
   // Returns false, quietly, when there is no voice or speaking failed.
-  bool SayText(const spoken::Sentence& sentence) noexcept;
+  bool SayText(const spoken::Sentence& sentence, std::string_view written_in = {}) noexcept;
 
   // A sentence without tags, read in United States English.
   bool SayText(const std::string& text) noexcept;

@@ -212,14 +212,26 @@ TEST_F(AnnounceTest, BuiltInSentencesInTheVoicesLanguage) {
   };
   for (const auto& c : kCases) EXPECT_EQ(&BuiltInTextsFor(c.language), c.texts) << c.language;
 
-  r_->language = "pt";  // a voice that is given the sentence as it stands
+  // A voice of another language, and one whose language is unknown: the
+  // first has the English sentences said by an English voice, in English words.
   for (const char* language : {"", "pt"}) {
     r_->language = language;
+    const std::string in = *language == '\0' ? "" : "en";
     EXPECT_EQ(Say("abo"),
               "Quenvik, Version 2.0.0. Written by the Quenvik project. You may pass "
               "it on freely.");
+    EXPECT_EQ(r_->spoken_in.back(), in);
     EXPECT_EQ(Say("xyz"), kFailure);
-    EXPECT_EQ(Say(""), kDefault);
+    EXPECT_EQ(r_->spoken_in.back(), in);
+    // Without CLDR data for the region (United States English settings), the
+    // English default.
+    EXPECT_EQ(Say(""), in.empty() ? kDefault
+                                  : "It's three oh five PM on Monday, January twentieth, two "
+                                    "thousand and three.");
+    EXPECT_EQ(r_->spoken_in.back(), in);
+    // A template of the user's own is the voice's.
+    EXPECT_EQ(Say("now \"<h:mm>\""), "15:05");
+    EXPECT_EQ(r_->spoken_in.back(), "");
   }
   r_->language = "de";
   EXPECT_EQ(Say("abo"),

@@ -549,11 +549,25 @@ ROWS
   fi
   for pair in fr_BE:French_\(Belgium\) fr_CH:French_\(Switzerland\) pt_BR:Portuguese_\(Brazil\) \
     es_MX:Spanish_\(Latin_America\) es_AR:Spanish_\(Latin_America\) en_GB:English_\(Great_Britain\) \
-    en_US:English_\(America\) de_AT:German; do
+    en_US:English_\(America\) de_AT:German zh_CN:Chinese_\(Mandarin,_latin_as_Pinyin\); do
     loc=${pair%%:*} want=${pair#*:}
     expect_eq "the voice $loc gets by itself" \
       "$(LANG=$loc.UTF-8 LC_ALL= "$bin" --voices | awk -F'\t' '$3 == "default" { print $1 }')" "${want//_/ }"
   done
+
+  # Other languages: the default sentence from the region's CLDR data, the
+  # untranslated ones said by an English voice (no change of language in the
+  # phonemes), Japanese in English.
+  if [ $have_faketime = 1 ] && have_locale es_ES && have_locale ja_JP; then
+    expect_eq "Spanish default sentence" "$(TZ=UTC LANG=es_ES.UTF-8 LC_ALL= QUENVIK_OUTPUT=words \
+      DONT_FAKE_MONOTONIC=1 faketime '2003-01-20 15:05:00' "$bin")" \
+      "lunes, veinte de enero de dos mil tres, quince y cinco"
+    expect_eq "Spanish about by an English voice" \
+      "$(LANG=es_ES.UTF-8 LC_ALL= QUENVIK_OUTPUT=ipa "$bin" about | tr -d -c '(' | wc -c)" 0
+    expect_eq "Japanese default sentence in English" "$(TZ=UTC LANG=ja_JP.UTF-8 LC_ALL= \
+      QUENVIK_OUTPUT=text DONT_FAKE_MONOTONIC=1 faketime '2003-01-20 15:05:00' "$bin")" \
+      "It's 3:05 pm on Monday, 1/20/2003."
+  fi
 
   if [ $have_faketime = 1 ]; then
     # 20:05 UTC on 4 July 2003, given as seconds so that faketime reads no zone.

@@ -21,6 +21,7 @@ struct Recording {
   int list_calls = 0;
   std::vector<std::size_t> selected;
   std::vector<std::string> spoken;
+  std::vector<std::string> spoken_in;  // the language of each, "" for the voice's own
 };
 
 class RecordingEngine final : public engines::VoiceEngine {
@@ -38,6 +39,11 @@ class RecordingEngine final : public engines::VoiceEngine {
   void Speak(const std::string& text) override {
     if (r_->fail_speak) throw engines::EngineError("speak");
     r_->spoken.push_back(text);
+    r_->spoken_in.emplace_back();
+  }
+  void SpeakIn(const std::string& text, const std::string& language) override {
+    Speak(text);
+    r_->spoken_in.back() = language;
   }
 
  private:

@@ -1,0 +1,701 @@
+#include "spoken/cldr_language.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "dates/cldr.h"
+#include "dates/format.h"
+#include "spoken/scan.h"
+#include "text/text_util.h"
+
+namespace quenvik::spoken {
+
+std::string BaseLanguage(std::string_view voice_language) {
+  std::string base;
+  for (char c : voice_language.substr(0, voice_language.find_first_of("-_.@"))) {
+    base += text::AsciiLower(c);
+  }
+  return base == "cmn" ? "zh" : base;
+}
+
+bool ReadsNotItsRegionsScript(std::string_view voice_language) {
+  // Japanese dates are kanji; glibc writes Chuvash names in Latin letters,
+  // which the Chuvash voice reads as English.
+  const std::string base = BaseLanguage(voice_language);
+  return base == "ja" || base == "cv";
+}
+
+std::string WithoutAbbreviations(std::string_view p) {
+  std::string out;
+  out.reserve(p.size());
+  for (std::size_t i = 0; i < p.size();) {
+    if (static_cast<unsigned char>(p[i]) >= 0x80) {
+      // Letters outside ASCII need no quotes: "y թ. MMMM".
+      std::size_t end = i;
+      while (end < p.size() && static_cast<unsigned char>(p[end]) >= 0x80) ++end;
+      if (end < p.size() && p[end] == '.' && (i == 0 || p[i - 1] == ' ')) {
+        i = end + 1;
+        if (!out.empty() && out.back() == ' ') {
+          out.pop_back();
+        } else if (i < p.size() && p[i] == ' ') {
+          ++i;
+        }
+      } else {
+        out.append(p.substr(i, end - i));
+        i = end;
+      }
+      continue;
+    }
+    if (p[i] != '\'') {
+      out += p[i++];
+      continue;
+    }
+    // A quoted literal ('' is a quote character): up to its closing quote.
+    std::size_t end = i + 1;
+    while (end < p.size() && p[end] != '\'') ++end;
+    const bool closed = end < p.size();
+    const std::string_view literal = p.substr(i + 1, closed ? end - i - 1 : p.size() - i - 1);
+    const bool abbreviation = closed && !literal.empty() && end + 1 < p.size() && p[end + 1] == '.';
+    if (!abbreviation) {
+      out += p.substr(i, closed ? end + 1 - i : p.size() - i);
+      i = closed ? end + 1 : p.size();
+      continue;
+    }
+    i = end + 2;  // past the quote and the point
+    bool joined = false;
+    for (std::string_view blank : {" ", "\u00a0", "\u202f"}) {
+      if (!joined && out.ends_with(blank)) {
+        out.resize(out.size() - blank.size());
+        joined = true;
+      }
+    }
+    for (std::string_view blank : {" ", "\u00a0", "\u202f"}) {
+      if (!joined && p.substr(i).starts_with(blank)) {
+        i += blank.size();
+        joined = true;
+      }
+    }
+  }
+  return out;
+}
+
+namespace {
+
+bool HasAsciiLetter(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return scan::IsAsciiLetter(c); });
+}
+
+// The script of the letter at `i`, roughly: 1 for Latin, 2 for Chinese,
+// Japanese and Korean together, else its block of 128 code points (which
+// sets the Indic scripts apart); 0 for an ASCII character that is no letter.
+std::uint32_t Block(std::string_view s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) return scan::IsAsciiLetter(s[i]) ? 1 : 0;
+  const std::size_t n = text::Utf8Length(s, i);
+  std::uint32_t cp = n == 2 ? c & 0x1Fu : n == 3 ? c & 0x0Fu : c & 0x07u;
+  for (std::size_t k = 1; k < n && i + k < s.size(); ++k) {
+    cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+  }
+  if (cp < 0x250) return 1;
+  if ((cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7FF) ||
+      (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF)) {
+    return 2;
+  }
+  return 3 + (cp >> 7);
+}
+
+// Whether every letter of `literal` is from a block that `names` write in:
+// no word of another script ("'at'" among Assamese names, "'ते'" among
+// Sindhi ones), which the voice would read in another language.
+bool SameScript(std::string_view literal, const std::vector<std::string_view>& names) {
+  for (std::size_t i = 0; i < literal.size(); i += text::Utf8Length(literal, i)) {
+    const std::uint32_t block = Block(literal, i);
+    if (block == 0) continue;
+    bool found = false;
+    for (std::string_view name : names) {
+      for (std::size_t k = 0; k < name.size() && !found; k += text::Utf8Length(name, k)) {
+        found = Block(name, k) == block;
+      }
+      if (found) break;
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+// The combined pattern made fit to be read aloud: quoted words of another
+// script than the region's names left out, a slash between the date and the
+// time a comma, and with `twenty_four` the markers left out and every hour on
+// the 24-hour clock.
+std::string FitToSay(std::string_view p, const std::vector<std::string_view>& names,
+                     bool twenty_four) {
+  std::string out;
+  for (std::size_t i = 0; i < p.size();) {
+    if (p[i] == '\'') {
+      std::size_t end = p.find('\'', i + 1);
+      if (end == std::string_view::npos) end = p.size() - 1;
+      const std::string_view quoted = p.substr(i, end + 1 - i);
+      if (!SameScript(quoted, names)) {
+        if (!out.empty() && out.back() == ' ') out.pop_back();
+      } else {
+        out += quoted;
+      }
+      i = end + 1;
+    } else if (static_cast<unsigned char>(p[i]) >= 0x80) {
+      // A word of letters outside the ASCII range needs no quotes.
+      std::size_t end = i;
+      while (end < p.size() && static_cast<unsigned char>(p[end]) >= 0x80) ++end;
+      const std::string_view word = p.substr(i, end - i);
+      if (SameScript(word, names)) {
+        out += word;
+      } else if (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+      }
+      i = end;
+    } else if (p[i] == '/') {
+      out += ", ";
+      ++i;
+    } else if (twenty_four && (p[i] == 'a' || p[i] == 'b' || p[i] == 'B')) {
+      while (i < p.size() && (p[i] == 'a' || p[i] == 'b' || p[i] == 'B')) ++i;
+      if (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+      } else if (i < p.size() && p[i] == ' ') {
+        ++i;
+      }
+    } else if (twenty_four && (p[i] == 'h' || p[i] == 'K')) {
+      out += 'H';
+      ++i;
+    } else {
+      out += p[i++];
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  while (!out.empty() && out.front() == ' ') out.erase(0, 1);
+  return out;
+}
+
+}  // namespace
+
+std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
+                                std::string_view voice_language) {
+  const std::string base = BaseLanguage(voice_language);
+  if (base.empty() || base == "en" || base == "de" || base == "fr" ||
+      ReadsNotItsRegionsScript(voice_language)) {
+    return {};
+  }
+  if (BaseLanguage(rs.cldr_locale) != base) return {};
+  const std::string cldr = dates::CldrDateTimePattern(rs.cldr_locale);
+  if (cldr.empty()) return {};
+  // Markers that the voice would read as letters or as an abbreviation
+  // ("PM", "म.नं.").
+  std::vector<std::string_view> names(rs.month_names.begin(), rs.month_names.end());
+  names.insert(names.end(), rs.day_names.begin(), rs.day_names.end());
+  const auto letters = [](const std::string& m) {
+    return HasAsciiLetter(m) || m.find('.') != std::string::npos;
+  };
+  const bool twenty_four = letters(rs.am) || letters(rs.pm);
+  const std::string ours =
+      dates::ConvertCldrPattern(FitToSay(WithoutAbbreviations(cldr), names, twenty_four)).pattern;
+  if (ours.empty() || ours.find_first_of("<>") != std::string::npos) return {};
+  return "<" + ours + ">";
+}
+
+}  // namespace quenvik::spoken
+
+namespace quenvik::spoken {
+namespace {
+
+using dates::Piece;
+using dates::PieceKind;
+
+// How one language says the numbers of dates and times: ICU's spell-out rule
+// sets, and the words around them. Only where those rules are the language's.
+struct NumberRules {
+  std::string_view language;
+  const char* day;              // day of the month
+  const char* first_day;        // day 1, where it differs ("primo"); null: `day`
+  const char* year;             // year of a date
+  const char* year_from_2000;   // from 2000 on, where it differs; null: `year`
+  std::string_view year_after;  // said after the year of a date ("года")
+  const char* hour;
+  const char* minute;
+  std::string_view time;        // hour {h} and minutes {m}
+  std::string_view whole_hour;  // minutes 0
+  std::string_view one_hour;    // minutes 0 at hour 1, where it differs
+  std::string_view midnight;    // 0:00, where it differs
+  std::string_view zero;        // said before minutes 1..9, where it is
+};
+
+constexpr NumberRules kRules[] = {
+    {"es", "%spellout-numbering", nullptr, "%spellout-numbering-year", nullptr, "",
+     "%spellout-cardinal-feminine", "%spellout-numbering", "{h} y {m}", "{h} horas", "{h} en punto",
+     "", ""},
+    {"it", "%spellout-numbering", "%spellout-ordinal-masculine", "%spellout-numbering-year",
+     nullptr, "", "%spellout-numbering", "%spellout-numbering", "{h} e {m}", "{h}", "una",
+     "mezzanotte", ""},
+    {"nl", "%spellout-cardinal", nullptr, "%spellout-numbering-year", nullptr, "",
+     "%spellout-cardinal", "%spellout-cardinal", "{h} uur {m}", "{h} uur", "", "", ""},
+    {"pt", "%spellout-cardinal-masculine", "%spellout-ordinal-masculine",
+     "%spellout-numbering-year", nullptr, "", "%spellout-cardinal-feminine",
+     "%spellout-cardinal-masculine", "{h} e {m}", "{h} horas", "{h} hora", "", ""},
+    {"ru", "%spellout-ordinal-neuter-genitive", nullptr, "%spellout-ordinal-masculine-genitive",
+     nullptr, "года", "%spellout-cardinal-masculine", "%spellout-cardinal-feminine", "{h} {m}",
+     "{h} ноль ноль", "", "полночь", "ноль"},
+    {"sv", "%spellout-ordinal-neuter", nullptr, "%spellout-numbering-year",
+     "%spellout-cardinal-neuter", "", "%spellout-cardinal-neuter", "%spellout-cardinal-neuter",
+     "{h} och {m}", "{h}", "", "midnatt", ""},
+    {"tr", "%spellout-cardinal", nullptr, "%spellout-numbering-year", nullptr, "",
+     "%spellout-cardinal", "%spellout-cardinal", "{h} {m}", "{h}", "", "sıfır sıfır", "sıfır"},
+};
+
+const NumberRules* RulesOf(std::string_view base) {
+  for (const NumberRules& r : kRules) {
+    if (r.language == base) return &r;
+  }
+  return nullptr;
+}
+
+bool IsDateField(PieceKind k) {
+  return k == PieceKind::kDay || k == PieceKind::kMonth || k == PieceKind::kYear;
+}
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Text that may stand between the fields of one numeric time or date.
+bool IsJoint(std::string_view s) {
+  return !s.empty() && s.find_first_not_of(" .-/:,") == std::string_view::npos;
+}
+
+// `format` with {h} and {m} replaced.
+std::string Fill(std::string_view format, std::string_view h, std::string_view m) {
+  std::string out;
+  for (std::size_t i = 0; i < format.size();) {
+    if (format.substr(i, 3) == "{h}") {
+      out += h;
+      i += 3;
+    } else if (format.substr(i, 3) == "{m}") {
+      out += m;
+      i += 3;
+    } else {
+      out += format[i++];
+    }
+  }
+  return out;
+}
+
+// Words as the voice should get them: blanks as blanks, without abbreviations of one to three
+// letters and a point ("թ.", "г.", "kl."), which it would read as letters;
+// with a blank for a point that joins a suffix to a number ("2003.eko"), and
+// one point for several.
+std::string Sayable(std::string_view original) {
+  // Blanks that do not break a line are blanks to the voice.
+  std::string blanks(original);
+  for (std::string_view blank : {"\u00a0", "\u202f"}) {
+    for (std::size_t at = blanks.find(blank); at != std::string::npos;
+         at = blanks.find(blank, at)) {
+      blanks.replace(at, blank.size(), " ");
+    }
+  }
+  const std::string_view text = blanks;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '.') {
+      if (!out.empty() && out.back() == '.') {
+        ++i;
+      } else if (!out.empty() && scan::IsDigit(out.back()) && i + 1 < text.size() &&
+                 scan::IsWordByte(text[i + 1])) {
+        out += ' ';
+        ++i;
+      } else {
+        out += text[i++];
+      }
+      continue;
+    }
+    if (!scan::IsWordByte(c)) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t end = i;
+    std::size_t letters = 0;
+    while (end < text.size() && scan::IsWordByte(text[end])) {
+      if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) ++letters;
+      ++end;
+    }
+    const bool starts_word = i == 0 || text[i - 1] == ' ';
+    if (starts_word && letters <= 3 && end < text.size() && text[end] == '.') {
+      i = end + 1;  // the abbreviation and its point, and one blank
+      if ((out.empty() || out.back() == ' ') && i < text.size() && text[i] == ' ') {
+        ++i;
+      } else if (!out.empty() && out.back() == ' ' && (i == text.size() || text[i] == ',')) {
+        out.pop_back();
+      }
+      continue;
+    }
+    out.append(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
+// The words of one sentence.
+class Speaker {
+ public:
+  Speaker(const dates::RegionalSettings& rs, const NumberRules* rules) : rs_(rs), rules_(rules) {}
+
+  std::string Number(const char* rule_set, int n) const {
+    if (rules_ != nullptr && rule_set != nullptr) {
+      // Every rule set of the language is read at the first call.
+      std::string sets = rule_set;
+      for (const char* other : {rules_->day, rules_->first_day, rules_->year,
+                                rules_->year_from_2000, rules_->hour, rules_->minute}) {
+        if (other != nullptr) (sets += ' ') += other;
+      }
+      std::string words = dates::CldrSpellOut(rs_.cldr_locale, sets, n);
+      if (!words.empty()) return words;
+    }
+    return std::to_string(n);
+  }
+  std::string Day(int day) const {
+    if (rules_ == nullptr) return std::to_string(day);
+    return Number(day == 1 && rules_->first_day != nullptr ? rules_->first_day : rules_->day, day);
+  }
+  // The year of a date.
+  std::string Year(int year) const {
+    if (rules_ == nullptr) return std::to_string(year);
+    const char* set =
+        year >= 2000 && rules_->year_from_2000 != nullptr ? rules_->year_from_2000 : rules_->year;
+    std::string words = Number(set, year);
+    if (!rules_->year_after.empty()) {
+      words += ' ';
+      words += rules_->year_after;
+    }
+    return words;
+  }
+  // An hour and its minutes (and seconds).
+  std::string Time(int hour, int minute, int second, bool seconds_shown,
+                   bool digits = false) const {
+    if (rules_ == nullptr || digits) {
+      std::string out = std::to_string(hour) + (minute < 10 ? " 0" : " ") + std::to_string(minute);
+      if (seconds_shown) out += (second < 10 ? " 0" : " ") + std::to_string(second);
+      return out;
+    }
+    const std::string h = Number(rules_->hour, hour);
+    std::string words;
+    if (hour == 0 && minute == 0 && !seconds_shown && !rules_->midnight.empty()) {
+      words = rules_->midnight;
+    } else if (minute == 0 && !seconds_shown) {
+      words = Fill(hour == 1 && !rules_->one_hour.empty() ? rules_->one_hour : rules_->whole_hour,
+                   h, "");
+    } else {
+      std::string m = Number(rules_->minute, minute);
+      if (minute < 10 && !rules_->zero.empty()) m = std::string(rules_->zero) + " " + m;
+      words = Fill(rules_->time, h, m);
+    }
+    if (seconds_shown) words += " " + Number(rules_->minute, second);
+    return words;
+  }
+
+  // The region's long date of the day, with or without its year.
+  std::string Date(int year, int month, int day, bool with_year) const {
+    const dates::DateTime value = dates::DateTime::FromCivil(year, month, day, 0, 0);
+    std::vector<Piece> pieces;
+    std::string rendering;
+    try {
+      rendering = dates::FormatPieces(value, LongDate(), rs_, pieces);
+    } catch (const std::exception&) {
+      return std::to_string(day) + " " + rs_.MonthName(month, true, false) + " " +
+             std::to_string(year);
+    }
+    // A date without its year: the year and the text that joins it to the
+    // field before it (or, first, after it) go.
+    if (!with_year) {
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].kind != PieceKind::kYear) continue;
+        std::size_t first = i, last = i;
+        while (first > 0 && !IsDateField(pieces[first - 1].kind) &&
+               pieces[first - 1].kind != PieceKind::kOther) {
+          --first;
+        }
+        if (first == i || first == 0) {
+          first = i;
+          while (last + 1 < pieces.size() && !IsDateField(pieces[last + 1].kind) &&
+                 pieces[last + 1].kind != PieceKind::kOther) {
+            ++last;
+          }
+        }
+        std::size_t at = 0, length = 0;
+        for (std::size_t k = 0; k < first; ++k) at += pieces[k].length;
+        for (std::size_t k = first; k <= last; ++k) length += pieces[k].length;
+        rendering.erase(at, length);
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first),
+                     pieces.begin() + static_cast<std::ptrdiff_t>(last + 1));
+        break;
+      }
+    }
+    std::string out;
+    std::size_t at = 0;
+    for (const Piece& p : pieces) {
+      const std::string_view text = std::string_view(rendering).substr(at, p.length);
+      at += p.length;
+      if (p.kind == PieceKind::kDay && AllDigits(text)) {
+        out += Day(day);
+      } else if (p.kind == PieceKind::kYear && text.size() == 4) {
+        out += Year(year);
+      } else {
+        out += text;
+      }
+    }
+    return Sayable(out);
+  }
+
+  // The words of what one tag wrote.
+  std::string Tag(std::string_view rendering, const std::vector<Piece>& pieces,
+                  const dates::DateTime& value) const {
+    std::vector<std::string_view> texts;
+    std::size_t at = 0;
+    for (const Piece& p : pieces) {
+      texts.push_back(rendering.substr(at, p.length));
+      at += p.length;
+    }
+    const auto joint = [&](std::size_t i) {
+      return i < pieces.size() && (pieces[i].kind == PieceKind::kSeparator ||
+                                   (pieces[i].kind == PieceKind::kText && IsJoint(texts[i])));
+    };
+    const auto is = [&](std::size_t i, PieceKind k) {
+      return i < pieces.size() && pieces[i].kind == k;
+    };
+    std::string out;
+    bool in_date = false;  // a day or month came before: a year is a date's
+    for (std::size_t i = 0; i < pieces.size();) {
+      const PieceKind k = pieces[i].kind;
+      if (IsDateField(k)) {
+        // A numeric date: day, month and perhaps year, each once, joined by
+        // separators only.
+        bool day = false, month = false, year = false, numeric_month = false;
+        std::size_t last = i;
+        for (std::size_t j = i;;) {
+          bool& seen = pieces[j].kind == PieceKind::kDay     ? day
+                       : pieces[j].kind == PieceKind::kMonth ? month
+                                                             : year;
+          if (seen) break;
+          seen = true;
+          if (pieces[j].kind == PieceKind::kMonth) numeric_month = AllDigits(texts[j]);
+          last = j;
+          std::size_t n = j + 1;
+          while (joint(n)) ++n;
+          if (n >= pieces.size() || !IsDateField(pieces[n].kind)) break;
+          j = n;
+        }
+        static_cast<void>(numeric_month);
+        if (day && month) {
+          out += Date(value.year(), value.month(), value.day_of_month(), year);
+          i = last + 1;
+          continue;
+        }
+      }
+      if (k == PieceKind::kHour || k == PieceKind::kHour12) {
+        std::size_t j = i + 1;
+        while (joint(j)) ++j;
+        if (is(j, PieceKind::kMinute)) {
+          std::size_t last = j;
+          std::size_t n = j + 1;
+          while (joint(n)) ++n;
+          const bool seconds = is(n, PieceKind::kSecond);
+          if (seconds) last = n;
+          // A marker right after a 12-hour time goes: the time is said on the
+          // 24-hour clock, as the voice would read the marker as letters.
+          std::size_t marker = last + 1;
+          while (marker < pieces.size() && pieces[marker].kind == PieceKind::kText &&
+                 texts[marker].find_first_not_of(' ') == std::string_view::npos) {
+            ++marker;
+          }
+          const bool twelve = k == PieceKind::kHour12;
+          if (twelve && is(marker, PieceKind::kMarker)) {
+            out += Time(value.hour(), value.minute(), value.second(), seconds, rules_ == nullptr);
+            i = marker + 1;
+            continue;
+          }
+          if (rules_ != nullptr && !twelve) {
+            out += Time(value.hour(), value.minute(), value.second(), seconds);
+          } else {
+            // Digits as written, joined by blanks: some voices read a colon
+            // aloud; a joint of words ("18시 54분") stays.
+            for (std::size_t p = i; p <= last; ++p) {
+              out += p > i && IsJoint(texts[p]) ? std::string_view(" ") : texts[p];
+            }
+          }
+          i = last + 1;
+          continue;
+        }
+      }
+      const auto weekday = static_cast<std::size_t>(value.weekday().c_encoding());
+      if (k == PieceKind::kDay && AllDigits(texts[i])) {
+        out += Day(value.day_of_month());
+        in_date = true;
+      } else if (k == PieceKind::kYear && texts[i].size() == 4 && in_date) {
+        out += Year(value.year());
+      } else if (k == PieceKind::kOther && texts[i] == rs_.day_abbreviations[weekday]) {
+        out += rs_.day_names[weekday];  // "az.", "fim": said whole
+      } else if (k == PieceKind::kMonth && texts[i] == rs_.MonthName(value.month(), true, true)) {
+        out += rs_.MonthName(value.month(), true, false);
+        in_date = true;
+      } else {
+        if (k == PieceKind::kMonth) in_date = true;
+        out += texts[i];
+      }
+      ++i;
+    }
+    return Sayable(out);
+  }
+
+  // The words of text typed between tags: numeric dates in the region's
+  // order (or year first with four digits) and times.
+  std::string Typed(std::string_view s) const {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+      std::size_t end = i;
+      const std::string said = scan::NumberMayStart(s, i) ? TypedAt(s, i, end) : std::string();
+      if (said.empty()) {
+        out += s[i++];
+      } else {
+        out += said;
+        i = end;
+      }
+    }
+    return out;
+  }
+
+ private:
+  std::string TypedAt(std::string_view s, std::size_t i, std::size_t& end) const {
+    const scan::Number a = scan::ReadNumber(s, i, 4);
+    if (a.length == 0 || i + a.length >= s.size()) return {};
+    const char sep = s[i + a.length];
+    std::size_t j = i + a.length + 1;
+    const scan::Number b = scan::ReadNumber(s, j, 2);
+    if (b.length == 0) return {};
+    j += b.length;
+    if (sep == ':') {
+      if (a.length > 2 || a.value > 23 || b.length != 2 || b.value > 59) return {};
+      int second = 0;
+      bool seconds = false;
+      if (j < s.size() && s[j] == ':') {
+        const scan::Number c = scan::ReadNumber(s, j + 1, 2);
+        if (c.length == 2 && c.value <= 59) {
+          second = c.value;
+          seconds = true;
+          j += 3;
+        }
+      }
+      if (!scan::NumberEnds(s, j)) return {};
+      end = j;
+      return Time(a.value, b.value, second, seconds);
+    }
+    if (sep != '.' && sep != '/' && sep != '-') return {};
+    if (j >= s.size() || s[j] != sep) return {};
+    const scan::Number c = scan::ReadNumber(s, j + 1, 4);
+    if (c.length == 0 || !scan::NumberEnds(s, j + 1 + c.length)) return {};
+    int year = 0, month = 0, day = 0;
+    if (a.length == 4) {
+      year = a.value, month = b.value, day = c.value;
+      if (rs_.order == dates::DateOrder::kYearDayMonth) std::swap(month, day);
+    } else if (a.length <= 2 && (c.length == 4 || c.length == 2)) {
+      year = scan::WindowYear(c);
+      day = a.value, month = b.value;
+      if (rs_.order == dates::DateOrder::kMonthDayYear) std::swap(day, month);
+    } else {
+      return {};
+    }
+    if (year < 100 || !scan::ValidDay(year, month, day)) return {};
+    end = j + 1 + c.length;
+    return Date(year, month, day, true);
+  }
+
+  // The region's long date pattern in ours, without literal abbreviations.
+  const std::string& LongDate() const {
+    if (long_date_.empty()) {
+      const std::string cldr = dates::CldrLongDatePattern(rs_.cldr_locale);
+      long_date_ = cldr.empty() ? std::string("d mmmm yyyy")
+                                : dates::ConvertCldrPattern(WithoutAbbreviations(cldr)).pattern;
+    }
+    return long_date_;
+  }
+
+  const dates::RegionalSettings& rs_;
+  const NumberRules* rules_;
+  mutable std::string long_date_;
+};
+
+}  // namespace
+
+bool SpellsOut(std::string_view voice_language) {
+  return RulesOf(BaseLanguage(voice_language)) != nullptr;
+}
+
+namespace {
+
+// Voices that read ASCII digits as English numbers, and the first of the
+// digits they read as their own.
+struct NativeDigits {
+  std::string_view language;
+  char32_t zero;
+};
+constexpr NativeDigits kNativeDigits[] = {{"ne", U'\u0966'}};
+
+std::string WithNativeDigits(std::string words, std::string_view base) {
+  for (const NativeDigits& d : kNativeDigits) {
+    if (d.language != base) continue;
+    std::string out;
+    for (char c : words) {
+      if (!scan::IsDigit(c)) {
+        out += c;
+        continue;
+      }
+      const char32_t u = d.zero + static_cast<char32_t>(c - '0');  // in U+0800..U+FFFF
+      out += static_cast<char>(0xE0 | (u >> 12));
+      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return out;
+  }
+  return words;
+}
+
+}  // namespace
+
+std::string CldrWords(const Sentence& sentence, std::string_view voice_language) {
+  const std::string base = BaseLanguage(voice_language);
+  if (sentence.settings == nullptr || base.empty() ||
+      BaseLanguage(sentence.settings->cldr_locale) != base) {
+    return sentence.text;
+  }
+  const Speaker speaker(*sentence.settings, RulesOf(base));
+  const std::string_view text = sentence.text;
+  std::string out;
+  out.reserve(text.size() * 2);
+  std::size_t at = 0;
+  std::vector<Piece> pieces;
+  for (const TagWrite& tag : sentence.tags) {
+    if (tag.begin < at || tag.begin > text.size() || tag.length > text.size() - tag.begin) {
+      continue;
+    }
+    std::string rendering;
+    try {
+      rendering = dates::FormatPieces(tag.value, tag.pattern, *sentence.settings, pieces);
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (rendering != text.substr(tag.begin, tag.length)) continue;
+    out += speaker.Typed(text.substr(at, tag.begin - at));
+    out += speaker.Tag(rendering, pieces, tag.value);
+    at = tag.begin + tag.length;
+  }
+  out += speaker.Typed(text.substr(at));
+  return WithNativeDigits(std::move(out), base);
+}
+
+}  // namespace quenvik::spoken

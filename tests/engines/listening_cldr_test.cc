@@ -1,0 +1,397 @@
+// What the listener hears in every language whose words come from the CLDR
+// data: the real espeak-ng phonemizer over the words the engine is given.
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "announce/announce.h"
+#include "dates/date_time.h"
+#include "engines/espeak_engine.h"
+#include "spoken/cldr_language.h"
+#include "spoken/words.h"
+
+namespace quenvik::engines {
+namespace {
+
+using dates::DateTime;
+
+// The phonemes a voice says, through the engine. libespeak-ng 1.51 hangs when
+// it is stopped a second time in one process, so one engine serves every
+// test and is never stopped.
+class Listener {
+ public:
+  Listener() {
+    static std::string* heard = new std::string;
+    static VoiceEngine* engine =
+        MakeEspeakTextEngine("", EspeakText::kIpa, [](const std::string& line) {
+          *heard = line;
+        }).release();
+    heard_ = heard;
+    engine_ = engine;
+  }
+  // Selects the voice by its description; false when it is not installed.
+  bool Select(const std::string& voice) {
+    const std::vector<std::string> voices = engine_->ListVoices();
+    const auto it = std::find(voices.begin(), voices.end(), voice);
+    if (it == voices.end()) return false;
+    engine_->SelectVoice(static_cast<std::size_t>(it - voices.begin()));
+    return true;
+  }
+  std::string Language() const { return engine_->Language(); }
+  std::string Hear(const std::string& words) {
+    heard_->clear();
+    engine_->Speak(words);
+    return *heard_;
+  }
+
+ private:
+  std::string* heard_;
+  VoiceEngine* engine_;
+};
+
+// The words of phonemes without stress marks.
+std::vector<std::string> PhonemeWords(std::string_view ipa) {
+  std::string plain;
+  for (std::size_t i = 0; i < ipa.size(); ++i) {
+    // ˈ U+02C8 and ˌ U+02CC
+    if (ipa.substr(i, 2) == "\u02c8" || ipa.substr(i, 2) == "\u02cc") {
+      ++i;
+      continue;
+    }
+    plain += ipa[i];
+  }
+  std::vector<std::string> words;
+  std::istringstream in(plain);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// What the voice says for a separator between two numbers ("punto" for the
+// point of "7.8"): the words it adds to "7 8".
+std::set<std::string> SeparatorWords(Listener& listener) {
+  const std::vector<std::string> plain = PhonemeWords(listener.Hear("7 8"));
+  std::set<std::string> words;
+  for (const char* separator : {"/", ".", ":", "-"}) {
+    for (const std::string& w : PhonemeWords(listener.Hear(std::string("7") + separator + "8"))) {
+      if (std::find(plain.begin(), plain.end(), w) == plain.end()) words.insert(w);
+    }
+  }
+  return words;
+}
+
+// An abbreviation among the words: one to three letters and a point
+// ("г.", "kl."), which a voice reads as letters.
+std::string Abbreviation(std::string_view words) {
+  std::string spaced(words);
+  for (std::string_view blank : {"\u00a0", "\u202f"}) {
+    for (std::size_t at = spaced.find(blank); at != std::string::npos; at = spaced.find(blank)) {
+      spaced.replace(at, blank.size(), " ");
+    }
+  }
+  std::istringstream in{spaced};
+  for (std::string w; in >> w;) {
+    while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.pop_back();
+    if (w.size() < 2 || w.back() != '.') continue;
+    std::size_t letters = 0;
+    bool digit = false;
+    for (std::size_t i = 0; i + 1 < w.size(); ++i) {
+      const auto c = static_cast<unsigned char>(w[i]);
+      if (c >= '0' && c <= '9') digit = true;
+      if ((c & 0xC0) != 0x80) ++letters;
+    }
+    if (!digit && letters <= 3) return w;
+  }
+  return {};
+}
+
+void RequireLocale(const char* name) {
+  locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(nullptr));
+  ASSERT_NE(loc, static_cast<locale_t>(nullptr))
+      << name << " is not installed: install locales-all (scripts/deps.sh)";
+  freelocale(loc);
+}
+
+// Every voice whose language has CLDR data and a region among the installed
+// locales, but English, German and French, and Japanese and Chuvash (whose
+// built-in sentences are English).
+struct Covered {
+  const char* voice;
+  const char* locale;
+};
+constexpr Covered kCovered[] = {
+    {"Afrikaans", "af_ZA.UTF-8"},
+    {"Amharic", "am_ET.UTF-8"},
+    {"Arabic", "ar_EG.UTF-8"},
+    {"Assamese", "as_IN.UTF-8"},
+    {"Azerbaijani", "az_AZ.UTF-8"},
+    {"Belarusian", "be_BY.UTF-8"},
+    {"Bulgarian", "bg_BG.UTF-8"},
+    {"Bengali", "bn_BD.UTF-8"},
+    {"Bosnian", "bs_BA.UTF-8"},
+    {"Catalan", "ca_ES.UTF-8"},
+    {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8"},
+    {"Czech", "cs_CZ.UTF-8"},
+    {"Welsh", "cy_GB.UTF-8"},
+    {"Danish", "da_DK.UTF-8"},
+    {"Greek", "el_GR.UTF-8"},
+    {"Spanish (Spain)", "es_ES.UTF-8"},
+    {"Spanish (Latin America)", "es_MX.UTF-8"},
+    {"Estonian", "et_EE.UTF-8"},
+    {"Basque", "eu_ES.UTF-8"},
+    {"Persian", "fa_IR.UTF-8"},
+    {"Finnish", "fi_FI.UTF-8"},
+    {"Gaelic (Irish)", "ga_IE.UTF-8"},
+    {"Gaelic (Scottish)", "gd_GB.UTF-8"},
+    {"Gujarati", "gu_IN.UTF-8"},
+    {"Hebrew", "he_IL.UTF-8"},
+    {"Hindi", "hi_IN.UTF-8"},
+    {"Croatian", "hr_HR.UTF-8"},
+    {"Hungarian", "hu_HU.UTF-8"},
+    {"Armenian (East Armenia)", "hy_AM.UTF-8"},
+    {"Interlingua", "ia_FR.UTF-8"},
+    {"Indonesian", "id_ID.UTF-8"},
+    {"Icelandic", "is_IS.UTF-8"},
+    {"Italian", "it_IT.UTF-8"},
+    {"Georgian", "ka_GE.UTF-8"},
+    {"Kazakh", "kk_KZ.UTF-8"},
+    {"Greenlandic", "kl_GL.UTF-8"},
+    {"Kannada", "kn_IN.UTF-8"},
+    {"Korean", "ko_KR.UTF-8"},
+    {"Konkani", "kok_IN.UTF-8"},
+    {"Kyrgyz", "ky_KG.UTF-8"},
+    {"Luxembourgish", "lb_LU.UTF-8"},
+    {"Lithuanian", "lt_LT.UTF-8"},
+    {"Latvian", "lv_LV.UTF-8"},
+    {"Māori", "mi_NZ.UTF-8"},
+    {"Macedonian", "mk_MK.UTF-8"},
+    {"Malayalam", "ml_IN.UTF-8"},
+    {"Marathi", "mr_IN.UTF-8"},
+    {"Malay", "ms_MY.UTF-8"},
+    {"Maltese", "mt_MT.UTF-8"},
+    {"Myanmar (Burmese)", "my_MM.UTF-8"},
+    {"Norwegian Bokmål", "nb_NO.UTF-8"},
+    {"Nepali", "ne_NP.UTF-8"},
+    {"Dutch", "nl_NL.UTF-8"},
+    {"Oromo", "om_ET.UTF-8"},
+    {"Oriya", "or_IN.UTF-8"},
+    {"Punjabi", "pa_IN.UTF-8"},
+    {"Polish", "pl_PL.UTF-8"},
+    {"Portuguese (Portugal)", "pt_PT.UTF-8"},
+    {"Portuguese (Brazil)", "pt_BR.UTF-8"},
+    {"Romanian", "ro_RO.UTF-8"},
+    {"Russian", "ru_RU.UTF-8"},
+    {"Sindhi", "sd_IN.UTF-8"},
+    {"Sinhala", "si_LK.UTF-8"},
+    {"Slovak", "sk_SK.UTF-8"},
+    {"Slovenian", "sl_SI.UTF-8"},
+    {"Albanian", "sq_AL.UTF-8"},
+    {"Serbian", "sr_RS.UTF-8"},
+    {"Swedish", "sv_SE.UTF-8"},
+    {"Swahili", "sw_KE.UTF-8"},
+    {"Tamil", "ta_IN.UTF-8"},
+    {"Telugu", "te_IN.UTF-8"},
+    {"Thai", "th_TH.UTF-8"},
+    {"Turkmen", "tk_TM.UTF-8"},
+    {"Turkish", "tr_TR.UTF-8"},
+    {"Tatar", "tt_RU.UTF-8"},
+    {"Uyghur", "ug_CN.UTF-8"},
+    {"Ukrainian", "uk_UA.UTF-8"},
+    {"Urdu", "ur_PK.UTF-8"},
+    {"Uzbek", "uz_UZ.UTF-8"},
+    {"Vietnamese (Northern)", "vi_VN.UTF-8"},
+    {"Chinese (Cantonese)", "yue_HK.UTF-8"},
+};
+
+// The words of a sentence that `tmpl` writes at `moment`, for the voice.
+std::string WordsOf(const std::string& tmpl, const DateTime& moment,
+                    const dates::RegionalSettings& rs, const std::string& language) {
+  spoken::Sentence sentence;
+  sentence.settings = &rs;
+  sentence.text = modQuenvik::ExpandFormatTags(tmpl, moment, rs, &sentence.tags);
+  return spoken::Words(sentence, language);
+}
+
+// The default sentence, the long date and the time: no change of language
+// ("(en)"), no separator said, no abbreviation read as letters; in every
+// covered language, in the afternoon and at midnight, at the first and the
+// last of a month.
+TEST(ListeningInEveryLanguage, NoOtherLanguageSeparatorOrLetters) {
+  Listener listener;
+  const DateTime moments[] = {DateTime::FromCivil(2026, 1, 1, 0, 0, 0),
+                              DateTime::FromCivil(2003, 12, 31, 15, 5, 7)};
+  std::size_t tried = 0;
+  for (const Covered& c : kCovered) {
+    RequireLocale(c.locale);
+    ASSERT_TRUE(listener.Select(c.voice))
+        << "no voice " << c.voice << ": install espeak-ng-data (scripts/deps.sh)";
+    const std::string language = listener.Language();
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    const std::string default_template = spoken::CldrDefaultTemplate(rs, language);
+    EXPECT_FALSE(default_template.empty()) << c.voice << ": no default sentence from CLDR";
+    const std::set<std::string> separators = SeparatorWords(listener);
+    for (const DateTime& moment : moments) {
+      for (const std::string& tmpl : {default_template, std::string("<dddddd>"),
+                                      std::string("<ttttt>"), std::string("<c>")}) {
+        const std::string words = WordsOf(tmpl, moment, rs, language);
+        const std::string heard = listener.Hear(words);
+        const std::string where = std::string(c.voice) + " " + tmpl + ": " + words + " -> " + heard;
+        EXPECT_EQ(heard.find('('), std::string::npos) << "another language: " << where;
+        for (const std::string& w : PhonemeWords(heard)) {
+          EXPECT_EQ(separators.count(w), 0u) << "separator [" << w << "]: " << where;
+        }
+        EXPECT_EQ(Abbreviation(words), "") << where;
+        ++tried;
+      }
+    }
+  }
+  EXPECT_GE(tried, 8 * std::size(kCovered));
+}
+
+// What a native speaker says, from each language's own grammar: the day of
+// the month with its month, the year of a date, and the time on the 24-hour
+// clock; "|" parts alternatives that are all in use. The voice must hear the
+// same phonemes in the words the program makes.
+struct Native {
+  const char* voice;
+  const char* locale;
+  const char* template_;  // one tag
+  DateTime moment;
+  const char* said;
+};
+
+DateTime Day(int d) { return DateTime::FromCivil(2026, 1, d, 12, 0, 0); }
+DateTime Year(int y) { return DateTime::FromCivil(y, 3, 13, 12, 0, 0); }
+DateTime Time(int h, int m) { return DateTime::FromCivil(2026, 3, 13, h, m, 0); }
+
+TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
+  const Native kNative[] = {
+      // Spanish: cardinal days (in Spain "uno de enero"), "mil novecientos",
+      // hours feminine ("la una"), "las quince y cinco".
+      {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm>", Day(1), "uno de enero|primero de enero"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm>", Day(2), "dos de enero"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm>", Day(13), "trece de enero"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm>", Day(31), "treinta y uno de enero"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm yyyy>", Year(1999),
+       "trece de marzo de mil novecientos noventa y nueve"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm yyyy>", Year(2000), "trece de marzo de dos mil"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<d mmmm yyyy>", Year(2026),
+       "trece de marzo de dos mil veintiséis"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<h:nn>", Time(0, 0), "cero horas|medianoche"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<h:nn>", Time(12, 0), "doce horas|doce en punto"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<h:nn>", Time(15, 5), "quince y cinco|quince cero cinco"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<h:nn>", Time(23, 59),
+       "veintitrés y cincuenta y nueve|veintitrés cincuenta y nueve"},
+      // Italian: "il primo", then cardinals; "le quindici e cinque".
+      {"Italian", "it_IT.UTF-8", "<d mmmm>", Day(1), "primo gennaio"},
+      {"Italian", "it_IT.UTF-8", "<d mmmm>", Day(2), "due gennaio"},
+      {"Italian", "it_IT.UTF-8", "<d mmmm>", Day(13), "tredici gennaio"},
+      {"Italian", "it_IT.UTF-8", "<d mmmm>", Day(31), "trentuno gennaio"},
+      {"Italian", "it_IT.UTF-8", "<d mmmm yyyy>", Year(1999),
+       "tredici marzo millenovecentonovantanove"},
+      {"Italian", "it_IT.UTF-8", "<d mmmm yyyy>", Year(2000), "tredici marzo duemila"},
+      {"Italian", "it_IT.UTF-8", "<d mmmm yyyy>", Year(2026), "tredici marzo duemilaventisei"},
+      {"Italian", "it_IT.UTF-8", "<h:nn>", Time(0, 0), "mezzanotte|zero"},
+      {"Italian", "it_IT.UTF-8", "<h:nn>", Time(12, 0), "dodici|mezzogiorno"},
+      {"Italian", "it_IT.UTF-8", "<h:nn>", Time(15, 5), "quindici e cinque"},
+      {"Italian", "it_IT.UTF-8", "<h:nn>", Time(23, 59), "ventitré e cinquantanove"},
+      // Dutch: cardinal days, "negentien negenennegentig", "vijftien uur vijf".
+      {"Dutch", "nl_NL.UTF-8", "<d mmmm>", Day(1), "een januari|één januari"},
+      {"Dutch", "nl_NL.UTF-8", "<d mmmm>", Day(2), "twee januari"},
+      {"Dutch", "nl_NL.UTF-8", "<d mmmm>", Day(13), "dertien januari"},
+      {"Dutch", "nl_NL.UTF-8", "<d mmmm>", Day(31), "eenendertig januari"},
+      {"Dutch", "nl_NL.UTF-8", "<d mmmm yyyy>", Year(1999),
+       "dertien maart negentien negenennegentig|dertien maart negentiennegenennegentig"},
+      {"Dutch", "nl_NL.UTF-8", "<d mmmm yyyy>", Year(2000), "dertien maart tweeduizend"},
+      {"Dutch", "nl_NL.UTF-8", "<d mmmm yyyy>", Year(2026),
+       "dertien maart tweeduizendzesentwintig|dertien maart tweeduizend zesentwintig"},
+      {"Dutch", "nl_NL.UTF-8", "<h:nn>", Time(0, 0), "nul uur|middernacht"},
+      {"Dutch", "nl_NL.UTF-8", "<h:nn>", Time(12, 0), "twaalf uur"},
+      {"Dutch", "nl_NL.UTF-8", "<h:nn>", Time(15, 5), "vijftien uur vijf"},
+      {"Dutch", "nl_NL.UTF-8", "<h:nn>", Time(23, 59), "drieëntwintig uur negenenvijftig"},
+      // Portuguese: "primeiro", then cardinals; "mil novecentos e noventa e
+      // nove", "dois mil e vinte e seis"; hours feminine, "quinze e cinco".
+      {"Portuguese (Portugal)", "pt_PT.UTF-8", "<d mmmm>", Day(1), "primeiro de janeiro"},
+      {"Portuguese (Portugal)", "pt_PT.UTF-8", "<d mmmm>", Day(2), "dois de janeiro"},
+      {"Portuguese (Portugal)", "pt_PT.UTF-8", "<d mmmm>", Day(13), "treze de janeiro"},
+      {"Portuguese (Portugal)", "pt_PT.UTF-8", "<d mmmm>", Day(31), "trinta e um de janeiro"},
+      {"Portuguese (Brazil)", "pt_BR.UTF-8", "<d mmmm yyyy>", Year(1999),
+       "treze de março de mil novecentos e noventa e nove"},
+      {"Portuguese (Brazil)", "pt_BR.UTF-8", "<d mmmm yyyy>", Year(2000),
+       "treze de março de dois mil"},
+      {"Portuguese (Brazil)", "pt_BR.UTF-8", "<d mmmm yyyy>", Year(2026),
+       "treze de março de dois mil e vinte e seis"},
+      {"Portuguese (Brazil)", "pt_BR.UTF-8", "<h:nn>", Time(0, 0), "zero horas|meia-noite"},
+      {"Portuguese (Brazil)", "pt_BR.UTF-8", "<h:nn>", Time(12, 0), "doze horas|meio-dia"},
+      {"Portuguese (Brazil)", "pt_BR.UTF-8", "<h:nn>", Time(15, 5), "quinze e cinco"},
+      {"Portuguese (Brazil)", "pt_BR.UTF-8", "<h:nn>", Time(23, 59),
+       "vinte e três e cinquenta e nove"},
+      // Swedish: ordinal days ("den första januari"), "nittonhundranittionio",
+      // "tvåtusentjugosex", "femton och fem".
+      {"Swedish", "sv_SE.UTF-8", "<d mmmm>", Day(1), "första januari"},
+      {"Swedish", "sv_SE.UTF-8", "<d mmmm>", Day(2), "andra januari"},
+      {"Swedish", "sv_SE.UTF-8", "<d mmmm>", Day(13), "trettonde januari"},
+      {"Swedish", "sv_SE.UTF-8", "<d mmmm>", Day(31), "trettioförsta januari"},
+      {"Swedish", "sv_SE.UTF-8", "<d mmmm yyyy>", Year(1999),
+       "trettonde mars nittonhundranittionio"},
+      {"Swedish", "sv_SE.UTF-8", "<d mmmm yyyy>", Year(2000), "trettonde mars tvåtusen"},
+      {"Swedish", "sv_SE.UTF-8", "<d mmmm yyyy>", Year(2026),
+       "trettonde mars tvåtusentjugosex|trettonde mars tvåtusen tjugosex|"
+       "trettonde mars tjugohundratjugosex"},
+      {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(0, 0), "midnatt|noll noll"},
+      {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(12, 0), "tolv"},
+      {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 5), "femton och fem|femton noll fem"},
+      {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(23, 59), "tjugotre och femtionio"},
+      // Turkish: cardinal days, "bin dokuz yüz doksan dokuz", "on beş sıfır beş".
+      {"Turkish", "tr_TR.UTF-8", "<d mmmm>", Day(1), "bir ocak"},
+      {"Turkish", "tr_TR.UTF-8", "<d mmmm>", Day(2), "iki ocak"},
+      {"Turkish", "tr_TR.UTF-8", "<d mmmm>", Day(13), "on üç ocak"},
+      {"Turkish", "tr_TR.UTF-8", "<d mmmm>", Day(31), "otuz bir ocak"},
+      {"Turkish", "tr_TR.UTF-8", "<d mmmm yyyy>", Year(1999),
+       "on üç mart bin dokuz yüz doksan dokuz"},
+      {"Turkish", "tr_TR.UTF-8", "<d mmmm yyyy>", Year(2000), "on üç mart iki bin"},
+      {"Turkish", "tr_TR.UTF-8", "<d mmmm yyyy>", Year(2026), "on üç mart iki bin yirmi altı"},
+      {"Turkish", "tr_TR.UTF-8", "<h:nn>", Time(0, 0), "sıfır sıfır|gece yarısı"},
+      {"Turkish", "tr_TR.UTF-8", "<h:nn>", Time(12, 0), "on iki"},
+      {"Turkish", "tr_TR.UTF-8", "<h:nn>", Time(15, 5), "on beş sıfır beş"},
+      {"Turkish", "tr_TR.UTF-8", "<h:nn>", Time(23, 59), "yirmi üç elli dokuz"},
+  };
+  Listener listener;
+  std::map<std::string, dates::RegionalSettings> settings;
+  for (const Native& n : kNative) {
+    RequireLocale(n.locale);
+    ASSERT_TRUE(listener.Select(n.voice)) << "no voice " << n.voice;
+    auto it = settings.find(n.locale);
+    if (it == settings.end()) {
+      it = settings.emplace(n.locale, dates::RegionalSettings::FromLocale(n.locale)).first;
+    }
+    const std::string words = WordsOf(n.template_, n.moment, it->second, listener.Language());
+    const std::string heard = listener.Hear(words);
+    std::vector<std::string> natives;
+    std::string_view said = n.said;
+    for (std::size_t bar; (bar = said.find('|')) != std::string_view::npos;) {
+      natives.emplace_back(said.substr(0, bar));
+      said.remove_prefix(bar + 1);
+    }
+    natives.emplace_back(said);
+    bool same = false;
+    std::string native_heard;
+    for (const std::string& native : natives) {
+      // Month names as glibc writes them ("Ocak"): case is not heard.
+      const std::string h = listener.Hear(native);
+      same = same || PhonemeWords(h) == PhonemeWords(heard);
+      native_heard += "[" + h + "] ";
+    }
+    EXPECT_TRUE(same) << n.voice << " " << n.template_ << ": ours \"" << words << "\" [" << heard
+                      << "], native \"" << n.said << "\" " << native_heard;
+  }
+}
+
+}  // namespace
+}  // namespace quenvik::engines

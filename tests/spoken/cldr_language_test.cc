@@ -1,0 +1,134 @@
+#include "spoken/cldr_language.h"
+
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include "announce/announce.h"
+#include "dates/date_time.h"
+
+namespace quenvik::spoken {
+namespace {
+
+using dates::DateTime;
+
+// The locales these tests read come with Debian's locales-all.
+void RequireLocale(const char* name) {
+  locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(nullptr));
+  ASSERT_NE(loc, static_cast<locale_t>(nullptr))
+      << name << " is not installed: install locales-all (scripts/deps.sh)";
+  freelocale(loc);
+}
+
+TEST(CldrLanguage, AbbreviationsLeftOut) {
+  const struct {
+    const char* pattern;
+    const char* without;
+  } kCases[] = {
+      {"EEEE, d MMMM y 'г'. 'в' HH:mm", "EEEE, d MMMM y 'в' HH:mm"},
+      {"EEEE, d MMMM y 'г'. 'в' H:mm 'ч'.", "EEEE, d MMMM y 'в' H:mm"},
+      {"EEEE d MMMM y 'kl'. HH:mm", "EEEE d MMMM y HH:mm"},
+      {"y 'm'. MMMM d 'd'., EEEE HH:mm", "y MMMM d, EEEE HH:mm"},
+      {"'г'. y", "y"},
+      {"y\u202f'г'.\u202f'в' HH:mm", "y\u202f'в' HH:mm"},
+      // Words, points after numbers and quote characters stay.
+      {"EEEE d MMMM y 'alle' 'ore' HH:mm", "EEEE d MMMM y 'alle' 'ore' HH:mm"},
+      {"EEEE d. MMMM y 'v' H:mm", "EEEE d. MMMM y 'v' H:mm"},
+      {"h 'o''clock'", "h 'o''clock'"},
+      {"y. MMMM d.", "y. MMMM d."},
+      {"''.", "''."},
+      {"'open", "'open"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(WithoutAbbreviations(c.pattern), c.without) << c.pattern;
+}
+
+// The default sentence of a region in its own language, at 15:05 on Monday
+// 20 January 2003.
+TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
+  const struct {
+    const char* locale;
+    const char* voice;
+    const char* sentence;  // empty: the language has no CLDR default
+  } kCases[] = {
+      {"es_ES.UTF-8", "es", "lunes, 20 de enero de 2003, 15:05"},
+      {"es_MX.UTF-8", "es-419", "lunes, 20 de enero de 2003, 15:05"},
+      {"it_IT.UTF-8", "it", "lunedì 20 gennaio 2003 alle ore 15:05"},
+      {"nl_NL.UTF-8", "nl", "maandag 20 januari 2003 om 15:05"},
+      {"pt_BR.UTF-8", "pt-br", "segunda, 20 de janeiro de 2003 às 15:05"},
+      {"pl_PL.UTF-8", "pl", "poniedziałek, 20 stycznia 2003 15:05"},
+      {"ru_RU.UTF-8", "ru", "Понедельник, 20 января 2003 в 15:05"},
+      {"sv_SE.UTF-8", "sv", "måndag 20 januari 2003 15:05"},
+      {"cs_CZ.UTF-8", "cs", "Pondělí 20. ledna 2003 v 15:05"},
+      {"tr_TR.UTF-8", "tr", "20 Ocak 2003 Pazartesi 15:05"},
+      {"zh_CN.UTF-8", "cmn", "2003年1月20日星期一 15:05"},
+      {"ko_KR.UTF-8", "ko", "2003년 1월 20일 월요일 오후 3:05"},
+      // English, German and French keep their own; Japanese is English; a
+      // region of another language than the voice's gets none.
+      {"en_GB.UTF-8", "en-gb", ""},
+      {"de_DE.UTF-8", "de", ""},
+      {"fr_FR.UTF-8", "fr-fr", ""},
+      {"ja_JP.UTF-8", "ja", ""},
+      {"es_ES.UTF-8", "it", ""},
+      {"C.UTF-8", "es", ""},
+  };
+  const DateTime moment = DateTime::FromCivil(2003, 1, 20, 15, 5, 7);
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    const std::string tmpl = CldrDefaultTemplate(rs, c.voice);
+    EXPECT_EQ(tmpl.empty() ? "" : modQuenvik::ExpandFormatTags(tmpl, moment, rs), c.sentence)
+        << c.locale << " " << tmpl;
+  }
+}
+
+// What the voice is given for tags and typed text: dates in the region's long
+// form, numbers in words where the language's rules are known, else digits,
+// and no separator left to be read aloud.
+TEST(CldrLanguage, WordsOfDatesAndTimes) {
+  const struct {
+    const char* locale;
+    const char* voice;
+    const char* tmpl;
+    int day;
+    const char* words;
+  } kCases[] = {
+      {"es_ES.UTF-8", "es", "<ddddd>", 20, "veinte de enero de dos mil tres"},
+      {"es_ES.UTF-8", "es", "<d/m/yyyy> a las <h:nn>", 1,
+       "uno de enero de dos mil tres a las quince y cinco"},
+      {"es_ES.UTF-8", "es", "1/2/2003 y 2003-02-01, 12:00", 20,
+       "uno de febrero de dos mil tres y uno de febrero de dos mil tres, doce horas"},
+      {"es_ES.UTF-8", "es", "<yyyy>, 1.5 y 31/2/2003", 20, "2003, 1.5 y 31/2/2003"},
+      {"it_IT.UTF-8", "it", "<ddddd>", 1, "primo gennaio duemilatre"},
+      {"it_IT.UTF-8", "it", "<c>", 2, "due gennaio duemilatre quindici e cinque sette"},
+      {"pt_BR.UTF-8", "pt-br", "<ddddd>", 1, "primeiro de janeiro de dois mil e três"},
+      {"pt_PT.UTF-8", "pt", "<hh:nn>, 1:00", 20, "quinze e cinco, uma hora"},
+      {"nl_NL.UTF-8", "nl", "<ddddd> <h:nn>", 20,
+       "twintig januari tweeduizenddrie vijftien uur vijf"},
+      {"ru_RU.UTF-8", "ru", "<ddddd>", 20, "двадцатого января две тысячи третьего года"},
+      {"ru_RU.UTF-8", "ru", "<h:nn>", 20, "пятнадцать ноль пять"},
+      {"ru_RU.UTF-8", "ru", "<dddddd>", 20,
+       "Понедельник, двадцатого января две тысячи третьего года"},
+      {"sv_SE.UTF-8", "sv", "<ddddd> <h:nn>", 1, "första januari tvåtusen tre femton och fem"},
+      {"tr_TR.UTF-8", "tr", "<ddddd> <h:nn>", 20, "yirmi Ocak iki bin üç on beş sıfır beş"},
+      // Digits where the rules are not the language's own, times joined by
+      // blanks (some voices read a colon); abbreviations left out.
+      {"pl_PL.UTF-8", "pl", "<ddddd> <ttttt>", 20, "20 stycznia 2003 15 05 07"},
+      {"fi_FI.UTF-8", "fi", "<ddddd> <ttttt>", 20, "20. tammikuu 2003 15 05 07"},
+      {"cs_CZ.UTF-8", "cs", "20.01.2003", 20, "20. ledna 2003"},
+      {"lt_LT.UTF-8", "lt", "<dddddd>", 20, "2003 sausio 20, Pirmadienis"},
+      {"nb_NO.UTF-8", "nb", "<ttttt>, <d. mmm>", 20, "15 05 07, 20. januar"},
+      // Names of another language than the voice's: the text as it stands.
+      {"de_DE.UTF-8", "es", "<ddddd>", 20, "20.01.2003"},
+  };
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    Sentence sentence;
+    sentence.settings = &rs;
+    sentence.text = modQuenvik::ExpandFormatTags(
+        c.tmpl, DateTime::FromCivil(2003, 1, c.day, 15, 5, 7), rs, &sentence.tags);
+    EXPECT_EQ(Words(sentence, c.voice), c.words) << c.locale << " " << c.tmpl;
+  }
+}
+
+}  // namespace
+}  // namespace quenvik::spoken
