@@ -13,8 +13,16 @@ namespace {
 constexpr std::array<std::string_view, 17> kOnes = {
     "zéro", "un",  "deux", "trois", "quatre", "cinq",     "six",    "sept", "huit",
     "neuf", "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize"};
-constexpr std::array<std::string_view, 10> kTens = {
-    "", "", "vingt", "trente", "quarante", "cinquante", "soixante", "septante", "", "nonante"};
+constexpr std::array<std::string_view, 10> kTens = {"",         "",          "vingt",    "trente",
+                                                    "quarante", "cinquante", "soixante", "septante",
+                                                    "huitante", "nonante"};
+constexpr std::array<std::string_view, 7> kWeekdays = {"dimanche", "lundi",    "mardi", "mercredi",
+                                                       "jeudi",    "vendredi", "samedi"};
+// The abbreviations written with a point: "lun.", "févr.".
+constexpr std::array<std::string_view, 7> kWeekdayAbbreviations = {"dim", "lun", "mar", "mer",
+                                                                   "jeu", "ven", "sam"};
+constexpr std::array<std::string_view, 12> kMonthAbbreviations = {
+    "janv", "févr", "mars", "avr", "mai", "juin", "juil", "août", "sept", "oct", "nov", "déc"};
 constexpr std::array<std::string_view, 12> kMonths = {
     "janvier", "février", "mars",      "avril",   "mai",      "juin",
     "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
@@ -31,7 +39,7 @@ std::string BelowHundred(int n, FrenchNumbers numbers, bool feminine) {
   if (n < 20) return "dix-" + std::string(At(kOnes, n - 10));
   int tens = n / 10;
   int units = n % 10;
-  if (tens == 8) {
+  if (tens == 8 && !numbers.huitante) {
     if (units == 0) return "quatre-vingts";
     return "quatre-vingt-" + BelowHundred(units, numbers, feminine);
   }
@@ -45,6 +53,18 @@ std::string BelowHundred(int n, FrenchNumbers numbers, bool feminine) {
   if (units == 0) return base;
   if (units == 1) return base + " et " + One(feminine);
   return base + "-" + std::string(At(kOnes, units));
+}
+
+// The feminine words a count may stand before.
+bool IsFeminine(std::string_view noun) {
+  for (std::string_view word : {"heure", "minute", "seconde", "semaine", "année", "journée",
+                                "soirée", "nuit", "fois", "date", "personne"}) {
+    if (noun == word || (noun.size() == word.size() + 1 && noun.starts_with(word) &&
+                         (noun.back() == 's' || noun.back() == 'x'))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // "une minute", "vingt et une secondes".
@@ -62,6 +82,15 @@ std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
   std::size_t j = i + h.length;
   if (h.length == 0 || h.value > 23) return std::nullopt;
   Said said;
+  if (IsChar(s, j, ' ') && (scan::WordAt(s, j + scan::Blanks(s, j), "heures") ||
+                            scan::WordAt(s, j + scan::Blanks(s, j), "heure"))) {
+    // "9 heures", "9 heures 05": the minutes are joined to it later
+    said.kind = Said::Kind::kHour;
+    said.begin = i;
+    said.end = j;
+    said.time.hour = h.value;
+    return said;
+  }
   if (IsChar(s, j, ':')) {
     const scan::Number m = scan::ReadNumber(s, ++j, 2);
     if (m.length != 2 || m.value > 59) return std::nullopt;
@@ -114,20 +143,61 @@ std::optional<Said> NumericDate(std::string_view s, std::size_t i) {
 
 // A month's name at `i`, its first letter perhaps a capital, that no letter
 // follows: the month and the bytes of its name.
+// Its abbreviation with a point ("févr.") is taken too.
 std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::size_t i) {
   if (i >= s.size()) return std::nullopt;
+  const char first = s[i] >= 'A' && s[i] <= 'Z' ? static_cast<char>(s[i] - 'A' + 'a') : s[i];
   for (int m = 0; m < 12; ++m) {
-    const std::string_view name = At(kMonths, m);
-    const char first = s[i] >= 'A' && s[i] <= 'Z' ? static_cast<char>(s[i] - 'A' + 'a') : s[i];
-    if (first == name[0] && s.substr(i + 1, name.size() - 1) == name.substr(1) &&
-        !scan::At(s, i + name.size(), scan::IsWordByte)) {
-      return std::pair{m + 1, name.size()};
+    for (std::string_view name : {At(kMonths, m), At(kMonthAbbreviations, m)}) {
+      const bool abbreviation = name.size() < At(kMonths, m).size();
+      if (first == name[0] && s.substr(i + 1, name.size() - 1) == name.substr(1) &&
+          !scan::At(s, i + name.size(), scan::IsWordByte) &&
+          (!abbreviation || IsChar(s, i + name.size(), '.'))) {
+        return std::pair{m + 1, name.size() + (abbreviation ? 1 : 0)};
+      }
     }
   }
   return std::nullopt;
 }
 
-// 1er février, 20 janvier 2003.
+// "lun.", "févr.": an abbreviation with its point, said in full.
+std::optional<Said> Abbreviation(std::string_view s, std::size_t i) {
+  if (i > 0 && scan::IsWordByte(s[i - 1])) return std::nullopt;
+  for (int d = 0; d < 7; ++d) {
+    const std::string_view name = At(kWeekdayAbbreviations, d);
+    if (scan::WordAt(s, i, name) && IsChar(s, i + name.size(), '.')) {
+      return NumberSaid(Said::Kind::kWord, i, i + name.size() + 1, WeekdayCode(d));
+    }
+  }
+  if (const auto month = MonthName(s, i); month && IsChar(s, i + month->second - 1, '.')) {
+    return NumberSaid(Said::Kind::kWord, i, i + month->second, MonthCode(month->first));
+  }
+  return std::nullopt;
+}
+
+// "1er", "1re", "1ère", "2e", "2ème", "21e": ordinals.
+std::optional<Said> Ordinal(std::string_view s, std::size_t i) {
+  const scan::Number n = scan::ReadNumber(s, i, 4);
+  if (n.length == 0 || n.value == 0) return std::nullopt;
+  const std::size_t j = i + n.length;
+  bool feminine = false;
+  std::size_t end = 0;
+  for (std::string_view suffix : {"er", "re", "ère", "e", "ème", "ᵉ"}) {
+    if (s.substr(j, suffix.size()) == suffix && !scan::At(s, j + suffix.size(), scan::IsWordByte)) {
+      const bool first = suffix == "er" || suffix == "re" || suffix == "ère";
+      if (first != (n.value == 1)) continue;
+      feminine = suffix != "er";
+      end = j + suffix.size();
+      break;
+    }
+  }
+  if (end == 0) return std::nullopt;
+  Said said = NumberSaid(Said::Kind::kOrdinal, i, end, n.value);
+  said.feminine = feminine;
+  return said;
+}
+
+// 1er février, 20 janvier 2003, 5 févr. 2026.
 std::optional<Said> NamedDate(std::string_view s, std::size_t i) {
   const scan::Number d = scan::ReadNumber(s, i, 2);
   std::size_t j = i + d.length;
@@ -161,8 +231,12 @@ std::string FrenchCardinal(int n, FrenchNumbers numbers, bool feminine) {
     out += words;
   };
   const int thousands = n / 1000, hundreds = n % 1000 / 100, rest = n % 100;
-  if (thousands > 0)
-    add(thousands == 1 ? "mille" : BelowHundred(thousands, numbers, false) + " mille");
+  if (thousands > 0) {
+    // "mille" does not vary, nor do "vingt" and "cent" before it
+    std::string count = thousands == 1 ? std::string() : FrenchCardinal(thousands, numbers) + " ";
+    if (count.ends_with("vingts ") || count.ends_with("cents ")) count.erase(count.size() - 2, 1);
+    add(count + "mille");
+  }
   if (hundreds > 0) {
     add(hundreds == 1 ? std::string("cent")
                       : std::string(At(kOnes, hundreds)) + (rest == 0 ? " cents" : " cent"));
@@ -206,12 +280,37 @@ std::string FrenchDate(const DateValue& d, FrenchNumbers numbers) {
 void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found) {
   scan::FindSaid(text, from, to, found,
                  [&](std::string_view s, std::size_t i) -> std::optional<Said> {
-                   if (!scan::IsDigit(s[i]) || !scan::NumberMayStart(s, i)) return std::nullopt;
-                   std::optional<Said> said = NumericDate(s, i);
+                   if (s[i] == '-') return scan::ReadCount(s, i);
+                   if (!scan::IsDigit(s[i])) {
+                     return scan::IsWordByte(s[i]) ? Abbreviation(s, i) : std::nullopt;
+                   }
+                   if (!scan::NumberMayStart(s, i)) return std::nullopt;
+                   std::optional<Said> said = scan::IsoDate(s, i);
+                   if (!said) said = NumericDate(s, i);
                    if (!said) said = ClockTime(s, i);
                    if (!said) said = NamedDate(s, i);
+                   if (!said) said = Ordinal(s, i);
+                   if (!said) said = scan::ReadCount(s, i);
                    return said;
                  });
 }
+
+std::string FrenchCount(int n, FrenchNumbers numbers, std::string_view noun) {
+  if (n < 0) return "moins " + FrenchCount(-n, numbers, noun);
+  return FrenchCardinal(n, numbers, IsFeminine(noun));
+}
+
+std::string FrenchOrdinal(int n, FrenchNumbers numbers, bool feminine) {
+  if (n == 1) return feminine ? "première" : "premier";
+  std::string out = FrenchCardinal(n, numbers);
+  if (out.ends_with("cinq")) return out + "uième";
+  if (out.ends_with("neuf")) return out.substr(0, out.size() - 1) + "vième";
+  if (out.ends_with("vingts") || out.ends_with("cents")) out.pop_back();
+  if (out.ends_with("e")) out.pop_back();
+  return out + "ième";
+}
+
+std::string_view FrenchWeekday(int sunday_first) { return At(kWeekdays, sunday_first); }
+std::string_view FrenchMonth(int month) { return At(kMonths, month - 1); }
 
 }  // namespace quenvik::spoken

@@ -11,6 +11,7 @@ namespace {
 
 using scan::IsDigit;
 using scan::Number;
+using scan::OneOf;
 using scan::ReadNumber;
 
 constexpr std::array<std::string_view, 20> kOnes = {
@@ -37,6 +38,17 @@ std::string BelowHundred(int n) {
          std::string(At(kTens, n / 10));
 }
 
+std::string Multiplier(int n);
+
+// 0 .. 999 without the zero; a leading one of the hundreds is not said
+// ("hunderteins") unless `inside` a larger number ("tausendeinhundert").
+std::string BelowThousand(int n, bool inside) {
+  std::string out;
+  if (n >= 100) out += (n / 100 == 1 && !inside ? std::string() : Multiplier(n / 100)) + "hundert";
+  if (n % 100 != 0) out += BelowHundred(n % 100);
+  return out;
+}
+
 // A count of hundreds or thousands: "ein" for one.
 std::string Multiplier(int n) { return n == 1 ? std::string("ein") : BelowHundred(n); }
 
@@ -54,13 +66,6 @@ std::string_view PartOfDay(int hour) {
   if (hour < 18) return "nachmittags";
   if (hour < 22) return "abends";
   return "nachts";
-}
-
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (word.size() == w.size() && scan::WordAt(word, 0, w)) return true;
-  }
-  return false;
 }
 
 bool IsWeekday(std::string_view word, const dates::RegionalSettings& settings) {
@@ -123,7 +128,11 @@ std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
     j += 3;
   }
   if (!scan::NumberEnds(s, j) || h.value > 23 || m.value > 59) return std::nullopt;
-  if (sep == '.' && !scan::WordAt(s, j + scan::Blanks(s, j), "Uhr")) return std::nullopt;
+  // "9.30 Uhr", and in Switzerland and Austria "13.05 h"
+  if (sep == '.' && !scan::WordAt(s, j + scan::Blanks(s, j), "Uhr") &&
+      !scan::WordAt(s, j + scan::Blanks(s, j), "h")) {
+    return std::nullopt;
+  }
   said.begin = i;
   said.end = j;
   said.time.hour = h.value;
@@ -177,15 +186,100 @@ std::optional<Said> NamedDate(std::string_view s, std::size_t i,
   return TypedDate(i, j, 0, month->first, d.value);
 }
 
+// An hour before "Uhr" ("9 Uhr", "9 Uhr 05" with its minutes).
+std::optional<Said> HourBeforeUhr(std::string_view s, std::size_t i) {
+  const Number h = ReadNumber(s, i, 2);
+  const std::size_t j = i + h.length;
+  if (h.length == 0 || h.value > 24 || !scan::NumberEnds(s, j) ||
+      !scan::WordAt(s, j + scan::Blanks(s, j), "Uhr") || scan::Blanks(s, j) == 0) {
+    return std::nullopt;
+  }
+  Said said;
+  said.kind = Said::Kind::kHour;
+  said.begin = i;
+  said.end = j;
+  said.time.hour = h.value;
+  return said;
+}
+
+// A day as an ordinal before "und", "oder", "bis" or a dash and another day:
+// "1." of "vom 1. bis 5. März".
+std::optional<Said> BareOrdinal(std::string_view s, std::size_t i) {
+  const Number d = ReadNumber(s, i, 2);
+  std::size_t j = i + d.length;
+  if (d.length == 0 || d.value < 1 || d.value > 31 ||
+      !scan::At(s, j, [](char c) { return c == '.'; })) {
+    return std::nullopt;
+  }
+  const std::size_t end = j + 1;
+  std::size_t k = end + scan::Blanks(s, end);
+  if (scan::At(s, k, [](char c) { return c == '-' || c == ','; })) {
+    ++k;
+  } else if (s.substr(k, 3) == "\u2013") {
+    k += 3;
+  } else {
+    const std::string_view word = scan::NextWord(s, k);
+    if (!OneOf(word, {"und", "oder", "bis"})) return std::nullopt;
+    k += word.size();
+  }
+  k += scan::Blanks(s, k);
+  if (!scan::At(s, k, IsDigit)) return std::nullopt;
+  return NumberSaid(Said::Kind::kOrdinal, i, end, d.value);
+}
+
+// A year of its own ("im Jahr 1999", "1999."), else a count: "101 Tage".
+std::optional<Said> YearOrCount(std::string_view s, std::size_t i) {
+  std::optional<Said> n = scan::ReadCount(s, i);
+  // A number with a point after it is an ordinal ("20. Jan"), unless the
+  // text ends there.
+  if (!n || (scan::At(s, n->end, [](char c) { return c == '.'; }) && n->end + 1 < s.size())) {
+    return std::nullopt;
+  }
+  if (n->end - n->begin == 4 && n->number >= 1100 && n->number < 2000) {
+    const std::string_view after = scan::NextWord(s, n->end);
+    const bool noun = !after.empty() && after[0] >= 'A' && after[0] <= 'Z';
+    if (!noun || OneOf(scan::PreviousWord(s, i), {"Jahr", "Jahre", "Jahres", "im", "seit"})) {
+      n->kind = Said::Kind::kYear;
+    }
+  }
+  return n;
+}
+
 }  // namespace
 
 std::string GermanCardinal(int n) {
   if (n == 0) return std::string(At(kOnes, 0));
-  std::string out;
-  if (n >= 1000) out += Multiplier(n / 1000) + "tausend";
-  if (n % 1000 >= 100) out += Multiplier(n % 1000 / 100) + "hundert";
-  if (n % 100 != 0) out += BelowHundred(n % 100);
-  return out;
+  if (n < 1000) return BelowThousand(n, false);
+  const int thousands = n / 1000;
+  return (thousands == 1 ? std::string() : BelowThousand(thousands, false)) + "tausend" +
+         BelowThousand(n % 1000, true);
+}
+
+std::string GermanCount(int n, std::string_view noun) {
+  if (n < 0) return "minus " + GermanCount(-n, noun);
+  if (n != 1) return GermanCardinal(n);
+  if (noun.empty() || !(noun[0] >= 'A' && noun[0] <= 'Z')) return "eins";
+  // The words of time that are feminine, and the endings of feminine nouns.
+  if (OneOf(noun, {"Stunde", "Minute", "Sekunde", "Woche", "Nacht", "Viertelstunde"}))
+    return "eine";
+  for (std::string_view end : {"e", "ung", "heit", "keit", "schaft", "ion", "tät", "ei", "zeit"}) {
+    if (noun.ends_with(end) && !OneOf(noun, {"Wochenende", "Ende"})) return "eine";
+  }
+  return "ein";
+}
+
+std::string_view GermanWeekday(int sunday_first) {
+  static constexpr std::string_view kNames[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                                "Donnerstag", "Freitag", "Samstag"};
+  return kNames[static_cast<std::size_t>(sunday_first)];
+}
+
+std::string_view GermanMonth(int month, const dates::RegionalSettings* region) {
+  if (region != nullptr) {
+    const std::string& name = region->month_names[static_cast<std::size_t>(month - 1)];
+    if (!name.empty()) return name;
+  }
+  return At(kMonths, month - 1);
 }
 
 std::string GermanOrdinal(int n, GermanEnding ending) {
@@ -249,10 +343,31 @@ std::string GermanHour(int hour) {
 }
 
 GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSettings& settings,
-                                bool& article_missing) {
-  article_missing = false;
+                                std::string_view& article) {
+  article = {};
   std::size_t end = SkipBackJoints(before, before.size());
   std::string_view word = WordBefore(before, end);
+  std::size_t word_begin = end - word.size();
+  if (word.empty()) {
+    for (std::string_view dash : {"-", "\u2013"}) {
+      if (before.substr(0, end).ends_with(dash)) {
+        word = "bis";  // "1.-5. März", "1.–5. März"
+        word_begin = end - dash.size();
+      }
+    }
+  }
+  // A bare ordinal before "und", "oder", "bis": both take the ending of the
+  // first ("am fünften und sechsten März").
+  if (OneOf(word, {"und", "oder", "bis"}) || word.empty()) {
+    const std::size_t k = SkipBackJoints(before, word_begin);
+    if (k > 1 && before[k - 1] == '.' && IsDigit(before[k - 2])) {
+      std::size_t digits = k - 1;
+      while (digits > 0 && IsDigit(before[digits - 1])) --digits;
+      if (k - 1 - digits <= 2 && scan::NumberMayStart(before, digits)) {
+        return GermanEndingBefore(before.substr(0, digits), settings, article);
+      }
+    }
+  }
   bool weekday = false;
   if (word.empty() && end > 0 && before[end - 1] == '.') {
     // "Mo., 20. Januar": an abbreviated weekday with its point
@@ -264,17 +379,37 @@ GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSe
     end = SkipBackJoints(before, end - word.size());
     word = WordBefore(before, end);
   }
-  if (OneOf(word, {"am", "vom", "zum", "beim", "seit"})) {
-    article_missing = weekday;
+  if (OneOf(word, {"am", "vom", "zum", "beim", "seit", "ab", "bis"})) {
+    if (weekday) article = "dem ";
     return GermanEnding::kEn;
   }
-  if (OneOf(word, {"im", "dem", "den", "des", "ab", "bis"})) return GermanEnding::kEn;
-  if (OneOf(word, {"der", "die", "das"})) return GermanEnding::kE;
+  if (OneOf(word, {"für", "auf", "über", "gegen"})) {
+    article = "den ";
+    return GermanEnding::kEn;
+  }
+  if (OneOf(word, {"im", "dem", "den", "des", "diesem", "diesen", "dieses", "jedem", "jeden",
+                   "jedes", "einem", "einen", "eines"})) {
+    return GermanEnding::kEn;
+  }
+  if (OneOf(word, {"der", "die", "das", "dieser", "diese", "jeder", "jede", "welcher"})) {
+    return GermanEnding::kE;
+  }
+  // An adjective between the article and the date takes the same ending:
+  // "am kommenden fünften März", "der nächste fünfte".
+  for (std::string_view stem : {"kommend", "nächst", "letzt", "vergangen", "folgend", "heutig",
+                                "morgig", "gestrig", "selb", "gleich"}) {
+    if (word.size() > stem.size() && word.starts_with(stem)) {
+      const std::string_view rest = word.substr(stem.size());
+      if (rest == "en" || rest == "em") return GermanEnding::kEn;
+      if (rest == "e") return GermanEnding::kE;
+    }
+  }
   return GermanEnding::kEr;
 }
 
-std::string GermanDate(const DateValue& d, GermanEnding ending) {
-  std::string out = GermanOrdinal(d.day, ending) + " " + std::string(At(kMonths, d.month - 1));
+std::string GermanDate(const DateValue& d, GermanEnding ending,
+                       const dates::RegionalSettings* region) {
+  std::string out = GermanOrdinal(d.day, ending) + " " + std::string(GermanMonth(d.month, region));
   if (d.year_shown) out += " " + GermanYear(d.year);
   return out;
 }
@@ -283,10 +418,17 @@ void FindGerman(std::string_view text, std::size_t from, std::size_t to,
                 const dates::RegionalSettings& settings, std::vector<Said>& found) {
   scan::FindSaid(text, from, to, found,
                  [&](std::string_view s, std::size_t i) -> std::optional<Said> {
+                   if (s[i] == '-') {
+                     return scan::At(s, i + 1, IsDigit) ? YearOrCount(s, i) : std::nullopt;
+                   }
                    if (!IsDigit(s[i]) || !scan::NumberMayStart(s, i)) return std::nullopt;
                    std::optional<Said> said = ClockTime(s, i);
+                   if (!said) said = scan::IsoDate(s, i);
                    if (!said) said = NumericDate(s, i);
                    if (!said) said = NamedDate(s, i, settings);
+                   if (!said) said = HourBeforeUhr(s, i);
+                   if (!said) said = BareOrdinal(s, i);
+                   if (!said) said = YearOrCount(s, i);
                    return said;
                  });
 }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,70 @@ inline bool WordAt(std::string_view s, std::size_t i, std::string_view word) {
     if (a != b) return false;
   }
   return !At(s, i + word.size(), IsWordByte);
+}
+
+// A whole number at `i` that stands on its own, perhaps with a minus sign
+// ("-70", "\u2212 70" is not one): at most six digits, no leading zero, and no
+// letter, digit or decimal part right after it.
+inline std::optional<Said> ReadCount(std::string_view s, std::size_t i) {
+  std::size_t j = i;
+  bool negative = false;
+  if (s[i] == '-') {
+    if (i > 0 && (IsDigit(s[i - 1]) || IsWordByte(s[i - 1]) || s[i - 1] == '-')) {
+      return std::nullopt;
+    }
+    negative = true;
+    ++j;
+  }
+  if (!At(s, j, IsDigit) || !NumberMayStart(s, i)) return std::nullopt;
+  const Number n = ReadNumber(s, j, 6);
+  if (n.length == 0 || (n.length > 1 && s[j] == '0')) return std::nullopt;
+  const std::size_t end = j + n.length;
+  if (!NumberEnds(s, end) || At(s, end, IsWordByte)) return std::nullopt;
+  Said said;
+  said.kind = Said::Kind::kCount;
+  said.begin = i;
+  said.end = end;
+  said.number = negative ? -n.value : n.value;
+  return said;
+}
+
+// 2026-03-05: a date as the international standard writes it.
+inline std::optional<Said> IsoDate(std::string_view s, std::size_t i) {
+  const Number y = ReadNumber(s, i, 4);
+  if (y.length != 4 || !At(s, i + 4, [](char c) { return c == '-'; })) return std::nullopt;
+  const Number m = ReadNumber(s, i + 5, 2);
+  if (m.length != 2 || !At(s, i + 7, [](char c) { return c == '-'; })) return std::nullopt;
+  const Number d = ReadNumber(s, i + 8, 2);
+  if (d.length != 2 || !NumberEnds(s, i + 10) || !ValidDay(y.value, m.value, d.value)) {
+    return std::nullopt;
+  }
+  return TypedDate(i, i + 10, y.value, m.value, d.value);
+}
+
+// The word at `i` after blanks: its letters (bytes of words), empty when
+// none is there.
+inline std::string_view NextWord(std::string_view s, std::size_t i) {
+  i += Blanks(s, i);
+  std::size_t end = i;
+  while (end < s.size() && IsWordByte(s[end])) ++end;
+  return s.substr(i, end - i);
+}
+
+// The word that ends at `end` after blanks going back: its letters.
+inline std::string_view PreviousWord(std::string_view s, std::size_t end) {
+  while (end > 0 && s[end - 1] == ' ') --end;
+  std::size_t begin = end;
+  while (begin > 0 && IsWordByte(s[begin - 1])) --begin;
+  return s.substr(begin, end - begin);
+}
+
+// Whether `word` is one of `words`, ASCII case ignored.
+inline bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words) {
+    if (word.size() == w.size() && WordAt(word, 0, w)) return true;
+  }
+  return false;
 }
 
 // Every time or date in text[from, to): `read(s, i)` gives the one that
