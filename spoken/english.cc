@@ -158,6 +158,7 @@ std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::si
   if (i >= s.size() || !IsUpper(s[i])) return std::nullopt;
   for (int m = 0; m < 12; ++m) {
     const std::string_view name = At(kMonths, m);
+    if (Lower(s[i]) != Lower(name[0])) continue;
     // "Sept" besides the three letters of every month
     for (std::size_t len : {name.size(), std::size_t{m == 8 ? 4u : 3u}, std::size_t{3}}) {
       if (i + len > s.size()) continue;

@@ -163,6 +163,10 @@ std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::si
 // "lun.", "févr.": an abbreviation with its point, said in full.
 std::optional<Said> Abbreviation(std::string_view s, std::size_t i) {
   if (i > 0 && scan::IsWordByte(s[i - 1])) return std::nullopt;
+  // Every abbreviation has three to five bytes before its point.
+  std::size_t point = i;
+  while (point < s.size() && point - i < 6 && scan::IsWordByte(s[point])) ++point;
+  if (point - i < 3 || !IsChar(s, point, '.')) return std::nullopt;
   for (int d = 0; d < 7; ++d) {
     const std::string_view name = At(kWeekdayAbbreviations, d);
     if (scan::WordAt(s, i, name) && IsChar(s, i + name.size(), '.')) {
