@@ -87,7 +87,7 @@ void CheckFormat(const std::string& tmpl, const dates::DateTime& value,
     }
   }
   Check(spoken::Words(got, "") == got.text);
-  for (const char* language : {"en-us", "en", "de", "fr", "fr-be"}) {
+  for (const char* language : {"en-us", "en", "de", "fr", "fr-be", "fr-ch"}) {
     (void)spoken::Words(got, language);
   }
 }

@@ -348,12 +348,12 @@ GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSe
   std::size_t end = SkipBackJoints(before, before.size());
   std::string_view word = WordBefore(before, end);
   std::size_t word_begin = end - word.size();
-  if (word.empty()) {
-    for (std::string_view dash : {"-", "\u2013"}) {
-      if (before.substr(0, end).ends_with(dash)) {
-        word = "bis";  // "1.-5. März", "1.–5. März"
-        word_begin = end - dash.size();
-      }
+  bool dash = false;  // "1.-5. März", "1.–5. März": a range as with "bis"
+  for (std::string_view d : {"-", "\u2013"}) {
+    if (before.substr(0, end).ends_with(d)) {
+      word = "bis";
+      word_begin = end - d.size();
+      dash = true;
     }
   }
   // A bare ordinal before "und", "oder", "bis": both take the ending of the
@@ -368,6 +368,7 @@ GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSe
       }
     }
   }
+  if (dash) return GermanEnding::kEr;  // no range after all
   bool weekday = false;
   if (word.empty() && end > 0 && before[end - 1] == '.') {
     // "Mo., 20. Januar": an abbreviated weekday with its point
@@ -427,7 +428,7 @@ void FindGerman(std::string_view text, std::size_t from, std::size_t to,
                    if (!said) said = NumericDate(s, i);
                    if (!said) said = NamedDate(s, i, settings);
                    if (!said) said = HourBeforeUhr(s, i);
-                   if (!said) said = BareOrdinal(s, i);
+                   if (!said) said = BareOrdinal(text, i);  // the next day may be a tag's
                    if (!said) said = YearOrCount(s, i);
                    return said;
                  });

@@ -44,6 +44,8 @@ inline Number ReadNumber(std::string_view s, std::size_t i, std::size_t most) {
 // or a number's punctuation ("2003" in "1/20/2003", "5" in "v1.5").
 inline bool NumberMayStart(std::string_view s, std::size_t i) {
   if (i == 0) return true;
+  // after an en dash as after a hyphen: "1.\u20135. März"
+  if (i >= 3 && s.substr(i - 3, 3) == "\u2013") return !(i >= 4 && IsDigit(s[i - 4]));
   const char prev = s[i - 1];
   if (IsDigit(prev) || IsWordByte(prev)) return false;
   const bool punctuation = prev == ':' || prev == '/' || prev == '-' || prev == '.' || prev == ',';

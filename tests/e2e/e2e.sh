@@ -494,7 +494,7 @@ de_DE|2026-03-05 09:05:00|im Jahr neunzehnhundertneunundneunzig, ein Tag, eine W
 de_CH|2026-03-05 13:05:00|dreizehn Uhr fünf, neun Uhr fünf|now "<h.nn> h, 9 Uhr 05"
 de_DE|2026-03-05 09:05:00|am fünften März zweitausendsechsundzwanzig|now "am 2026-03-05"
 fr_FR|2026-03-05 09:05:00|une heure, vingt et une semaines, neuf heures cinq|now "1 heure, 21 semaines, <h> heures <nn>"
-fr_FR|2026-03-05 09:05:00|première, deuxième, premier, jeudi cinq mars|now "1re, 2e, 1er, <ddd> 2026-03-05"
+fr_FR|2026-03-05 09:05:00|première, deuxième, premier, jeudi cinq mars deux mille vingt-six|now "1re, 2e, 1er, <ddd> 2026-03-05"
 fr_CH|2026-03-05 09:05:00|huitante-deux, nonante et un|now "82, 91"
 ROWS
     if have_locale de_DE; then

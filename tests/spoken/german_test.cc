@@ -154,6 +154,7 @@ TEST(German, EndingFollowsTheWordBefore) {
       {"Am 5. und ", GermanEnding::kEn, false},
       {"die 5., ", GermanEnding::kE, false},
       {"vom 1.-", GermanEnding::kEn, false},
+      {"Heute - ", GermanEnding::kEr, false},
       {"Heute 1. und ", GermanEnding::kEr, false},
       {"am Montag, dem ", GermanEnding::kEn, false},
       {"der Montag, ", GermanEnding::kE, false},
@@ -270,6 +271,7 @@ TEST(German, TypedCountsYearsHoursAndRanges) {
       {"Am 5. und 6. März", "Am fünften und sechsten März"},
       {"Der 5., 6. oder 7. Mai", "Der fünfte, sechste oder siebte Mai"},
       {"vom 1.-5. März", "vom ersten-fünften März"},
+      {"vom 1.\u20135. März", "vom ersten\u2013fünften März"},
       {"am 2026-03-05, 2026-02-30", "am fünften März zweitausendsechsundzwanzig, 2026-02-30"},
       {"20 Januar", "zwanzig Januar"},
   };
