@@ -233,26 +233,30 @@ std::optional<Said> DayMonth(std::string_view s, std::size_t i) {
 // the weekday said in full.
 std::optional<Said> WeekdayBeforeDate(std::string_view s, std::size_t i,
                                       const dates::RegionalSettings& rs) {
-  static constexpr std::string_view kExtra[] = {"Tues", "Thur", "Thurs"};
-  for (int d = 0; d < 7; ++d) {
+  std::size_t len = 0;
+  while (len < 6 && i + len < s.size() && IsLetter(s[i + len])) ++len;
+  if (len < 3 || len > 5) return std::nullopt;
+  // "Tue", "Tues", "Thu", "Thur", "Thurs": the name's first letters
+  int day = -1;
+  for (int d = 0; d < 7 && day < 0; ++d) {
     const std::string_view name = At(kWeekdays, d);
-    std::size_t len = 0;
-    if (scan::WordAt(s, i, name.substr(0, 3))) len = 3;
-    for (std::string_view extra : kExtra) {
-      if (extra.substr(0, 3) == name.substr(0, 3) && scan::WordAt(s, i, extra)) len = extra.size();
-    }
-    if (len == 0) continue;
-    std::size_t end = i + len;
-    if (scan::At(s, end, [](char c) { return c == '.'; })) ++end;
-    std::size_t k = end;
-    while (scan::At(s, k, [](char c) { return c == ',' || c == ' '; })) ++k;
-    if (k == end) return std::nullopt;
-    const bool date =
-        IsDigit(s[k]) ? NumericDate(s, k, rs) || DayMonth(s, k) : MonthDay(s, k).has_value();
-    if (!date) return std::nullopt;
-    return NumberSaid(Said::Kind::kWord, i, end, WeekdayCode(d));
+    if (Lower(s[i]) != Lower(name[0])) continue;
+    const std::size_t most = d == 2 ? 4 : d == 4 ? 5 : 3;
+    if (len > most) continue;
+    bool same = true;
+    for (std::size_t k = 1; k < len && same; ++k) same = Lower(s[i + k]) == Lower(name[k]);
+    if (same) day = d;
   }
-  return std::nullopt;
+  if (day < 0) return std::nullopt;
+  std::size_t end = i + len;
+  if (scan::At(s, end, [](char c) { return c == '.'; })) ++end;
+  std::size_t k = end;
+  while (scan::At(s, k, [](char c) { return c == ',' || c == ' '; })) ++k;
+  if (k == end || k >= s.size()) return std::nullopt;
+  const bool date =
+      IsDigit(s[k]) ? NumericDate(s, k, rs) || DayMonth(s, k) : MonthDay(s, k).has_value();
+  if (!date) return std::nullopt;
+  return NumberSaid(Said::Kind::kWord, i, end, WeekdayCode(day));
 }
 
 // A four-digit number that is a year: after a word that leads to one

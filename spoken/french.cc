@@ -82,8 +82,9 @@ std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
   std::size_t j = i + h.length;
   if (h.length == 0 || h.value > 23) return std::nullopt;
   Said said;
-  if (IsChar(s, j, ' ') && (scan::WordAt(s, j + scan::Blanks(s, j), "heures") ||
-                            scan::WordAt(s, j + scan::Blanks(s, j), "heure"))) {
+  if (IsChar(s, j, ' ') && IsChar(s, j + scan::Blanks(s, j), 'h') &&
+      (scan::WordAt(s, j + scan::Blanks(s, j), "heures") ||
+       scan::WordAt(s, j + scan::Blanks(s, j), "heure"))) {
     // "9 heures", "9 heures 05": the minutes are joined to it later
     said.kind = Said::Kind::kHour;
     said.begin = i;
@@ -148,6 +149,7 @@ std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::si
   if (i >= s.size()) return std::nullopt;
   const char first = s[i] >= 'A' && s[i] <= 'Z' ? static_cast<char>(s[i] - 'A' + 'a') : s[i];
   for (int m = 0; m < 12; ++m) {
+    if (At(kMonths, m)[0] != first) continue;
     for (std::string_view name : {At(kMonths, m), At(kMonthAbbreviations, m)}) {
       const bool abbreviation = name.size() < At(kMonths, m).size();
       if (first == name[0] && s.substr(i + 1, name.size() - 1) == name.substr(1) &&
@@ -184,6 +186,11 @@ std::optional<Said> Ordinal(std::string_view s, std::size_t i) {
   const scan::Number n = scan::ReadNumber(s, i, 4);
   if (n.length == 0 || n.value == 0) return std::nullopt;
   const std::size_t j = i + n.length;
+  if (!scan::At(s, j, [](char c) {
+        return c == 'e' || c == 'r' || static_cast<unsigned char>(c) >= 0x80;
+      })) {
+    return std::nullopt;
+  }
   bool feminine = false;
   std::size_t end = 0;
   for (std::string_view suffix : {"er", "re", "ère", "e", "ème", "ᵉ"}) {
@@ -225,12 +232,30 @@ std::optional<Said> NamedDate(std::string_view s, std::size_t i) {
   return TypedDate(i, j, 0, month->first, d.value);
 }
 
+// The words for 1 .. 99 of each way of counting, made once.
+std::string_view BelowHundredWords(int n, FrenchNumbers numbers, bool feminine) {
+  using Table = std::array<std::string, 100>;
+  static const std::array<Table, 6> kTables = [] {
+    std::array<Table, 6> tables;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+      const FrenchNumbers way{t / 2 >= 1, t / 2 == 2};
+      for (int k = 1; k < 100; ++k) {
+        tables[t][static_cast<std::size_t>(k)] = BelowHundred(k, way, t % 2 == 1);
+      }
+    }
+    return tables;
+  }();
+  const std::size_t way = numbers.huitante ? 2 : numbers.septante ? 1 : 0;
+  return kTables[way * 2 + (feminine ? 1 : 0)][static_cast<std::size_t>(n)];
+}
+
 }  // namespace
 
 std::string FrenchCardinal(int n, FrenchNumbers numbers, bool feminine) {
   if (n == 0) return std::string(At(kOnes, 0));
+  if (n < 100) return std::string(BelowHundredWords(n, numbers, feminine));
   std::string out;
-  auto add = [&out](const std::string& words) {
+  auto add = [&out](std::string_view words) {
     if (!out.empty()) out += ' ';
     out += words;
   };
@@ -245,7 +270,7 @@ std::string FrenchCardinal(int n, FrenchNumbers numbers, bool feminine) {
     add(hundreds == 1 ? std::string("cent")
                       : std::string(At(kOnes, hundreds)) + (rest == 0 ? " cents" : " cent"));
   }
-  if (rest > 0) add(BelowHundred(rest, numbers, feminine));
+  if (rest > 0) add(BelowHundredWords(rest, numbers, feminine));
   return out;
 }
 
@@ -282,21 +307,23 @@ std::string FrenchDate(const DateValue& d, FrenchNumbers numbers) {
 }
 
 void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found) {
-  scan::FindSaid(text, from, to, found,
-                 [&](std::string_view s, std::size_t i) -> std::optional<Said> {
-                   if (s[i] == '-') return scan::ReadCount(s, i);
-                   if (!scan::IsDigit(s[i])) {
-                     return scan::IsWordByte(s[i]) ? Abbreviation(s, i) : std::nullopt;
-                   }
-                   if (!scan::NumberMayStart(s, i)) return std::nullopt;
-                   std::optional<Said> said = scan::IsoDate(s, i);
-                   if (!said) said = NumericDate(s, i);
-                   if (!said) said = ClockTime(s, i);
-                   if (!said) said = NamedDate(s, i);
-                   if (!said) said = Ordinal(s, i);
-                   if (!said) said = scan::ReadCount(s, i);
-                   return said;
-                 });
+  scan::FindSaid(
+      text, from, to, found,
+      [&](std::string_view s, std::size_t i) -> std::optional<Said> {
+        if (s[i] == '-') return scan::ReadCount(s, i);
+        if (!scan::IsDigit(s[i])) {
+          return scan::IsWordByte(s[i]) ? Abbreviation(s, i) : std::nullopt;
+        }
+        if (!scan::NumberMayStart(s, i)) return std::nullopt;
+        std::optional<Said> said = scan::IsoDate(s, i);
+        if (!said) said = NumericDate(s, i);
+        if (!said) said = ClockTime(s, i);
+        if (!said) said = NamedDate(s, i);
+        if (!said) said = Ordinal(s, i);
+        if (!said) said = scan::ReadCount(s, i);
+        return said;
+      },
+      true);
 }
 
 std::string FrenchCount(int n, FrenchNumbers numbers, std::string_view noun) {

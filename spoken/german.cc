@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, 15> kWeekdays = {
 std::string_view At(const auto& table, int i) { return table[static_cast<std::size_t>(i)]; }
 
 // 1 .. 99; a one in front of "und" is "ein": "einundzwanzig".
-std::string BelowHundred(int n) {
+std::string MakeBelowHundred(int n) {
   if (n < 20) return std::string(At(kOnes, n));
   const int units = n % 10;
   if (units == 0) return std::string(At(kTens, n / 10));
@@ -38,19 +38,30 @@ std::string BelowHundred(int n) {
          std::string(At(kTens, n / 10));
 }
 
-std::string Multiplier(int n);
+// 0 .. 99, made once.
+const std::string& BelowHundredWords(int n) {
+  static const std::array<std::string, 100> kWords = [] {
+    std::array<std::string, 100> words;
+    for (int k = 0; k < 100; ++k) words[static_cast<std::size_t>(k)] = MakeBelowHundred(k);
+    return words;
+  }();
+  return kWords[static_cast<std::size_t>(n)];
+}
+
+std::string BelowHundred(int n) { return BelowHundredWords(n); }
 
 // 0 .. 999 without the zero; a leading one of the hundreds is not said
 // ("hunderteins") unless `inside` a larger number ("tausendeinhundert").
 std::string BelowThousand(int n, bool inside) {
+  if (n < 100) return n == 0 ? std::string() : BelowHundred(n);
   std::string out;
-  if (n >= 100) out += (n / 100 == 1 && !inside ? std::string() : Multiplier(n / 100)) + "hundert";
-  if (n % 100 != 0) out += BelowHundred(n % 100);
+  if (n / 100 != 1 || inside) {
+    out += n / 100 == 1 ? std::string_view("ein") : std::string_view(BelowHundredWords(n / 100));
+  }
+  out += "hundert";
+  if (n % 100 != 0) out += BelowHundredWords(n % 100);
   return out;
 }
-
-// A count of hundreds or thousands: "ein" for one.
-std::string Multiplier(int n) { return n == 1 ? std::string("ein") : BelowHundred(n); }
 
 // "eine Minute", "zwanzig Sekunden".
 std::string Count(int n, std::string_view one, std::string_view many) {
@@ -96,9 +107,10 @@ std::size_t SkipBackJoints(std::string_view s, std::size_t end) {
 // the month and the bytes of its name.
 std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::size_t i,
                                                      const dates::RegionalSettings& settings) {
+  if (i >= s.size()) return std::nullopt;
   for (int m = 0; m < 12; ++m) {
     for (std::string_view name : {At(kMonths, m), std::string_view(At(settings.month_names, m))}) {
-      if (!name.empty() && s.substr(i, name.size()) == name &&
+      if (!name.empty() && name[0] == s[i] && s.substr(i, name.size()) == name &&
           !scan::At(s, i + name.size(), scan::IsWordByte)) {
         return std::pair{m + 1, name.size()};
       }
@@ -190,8 +202,10 @@ std::optional<Said> NamedDate(std::string_view s, std::size_t i,
 std::optional<Said> HourBeforeUhr(std::string_view s, std::size_t i) {
   const Number h = ReadNumber(s, i, 2);
   const std::size_t j = i + h.length;
-  if (h.length == 0 || h.value > 24 || !scan::NumberEnds(s, j) ||
-      !scan::WordAt(s, j + scan::Blanks(s, j), "Uhr") || scan::Blanks(s, j) == 0) {
+  if (h.length == 0 || h.value > 24 ||
+      !scan::At(s, j + scan::Blanks(s, j), [](char c) { return c == 'U'; }) ||
+      !scan::NumberEnds(s, j) || !scan::WordAt(s, j + scan::Blanks(s, j), "Uhr") ||
+      scan::Blanks(s, j) == 0) {
     return std::nullopt;
   }
   Said said;

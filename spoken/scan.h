@@ -125,6 +125,7 @@ inline std::optional<Said> ReadCount(std::string_view s, std::size_t i) {
 
 // 2026-03-05: a date as the international standard writes it.
 inline std::optional<Said> IsoDate(std::string_view s, std::size_t i) {
+  if (!At(s, i + 4, [](char c) { return c == '-'; })) return std::nullopt;
   const Number y = ReadNumber(s, i, 4);
   if (y.length != 4 || !At(s, i + 4, [](char c) { return c == '-'; })) return std::nullopt;
   const Number m = ReadNumber(s, i + 5, 2);
@@ -162,16 +163,28 @@ inline bool OneOf(std::string_view word, std::initializer_list<std::string_view>
 }
 
 // Every time or date in text[from, to): `read(s, i)` gives the one that
-// starts at i, if any, and the search goes on after it.
+// starts at i, if any, and the search goes on after it. Where `words` is
+// set, `read` is asked only at the first letter of a word, never inside one.
 template <class Read>
 void FindSaid(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found,
-              Read read) {
+              Read read, bool words = false) {
   const std::string_view s = text.substr(0, to);
   for (std::size_t i = from; i < s.size();) {
+    if (IsDigit(s[i]) && i > 0 && IsDigit(s[i - 1])) {  // inside a number: none starts here
+      ++i;
+      continue;
+    }
+    const bool word = words && IsWordByte(s[i]);
+    if (word && i > 0 && IsWordByte(s[i - 1])) {
+      ++i;
+      continue;
+    }
     const std::optional<Said> said = read(s, i);
     if (said) {
       found.push_back(*said);
       i = said->end;
+    } else if (word) {
+      while (i < s.size() && IsWordByte(s[i])) ++i;
     } else {
       ++i;
     }
