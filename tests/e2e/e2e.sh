@@ -480,9 +480,9 @@ fr_FR|2003-01-20 15:05:00|Il est quinze heures cinq.|now "Il est 15h05."
 fr_BE|2003-01-20 15:05:00|premier juillet mille neuf cent nonante|cus "<d mmmm yyyy>" "1990-07-01"
 fr_FR|2026-03-05 09:05:00|Encore moins soixante-dix jours|until "Encore <d> jours" 25/12/2025
 de_DE|2026-03-05 09:05:00|Noch minus siebzig Tage|until "Noch <d> Tage" 25.12.2025
-en_US|2026-03-05 01:00:00|one AM|now "<ttttt>"
+en_US|2026-03-05 01:00:00|one AM|now "<h:mm AM/PM>"
 en_US|2026-03-05 10:00:00|ten o'clock|now "<h:mm>"
-en_GB|2026-03-05 11:00:00|eleven o'clock|now "<ttttt>"
+en_GB|2026-03-05 11:00:00|eleven o'clock|now "<h:mm>"
 en_US|2026-03-05 00:05:00|twelve oh five|now "<h:mm>"
 en_US|2026-03-05 00:00:00|midnight|now "<h:mm>"
 en_US|2026-03-05 09:05:00|twenty twenty-six, March twenty twenty-six, in nineteen eighty-four|now "<yyyy>, <mmmm yyyy>, in 1984"
