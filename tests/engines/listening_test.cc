@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engines/espeak_engine.h"
+#include "spoken/english.h"
 #include "spoken/french.h"
 #include "spoken/german.h"
 #include "spoken/words.h"
@@ -17,7 +18,8 @@ namespace {
 
 // The phonemes a voice says for words, through the engine. libespeak-ng 1.51
 // hangs when it is stopped a second time in one process, so every test shares
-// one engine that is never stopped, and each picks its voice by description.
+// one engine that is never stopped, and each picks its voice by description
+// (again before it hears, when another listener chose a voice since).
 class Listener {
  public:
   explicit Listener(const std::string& voice) {
@@ -35,17 +37,29 @@ class Listener {
                         "\" is not installed: install Debian's espeak-ng-data "
                         "(bash scripts/deps.sh)");
     }
-    engine_->SelectVoice(static_cast<std::size_t>(it - voices.begin()));
+    index_ = static_cast<std::size_t>(it - voices.begin());
+    Select();
   }
   std::string Hear(const std::string& words) {
+    if (Selected() != index_) Select();
     heard_->clear();
     engine_->Speak(words);
     return *heard_;
   }
 
  private:
+  static std::size_t& Selected() {
+    static std::size_t selected = 0;
+    return selected;
+  }
+  void Select() {
+    engine_->SelectVoice(index_);
+    Selected() = index_;
+  }
+
   std::string* heard_;
   VoiceEngine* engine_;
+  std::size_t index_ = 0;
 };
 
 struct Heard {
@@ -279,6 +293,79 @@ TEST(Listening, FrenchNumbers) {
                    {"1re, 2e, 1er", "pʁəmjˈɛʁ døzjˈɛm pʁəmjˈe"},
                    {"lun. 5 févr. 2026", "lœ̃dˈi sˈɛ̃k fevʁiˈe dˈø mˈil vˈɛ̃tsˈis"},
                    {"2026-03-05", "sˈɛ̃k mˈaʁs dˈø mˈil vˈɛ̃tsˈis"}});
+}
+
+// Every year from 1900 to 2100 typed on its own is heard as a year: English
+// "nineteen oh five", "two thousand five", never "nineteen hundred eighty";
+// German "neunzehnhundert...", never "eintausend neunhundert".
+TEST(Listening, EveryYearOnItsOwn) {
+  {
+    Listener english("English (America)");
+    for (int year = 1900; year <= 2100; ++year) {
+      const std::string heard = HearText(english, "in " + std::to_string(year), "en-us");
+      EXPECT_EQ(heard, english.Hear("in " + spoken::YearWords(year))) << year;
+      if (year % 100 != 0) {
+        EXPECT_EQ(heard.find("hˈʌndɹɪd"), std::string::npos) << year << ": " << heard;
+      }
+      if (year < 2000) {
+        EXPECT_EQ(heard.find("θˈaʊzənd"), std::string::npos) << year << ": " << heard;
+      }
+    }
+  }
+  Listener german("German");
+  for (int year = 1900; year <= 2100; ++year) {
+    const std::string jahr = HearText(german, "im Jahr " + std::to_string(year), "de");
+    if (year < 2000) {
+      EXPECT_NE(jahr.find("ntseːnhˌʊndɜt"), std::string::npos) << year << ": " << jahr;
+    }
+    EXPECT_EQ(jahr.find("ˈaɪntaʊ"), std::string::npos) << year << ": " << jahr;
+  }
+}
+
+// Every day of the month in a German range takes the ending of its first
+// ordinal, and every French first of the month is "premier". (The listeners
+// share one engine: each is used before the next is made.)
+TEST(Listening, EveryDayInRangesAndFirsts) {
+  {
+    Listener german("German");
+    for (int day = 1; day < 31; ++day) {
+      const std::string range =
+          "Vom " + std::to_string(day) + ". bis " + std::to_string(day + 1) + ". März";
+      const std::string heard = HearText(german, range, "de");
+      const std::size_t first = heard.find("tən ");
+      EXPECT_NE(first, std::string::npos) << range << ": " << heard;
+      EXPECT_NE(heard.find("tən ", first + 1), std::string::npos) << range << ": " << heard;
+    }
+  }
+  Listener french("French (France)");
+  for (int day = 1; day <= 31; ++day) {
+    const std::string le = HearText(french, "le " + std::to_string(day) + " mars", "fr");
+    EXPECT_EQ(le.find("pʁəmjˈe") != std::string::npos, day == 1) << day << ": " << le;
+  }
+}
+
+// Every weekday and month written short beside a date is heard as its full
+// name.
+TEST(Listening, EveryAbbreviationInFull) {
+  Listener english("English (America)");
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[] = {"Jan.", "Feb.", "Mar.",  "Apr.", "May",  "Jun.",
+                                            "Jul.", "Aug.", "Sept.", "Oct.", "Nov.", "Dec."};
+  for (int d = 0; d < 7; ++d) {
+    for (int m = 0; m < 12; ++m) {
+      const std::string text = std::string(kDays[d]) + ", " + kMonths[m] + " 5";
+      const std::string full = std::string(spoken::EnglishWeekday(d)) + ", " +
+                               std::string(spoken::EnglishMonth(m + 1)) + " fifth";
+      EXPECT_EQ(HearText(english, text, "en-us"), english.Hear(full)) << text;
+    }
+  }
+  Listener french("French (France)");
+  static constexpr const char* kFrench[] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
+  for (int d = 0; d < 7; ++d) {
+    EXPECT_EQ(HearText(french, kFrench[d], "fr"),
+              french.Hear(std::string(spoken::FrenchWeekday(d))))
+        << kFrench[d];
+  }
 }
 
 }  // namespace
