@@ -170,7 +170,8 @@ void FindSaid(std::string_view text, std::size_t from, std::size_t to, std::vect
               Read read, bool words = false) {
   const std::string_view s = text.substr(0, to);
   for (std::size_t i = from; i < s.size();) {
-    if (IsDigit(s[i]) && i > 0 && IsDigit(s[i - 1])) {  // inside a number: none starts here
+    // Nothing starts at a blank, nor inside a number.
+    if (s[i] == ' ' || (IsDigit(s[i]) && i > 0 && IsDigit(s[i - 1]))) {
       ++i;
       continue;
     }
