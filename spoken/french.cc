@@ -323,7 +323,7 @@ void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::ve
         if (!said) said = scan::ReadCount(s, i);
         return said;
       },
-      true);
+      scan::Letters::kAbbreviations);
 }
 
 std::string FrenchCount(int n, FrenchNumbers numbers, std::string_view noun) {

@@ -13,7 +13,9 @@
 namespace quenvik::spoken::scan {
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool IsAsciiLetter(char c) {
+  return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20) - 'a') < 26;
+}
 // A byte of a word: an ASCII letter or any byte of a multi-byte character.
 inline bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
 
@@ -163,11 +165,16 @@ inline bool OneOf(std::string_view word, std::initializer_list<std::string_view>
 }
 
 // Every time or date in text[from, to): `read(s, i)` gives the one that
-// starts at i, if any, and the search goes on after it. Where `words` is
-// set, `read` is asked only at the first letter of a word, never inside one.
+// starts at i, if any, and the search goes on after it. `letters` says at
+// which letters `read` is asked at all.
+enum class Letters {
+  kAll,
+  kAbbreviations,  // the first letter of a word that a point ends ("lun.")
+  kNone,
+};
 template <class Read>
 void FindSaid(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found,
-              Read read, bool words = false) {
+              Read read, Letters letters = Letters::kAll) {
   const std::string_view s = text.substr(0, to);
   for (std::size_t i = from; i < s.size();) {
     // Nothing starts at a blank, nor inside a number.
@@ -175,17 +182,19 @@ void FindSaid(std::string_view text, std::size_t from, std::size_t to, std::vect
       ++i;
       continue;
     }
-    const bool word = words && IsWordByte(s[i]);
-    if (word && i > 0 && IsWordByte(s[i - 1])) {
-      ++i;
-      continue;
+    if (letters != Letters::kAll && IsWordByte(s[i])) {
+      std::size_t end = i + 1;
+      while (end < s.size() && IsWordByte(s[end])) ++end;
+      if (letters == Letters::kNone || end == s.size() || s[end] != '.' ||
+          (i > 0 && IsWordByte(s[i - 1]))) {
+        i = end;
+        continue;
+      }
     }
     const std::optional<Said> said = read(s, i);
     if (said) {
       found.push_back(*said);
       i = said->end;
-    } else if (word) {
-      while (i < s.size() && IsWordByte(s[i])) ++i;
     } else {
       ++i;
     }
