@@ -431,23 +431,21 @@ std::string GermanDate(const DateValue& d, GermanEnding ending,
 
 void FindGerman(std::string_view text, std::size_t from, std::size_t to,
                 const dates::RegionalSettings& settings, std::vector<Said>& found) {
-  scan::FindSaid(
-      text, from, to, found,
-      [&](std::string_view s, std::size_t i) -> std::optional<Said> {
-        if (s[i] == '-') {
-          return scan::At(s, i + 1, IsDigit) ? YearOrCount(s, i) : std::nullopt;
-        }
-        if (!IsDigit(s[i]) || !scan::NumberMayStart(s, i)) return std::nullopt;
-        std::optional<Said> said = ClockTime(s, i);
-        if (!said) said = scan::IsoDate(s, i);
-        if (!said) said = NumericDate(s, i);
-        if (!said) said = NamedDate(s, i, settings);
-        if (!said) said = HourBeforeUhr(s, i);
-        if (!said) said = BareOrdinal(text, i);  // the next day may be a tag's
-        if (!said) said = YearOrCount(s, i);
-        return said;
-      },
-      scan::Letters::kNone);
+  scan::FindSaid(text, from, to, found,
+                 [&](std::string_view s, std::size_t i) -> std::optional<Said> {
+                   if (s[i] == '-') {
+                     return scan::At(s, i + 1, IsDigit) ? YearOrCount(s, i) : std::nullopt;
+                   }
+                   if (!IsDigit(s[i]) || !scan::NumberMayStart(s, i)) return std::nullopt;
+                   std::optional<Said> said = ClockTime(s, i);
+                   if (!said) said = scan::IsoDate(s, i);
+                   if (!said) said = NumericDate(s, i);
+                   if (!said) said = NamedDate(s, i, settings);
+                   if (!said) said = HourBeforeUhr(s, i);
+                   if (!said) said = BareOrdinal(text, i);  // the next day may be a tag's
+                   if (!said) said = YearOrCount(s, i);
+                   return said;
+                 });
 }
 
 }  // namespace quenvik::spoken

@@ -170,7 +170,6 @@ inline bool OneOf(std::string_view word, std::initializer_list<std::string_view>
 enum class Letters {
   kAll,
   kAbbreviations,  // the first letter of a word that a point ends ("lun.")
-  kNone,
 };
 template <class Read>
 void FindSaid(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found,
@@ -185,8 +184,7 @@ void FindSaid(std::string_view text, std::size_t from, std::size_t to, std::vect
     if (letters != Letters::kAll && IsWordByte(s[i])) {
       std::size_t end = i + 1;
       while (end < s.size() && IsWordByte(s[end])) ++end;
-      if (letters == Letters::kNone || end == s.size() || s[end] != '.' ||
-          (i > 0 && IsWordByte(s[i - 1]))) {
+      if (end == s.size() || s[end] != '.' || (i > 0 && IsWordByte(s[i - 1]))) {
         i = end;
         continue;
       }
