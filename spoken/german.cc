@@ -411,6 +411,9 @@ GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSe
   }
   // An adjective between the article and the date takes the same ending:
   // "am kommenden fünften März", "der nächste fünfte".
+  if (word.size() < 5 || (!word.ends_with("e") && !word.ends_with("en") && !word.ends_with("em"))) {
+    return GermanEnding::kEr;
+  }
   for (std::string_view stem : {"kommend", "nächst", "letzt", "vergangen", "folgend", "heutig",
                                 "morgig", "gestrig", "selb", "gleich"}) {
     if (word.size() > stem.size() && word.starts_with(stem)) {
@@ -437,6 +440,12 @@ void FindGerman(std::string_view text, std::size_t from, std::size_t to,
                      return scan::At(s, i + 1, IsDigit) ? YearOrCount(s, i) : std::nullopt;
                    }
                    if (!IsDigit(s[i]) || !scan::NumberMayStart(s, i)) return std::nullopt;
+                   // No German reader takes a number that a letter or a slash follows.
+                   std::size_t after = i + 1;
+                   while (after < s.size() && IsDigit(s[after])) ++after;
+                   if (scan::At(s, after, [](char c) { return c == '/' || scan::IsWordByte(c); })) {
+                     return std::nullopt;
+                   }
                    std::optional<Said> said = ClockTime(s, i);
                    if (!said) said = scan::IsoDate(s, i);
                    if (!said) said = NumericDate(s, i);
