@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "dates/failure.h"
 #include "dates/format.h"
@@ -267,6 +268,17 @@ void WithMinutes(Language language, std::string_view text, Said& hour) {
   hour.end = at + 2;
 }
 
+// What a pattern writes for a value, and the times and dates in it, at
+// offsets from the start of the rendering; `written` is false where the
+// pattern cannot write the value.
+struct Rendered {
+  dates::DateTime value;
+  std::string_view pattern;
+  bool written = false;
+  std::string text;
+  std::vector<Said> spans;
+};
+
 // The times and dates the tags wrote, in order. An hour alone is kept only
 // where the language's word for the hour follows it.
 std::vector<Said> TagSpans(const Sentence& sentence, Language language,
@@ -274,21 +286,51 @@ std::vector<Said> TagSpans(const Sentence& sentence, Language language,
   const std::string_view text = sentence.text;
   std::vector<Said> spans;
   spans.reserve(sentence.tags.size());
+  // The tags of a sentence are written from one moment, mostly with a few
+  // patterns: each pattern is rendered and cut into times and dates once.
+  constexpr std::size_t kRemembered = 8;
+  std::vector<Rendered> remembered;
+  remembered.reserve(kRemembered);
+  std::size_t oldest = 0;
   std::vector<Piece> pieces;
   std::size_t covered = 0;  // tags must come in order
   for (const TagWrite& tag : sentence.tags) {
     if (tag.begin < covered || tag.begin > text.size() || tag.length > text.size() - tag.begin) {
       continue;
     }
-    std::string rendering;
-    try {
-      rendering = dates::FormatPieces(tag.value, tag.pattern, rs, pieces);
-    } catch (const dates::DateError&) {
-      continue;
+    const Rendered* rendered = nullptr;
+    for (const Rendered& r : remembered) {
+      if (r.value == tag.value && r.pattern == tag.pattern) {
+        rendered = &r;
+        break;
+      }
     }
-    if (rendering != text.substr(tag.begin, tag.length)) continue;
+    if (rendered == nullptr) {
+      Rendered fresh;
+      fresh.value = tag.value;
+      fresh.pattern = tag.pattern;
+      try {
+        fresh.text = dates::FormatPieces(tag.value, tag.pattern, rs, pieces);
+        fresh.written = true;
+        SpanFinder(fresh.text, pieces, tag.value, 0, rs).Find(fresh.spans);
+      } catch (const dates::DateError&) {
+      }
+      if (remembered.size() < kRemembered) {
+        remembered.push_back(std::move(fresh));
+        rendered = &remembered.back();
+      } else {
+        remembered[oldest] = std::move(fresh);
+        rendered = &remembered[oldest];
+        oldest = (oldest + 1) % kRemembered;
+      }
+    }
+    if (!rendered->written || rendered->text != text.substr(tag.begin, tag.length)) continue;
     covered = tag.begin + tag.length;
-    SpanFinder(rendering, pieces, tag.value, tag.begin, rs).Find(spans);
+    for (Said said : rendered->spans) {
+      said.begin += tag.begin;
+      said.end += tag.begin;
+      spans.push_back(said);
+    }
   }
   // A year tag that a typed date goes on from or into ("<m>/<d>/<yyyy>") is
   // read with it.
