@@ -68,8 +68,11 @@ bool IsFeminine(std::string_view noun) {
 }
 
 // "une minute", "vingt et une secondes".
-std::string Count(int n, FrenchNumbers numbers, std::string_view word) {
-  return FrenchCardinal(n, numbers, true) + " " + std::string(word) + (n > 1 ? "s" : "");
+void AppendCount(std::string& out, int n, FrenchNumbers numbers, std::string_view word) {
+  AppendFrenchCardinal(out, n, numbers, true);
+  out += ' ';
+  out += word;
+  if (n > 1) out += 's';
 }
 
 bool IsChar(std::string_view s, std::size_t i, char c) {
@@ -252,58 +255,108 @@ std::string_view BelowHundredWords(int n, FrenchNumbers numbers, bool feminine) 
 }  // namespace
 
 std::string FrenchCardinal(int n, FrenchNumbers numbers, bool feminine) {
-  if (n == 0) return std::string(At(kOnes, 0));
-  if (n < 100) return std::string(BelowHundredWords(n, numbers, feminine));
   std::string out;
-  auto add = [&out](std::string_view words) {
-    if (!out.empty()) out += ' ';
-    out += words;
+  AppendFrenchCardinal(out, n, numbers, feminine);
+  return out;
+}
+
+void AppendFrenchCardinal(std::string& out, int n, FrenchNumbers numbers, bool feminine) {
+  if (n == 0) {
+    out += At(kOnes, 0);
+    return;
+  }
+  if (n < 100) {
+    out += BelowHundredWords(n, numbers, feminine);
+    return;
+  }
+  const std::size_t start = out.size();
+  const auto blank = [&out, start] {
+    if (out.size() != start) out += ' ';
   };
   const int thousands = n / 1000, hundreds = n % 1000 / 100, rest = n % 100;
   if (thousands > 0) {
-    // "mille" does not vary, nor do "vingt" and "cent" before it
-    std::string count = thousands == 1 ? std::string() : FrenchCardinal(thousands, numbers) + " ";
-    if (count.ends_with("vingts ") || count.ends_with("cents ")) count.erase(count.size() - 2, 1);
-    add(count + "mille");
+    if (thousands != 1) {
+      AppendFrenchCardinal(out, thousands, numbers, false);
+      // "mille" does not vary, nor do "vingt" and "cent" before it
+      if (out.ends_with("vingts") || out.ends_with("cents")) out.pop_back();
+      out += ' ';
+    }
+    out += "mille";
   }
   if (hundreds > 0) {
-    add(hundreds == 1 ? std::string("cent")
-                      : std::string(At(kOnes, hundreds)) + (rest == 0 ? " cents" : " cent"));
+    blank();
+    if (hundreds == 1) {
+      out += "cent";
+    } else {
+      out += At(kOnes, hundreds);
+      out += rest == 0 ? " cents" : " cent";
+    }
   }
-  if (rest > 0) add(BelowHundredWords(rest, numbers, feminine));
-  return out;
+  if (rest > 0) {
+    blank();
+    out += BelowHundredWords(rest, numbers, feminine);
+  }
 }
 
 std::string FrenchTime(const TimeValue& t, FrenchNumbers numbers) {
   std::string out;
+  AppendFrenchTime(out, t, numbers);
+  return out;
+}
+
+void AppendFrenchTime(std::string& out, const TimeValue& t, FrenchNumbers numbers) {
   if (t.hour == 0) {
-    out = "minuit";
+    out += "minuit";
   } else if (t.hour == 12) {
-    out = "midi";
+    out += "midi";
   } else {
-    out = FrenchHour(t.marker && t.hour > 12 ? t.hour - 12 : t.hour, numbers);
+    AppendFrenchHour(out, t.marker && t.hour > 12 ? t.hour - 12 : t.hour, numbers);
   }
   if (t.seconds_shown && t.second != 0) {
-    if (t.minute != 0) out += ", " + Count(t.minute, numbers, "minute");
-    out += " et " + Count(t.second, numbers, "seconde");
+    if (t.minute != 0) {
+      out += ", ";
+      AppendCount(out, t.minute, numbers, "minute");
+    }
+    out += " et ";
+    AppendCount(out, t.second, numbers, "seconde");
   } else if (t.minute != 0) {
-    out += " " + FrenchCardinal(t.minute, numbers, true);
+    out += ' ';
+    AppendFrenchCardinal(out, t.minute, numbers, true);
   }
   if (t.marker && t.hour % 12 != 0) {
     out += t.hour < 12 ? " du matin" : t.hour < 18 ? " de l'après-midi" : " du soir";
   }
-  return out;
 }
 
 std::string FrenchHour(int hour, FrenchNumbers numbers) {
-  return FrenchCardinal(hour, numbers, true) + (hour > 1 ? " heures" : " heure");
+  std::string out;
+  AppendFrenchHour(out, hour, numbers);
+  return out;
+}
+
+void AppendFrenchHour(std::string& out, int hour, FrenchNumbers numbers) {
+  AppendFrenchCardinal(out, hour, numbers, true);
+  out += hour > 1 ? " heures" : " heure";
 }
 
 std::string FrenchDate(const DateValue& d, FrenchNumbers numbers) {
-  std::string out = d.day == 1 ? std::string("premier") : FrenchCardinal(d.day, numbers);
-  out += " " + std::string(At(kMonths, d.month - 1));
-  if (d.year_shown) out += " " + FrenchCardinal(d.year, numbers);
+  std::string out;
+  AppendFrenchDate(out, d, numbers);
   return out;
+}
+
+void AppendFrenchDate(std::string& out, const DateValue& d, FrenchNumbers numbers) {
+  if (d.day == 1) {
+    out += "premier";
+  } else {
+    AppendFrenchCardinal(out, d.day, numbers);
+  }
+  out += ' ';
+  out += At(kMonths, d.month - 1);
+  if (d.year_shown) {
+    out += ' ';
+    AppendFrenchCardinal(out, d.year, numbers);
+  }
 }
 
 void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found) {
@@ -327,8 +380,18 @@ void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::ve
 }
 
 std::string FrenchCount(int n, FrenchNumbers numbers, std::string_view noun) {
-  if (n < 0) return "moins " + FrenchCount(-n, numbers, noun);
-  return FrenchCardinal(n, numbers, IsFeminine(noun));
+  std::string out;
+  AppendFrenchCount(out, n, numbers, noun);
+  return out;
+}
+
+void AppendFrenchCount(std::string& out, int n, FrenchNumbers numbers, std::string_view noun) {
+  if (n < 0) {
+    out += "moins ";
+    AppendFrenchCount(out, -n, numbers, noun);
+    return;
+  }
+  AppendFrenchCardinal(out, n, numbers, IsFeminine(noun));
 }
 
 std::string FrenchOrdinal(int n, FrenchNumbers numbers, bool feminine) {

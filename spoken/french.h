@@ -42,6 +42,13 @@ std::string FrenchCount(int n, FrenchNumbers numbers, std::string_view noun);
 // "premier", "première", "deuxième", "vingt et unième", "quatre-vingtième".
 std::string FrenchOrdinal(int n, FrenchNumbers numbers, bool feminine = false);
 
+// The same words appended to `out`, for long texts.
+void AppendFrenchTime(std::string& out, const TimeValue& time, FrenchNumbers numbers);
+void AppendFrenchHour(std::string& out, int hour, FrenchNumbers numbers);
+void AppendFrenchDate(std::string& out, const DateValue& date, FrenchNumbers numbers);
+void AppendFrenchCardinal(std::string& out, int n, FrenchNumbers numbers, bool feminine = false);
+void AppendFrenchCount(std::string& out, int n, FrenchNumbers numbers, std::string_view noun);
+
 std::string_view FrenchWeekday(int sunday_first);  // 0 .. 6
 std::string_view FrenchMonth(int month);           // 1 .. 12
 

@@ -48,24 +48,30 @@ const std::string& BelowHundredWords(int n) {
   return kWords[static_cast<std::size_t>(n)];
 }
 
-std::string BelowHundred(int n) { return BelowHundredWords(n); }
-
 // 0 .. 999 without the zero; a leading one of the hundreds is not said
 // ("hunderteins") unless `inside` a larger number ("tausendeinhundert").
-std::string BelowThousand(int n, bool inside) {
-  if (n < 100) return n == 0 ? std::string() : BelowHundred(n);
-  std::string out;
+void AppendBelowThousand(std::string& out, int n, bool inside) {
+  if (n < 100) {
+    if (n != 0) out += BelowHundredWords(n);
+    return;
+  }
   if (n / 100 != 1 || inside) {
     out += n / 100 == 1 ? std::string_view("ein") : std::string_view(BelowHundredWords(n / 100));
   }
   out += "hundert";
   if (n % 100 != 0) out += BelowHundredWords(n % 100);
-  return out;
 }
 
 // "eine Minute", "zwanzig Sekunden".
-std::string Count(int n, std::string_view one, std::string_view many) {
-  return n == 1 ? "eine " + std::string(one) : GermanCardinal(n) + " " + std::string(many);
+void AppendCount(std::string& out, int n, std::string_view one, std::string_view many) {
+  if (n == 1) {
+    out += "eine ";
+    out += one;
+    return;
+  }
+  AppendGermanCardinal(out, n);
+  out += ' ';
+  out += many;
 }
 
 // The part of the day by the hour of the day.
@@ -259,19 +265,8 @@ std::optional<Said> YearOrCount(std::string_view s, std::size_t i) {
   return n;
 }
 
-}  // namespace
-
-std::string GermanCardinal(int n) {
-  if (n == 0) return std::string(At(kOnes, 0));
-  if (n < 1000) return BelowThousand(n, false);
-  const int thousands = n / 1000;
-  return (thousands == 1 ? std::string() : BelowThousand(thousands, false)) + "tausend" +
-         BelowThousand(n % 1000, true);
-}
-
-std::string GermanCount(int n, std::string_view noun) {
-  if (n < 0) return "minus " + GermanCount(-n, noun);
-  if (n != 1) return GermanCardinal(n);
+// "eins" before no noun, else "ein" or "eine" as the noun asks.
+std::string_view OneBefore(std::string_view noun) {
   if (noun.empty() || !(noun[0] >= 'A' && noun[0] <= 'Z')) return "eins";
   // The words of time that are feminine, and the endings of feminine nouns.
   if (OneOf(noun, {"Stunde", "Minute", "Sekunde", "Woche", "Nacht", "Viertelstunde"}))
@@ -280,6 +275,46 @@ std::string GermanCount(int n, std::string_view noun) {
     if (noun.ends_with(end) && !OneOf(noun, {"Wochenende", "Ende"})) return "eine";
   }
   return "ein";
+}
+
+}  // namespace
+
+std::string GermanCardinal(int n) {
+  std::string out;
+  AppendGermanCardinal(out, n);
+  return out;
+}
+
+void AppendGermanCardinal(std::string& out, int n) {
+  if (n == 0) {
+    out += At(kOnes, 0);
+    return;
+  }
+  if (n < 1000) {
+    AppendBelowThousand(out, n, false);
+    return;
+  }
+  const int thousands = n / 1000;
+  if (thousands != 1) AppendBelowThousand(out, thousands, false);
+  out += "tausend";
+  AppendBelowThousand(out, n % 1000, true);
+}
+
+std::string GermanCount(int n, std::string_view noun) {
+  std::string out;
+  AppendGermanCount(out, n, noun);
+  return out;
+}
+
+void AppendGermanCount(std::string& out, int n, std::string_view noun) {
+  if (n < 0) {
+    out += "minus ";
+    AppendGermanCount(out, -n, noun);
+  } else if (n != 1) {
+    AppendGermanCardinal(out, n);
+  } else {
+    out += OneBefore(noun);
+  }
 }
 
 std::string_view GermanWeekday(int sunday_first) {
@@ -298,62 +333,104 @@ std::string_view GermanMonth(int month, const dates::RegionalSettings* region) {
 
 std::string GermanOrdinal(int n, GermanEnding ending) {
   std::string out;
+  AppendGermanOrdinal(out, n, ending);
+  return out;
+}
+
+void AppendGermanOrdinal(std::string& out, int n, GermanEnding ending) {
   switch (n) {
     case 1:
-      out = "erst";
+      out += "erst";
       break;
     case 3:
-      out = "dritt";
+      out += "dritt";
       break;
     case 7:
-      out = "siebt";
+      out += "siebt";
       break;
     case 8:
-      out = "acht";
+      out += "acht";
       break;
     default:
-      out = GermanCardinal(n) + (n < 20 ? "t" : "st");
+      AppendGermanCardinal(out, n);
+      out += n < 20 ? "t" : "st";
   }
   switch (ending) {
     case GermanEnding::kEr:
-      return out + "er";
+      out += "er";
+      break;
     case GermanEnding::kE:
-      return out + "e";
+      out += 'e';
+      break;
     case GermanEnding::kEn:
-      return out + "en";
+      out += "en";
+      break;
   }
-  return out;
 }
 
 std::string GermanYear(int year) {
-  if (year >= 1000 && year < 1100)
-    return "tausend" + (year == 1000 ? "" : BelowHundred(year % 100));
-  if (year >= 1100 && year < 2000) {
-    std::string out = BelowHundred(year / 100) + "hundert";
-    if (year % 100 != 0) out += BelowHundred(year % 100);
-    return out;
-  }
-  return GermanCardinal(year);  // 2000 .. 2099 come out as "zweitausend..." by themselves
-}
-
-std::string GermanTime(const TimeValue& t) {
-  int hour = t.hour;
-  if (t.marker) hour = hour % 12 == 0 ? 12 : hour % 12;
-  std::string out = GermanHour(hour);
-  if (t.seconds_shown && t.second != 0) {
-    // The minutes and seconds each with their word, so that "fünf und
-    // zwanzig Sekunden" cannot be heard as "fünfundzwanzig Sekunden".
-    if (t.minute != 0) out += ", " + Count(t.minute, "Minute", "Minuten");
-    out += " und " + Count(t.second, "Sekunde", "Sekunden");
-  } else if (t.minute != 0) {
-    out += " " + GermanCardinal(t.minute);
-  }
-  if (t.marker) out += " " + std::string(PartOfDay(t.hour));
+  std::string out;
+  AppendGermanYear(out, year);
   return out;
 }
 
+void AppendGermanYear(std::string& out, int year) {
+  if (year >= 1000 && year < 1100) {
+    out += "tausend";
+    if (year != 1000) out += BelowHundredWords(year % 100);
+    return;
+  }
+  if (year >= 1100 && year < 2000) {
+    out += BelowHundredWords(year / 100);
+    out += "hundert";
+    if (year % 100 != 0) out += BelowHundredWords(year % 100);
+    return;
+  }
+  AppendGermanCardinal(out, year);  // 2000 .. 2099 come out as "zweitausend..." by themselves
+}
+
+std::string GermanTime(const TimeValue& t) {
+  std::string out;
+  AppendGermanTime(out, t);
+  return out;
+}
+
+void AppendGermanTime(std::string& out, const TimeValue& t) {
+  int hour = t.hour;
+  if (t.marker) hour = hour % 12 == 0 ? 12 : hour % 12;
+  AppendGermanHour(out, hour);
+  if (t.seconds_shown && t.second != 0) {
+    // The minutes and seconds each with their word, so that "fünf und
+    // zwanzig Sekunden" cannot be heard as "fünfundzwanzig Sekunden".
+    if (t.minute != 0) {
+      out += ", ";
+      AppendCount(out, t.minute, "Minute", "Minuten");
+    }
+    out += " und ";
+    AppendCount(out, t.second, "Sekunde", "Sekunden");
+  } else if (t.minute != 0) {
+    out += ' ';
+    AppendGermanCardinal(out, t.minute);
+  }
+  if (t.marker) {
+    out += ' ';
+    out += PartOfDay(t.hour);
+  }
+}
+
 std::string GermanHour(int hour) {
-  return (hour == 1 ? std::string("ein") : GermanCardinal(hour)) + " Uhr";
+  std::string out;
+  AppendGermanHour(out, hour);
+  return out;
+}
+
+void AppendGermanHour(std::string& out, int hour) {
+  if (hour == 1) {
+    out += "ein";
+  } else {
+    AppendGermanCardinal(out, hour);
+  }
+  out += " Uhr";
 }
 
 GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSettings& settings,
@@ -427,9 +504,20 @@ GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSe
 
 std::string GermanDate(const DateValue& d, GermanEnding ending,
                        const dates::RegionalSettings* region) {
-  std::string out = GermanOrdinal(d.day, ending) + " " + std::string(GermanMonth(d.month, region));
-  if (d.year_shown) out += " " + GermanYear(d.year);
+  std::string out;
+  AppendGermanDate(out, d, ending, region);
   return out;
+}
+
+void AppendGermanDate(std::string& out, const DateValue& d, GermanEnding ending,
+                      const dates::RegionalSettings* region) {
+  AppendGermanOrdinal(out, d.day, ending);
+  out += ' ';
+  out += GermanMonth(d.month, region);
+  if (d.year_shown) {
+    out += ' ';
+    AppendGermanYear(out, d.year);
+  }
 }
 
 void FindGerman(std::string_view text, std::size_t from, std::size_t to,

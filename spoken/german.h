@@ -56,6 +56,16 @@ std::string GermanCount(int n, std::string_view noun);
 std::string GermanOrdinal(int n, GermanEnding ending = GermanEnding::kEr);  // 1 .. 31
 std::string GermanYear(int year);  // 100 .. 9999; 1066 "tausendsechsundsechzig"
 
+// The same words appended to `out`, for long texts.
+void AppendGermanTime(std::string& out, const TimeValue& time);
+void AppendGermanHour(std::string& out, int hour);
+void AppendGermanDate(std::string& out, const DateValue& date, GermanEnding ending,
+                      const dates::RegionalSettings* region);
+void AppendGermanCardinal(std::string& out, int n);
+void AppendGermanCount(std::string& out, int n, std::string_view noun);
+void AppendGermanOrdinal(std::string& out, int n, GermanEnding ending);
+void AppendGermanYear(std::string& out, int year);
+
 // Appends the times and dates typed in [from, to) of `text` to `found`, in
 // order: "15:05", "15:05:20", "9.30" before "Uhr" or "h", "9" before "Uhr",
 // "2003-01-20", "20.01.2003", "20.1.03", "1.2.", "20. Januar 2003",

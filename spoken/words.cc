@@ -385,9 +385,10 @@ const dates::RegionalSettings* GermanRegion(const dates::RegionalSettings& rs) {
   return rs.cldr_locale.starts_with("de") ? &rs : nullptr;
 }
 
-// The words of one span in `language`; `out` is what comes before them.
-std::string SpanWords(const Said& span, Language language, const dates::RegionalSettings& rs,
-                      std::string_view text, std::string_view out) {
+// Appends the words of one span in `language` to `out`, which holds what
+// comes before them.
+void AppendSpanWords(std::string& out, const Said& span, Language language,
+                     const dates::RegionalSettings& rs, std::string_view text) {
   const bool american = language == Language::kAmericanEnglish;
   const FrenchNumbers french{
       language == Language::kFrenchSeptante || language == Language::kFrenchHuitante,
@@ -398,15 +399,19 @@ std::string SpanWords(const Said& span, Language language, const dates::Regional
     case Language::kAmericanEnglish: {
       switch (span.kind) {
         case Said::Kind::kYear:
-          return YearWords(span.number, american);
+          out += YearWords(span.number, american);
+          return;
         case Said::Kind::kWord:
-          return std::string(month ? EnglishMonth(span.number - 100) : EnglishWeekday(span.number));
+          out += month ? EnglishMonth(span.number - 100) : EnglishWeekday(span.number);
+          return;
         case Said::Kind::kCount:
         case Said::Kind::kOrdinal:
-          return std::to_string(span.number);
+          out += std::to_string(span.number);
+          return;
         case Said::Kind::kTime:
         case Said::Kind::kHour:
-          return EnglishTime(span.time);
+          out += EnglishTime(span.time);
+          return;
         case Said::Kind::kDate:
           break;
       }
@@ -415,58 +420,77 @@ std::string SpanWords(const Said& span, Language language, const dates::Regional
         order = span.typed && span.month_named && !american ? EnglishOrder::kMonthTheDay
                                                             : EnglishOrder::kMonthDay;
       }
-      std::string words = EnglishDate(span.date, order, american);
+      const std::string words = EnglishDate(span.date, order, american);
       // "the <d mmmm>": "the" is said once.
-      if (order == EnglishOrder::kTheDayOfMonth && EndsInThe(out)) words.erase(0, 4);
-      return words;
+      if (order == EnglishOrder::kTheDayOfMonth && EndsInThe(out)) {
+        out.append(words, 4);
+      } else {
+        out += words;
+      }
+      return;
     }
     case Language::kGerman: {
       const dates::RegionalSettings* region = GermanRegion(rs);
       switch (span.kind) {
         case Said::Kind::kHour:
-          return GermanHour(span.time.hour);
+          AppendGermanHour(out, span.time.hour);
+          return;
         case Said::Kind::kTime:
-          return GermanTime(span.time);
+          AppendGermanTime(out, span.time);
+          return;
         case Said::Kind::kYear:
-          return GermanYear(span.number);
+          AppendGermanYear(out, span.number);
+          return;
         case Said::Kind::kCount:
-          return GermanCount(span.number, scan::NextWord(text, span.end));
+          AppendGermanCount(out, span.number, scan::NextWord(text, span.end));
+          return;
         case Said::Kind::kWord:
-          return std::string(month ? GermanMonth(span.number - 100, region)
-                                   : GermanWeekday(span.number));
+          out += month ? GermanMonth(span.number - 100, region) : GermanWeekday(span.number);
+          return;
         case Said::Kind::kOrdinal:
         case Said::Kind::kDate:
           break;
       }
       std::string_view article;
       const GermanEnding ending = GermanEndingBefore(text.substr(0, span.begin), rs, article);
-      if (span.kind == Said::Kind::kOrdinal) return GermanOrdinal(span.number, ending);
-      return std::string(article) + GermanDate(span.date, ending, region);
+      if (span.kind == Said::Kind::kOrdinal) {
+        AppendGermanOrdinal(out, span.number, ending);
+      } else {
+        out += article;
+        AppendGermanDate(out, span.date, ending, region);
+      }
+      return;
     }
     case Language::kFrench:
     case Language::kFrenchSeptante:
     case Language::kFrenchHuitante:
       switch (span.kind) {
         case Said::Kind::kHour:
-          return FrenchHour(span.time.hour, french);
+          AppendFrenchHour(out, span.time.hour, french);
+          return;
         case Said::Kind::kTime:
-          return FrenchTime(span.time, french);
+          AppendFrenchTime(out, span.time, french);
+          return;
         case Said::Kind::kYear:
-          return FrenchCardinal(span.number, french);
+          AppendFrenchCardinal(out, span.number, french);
+          return;
         case Said::Kind::kCount:
-          return FrenchCount(span.number, french, scan::NextWord(text, span.end));
+          AppendFrenchCount(out, span.number, french, scan::NextWord(text, span.end));
+          return;
         case Said::Kind::kOrdinal:
-          return FrenchOrdinal(span.number, french, span.feminine);
+          out += FrenchOrdinal(span.number, french, span.feminine);
+          return;
         case Said::Kind::kWord:
-          return std::string(month ? FrenchMonth(span.number - 100) : FrenchWeekday(span.number));
+          out += month ? FrenchMonth(span.number - 100) : FrenchWeekday(span.number);
+          return;
         case Said::Kind::kDate:
           break;
       }
-      return FrenchDate(span.date, french);
+      AppendFrenchDate(out, span.date, french);
+      return;
     case Language::kOther:
       break;
   }
-  return {};
 }
 
 // What joins a date and the time after it: "January twentieth, at three PM".
@@ -522,7 +546,7 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
     } else {
       out += between;
     }
-    out += SpanWords(span, language, rs, text, out);
+    AppendSpanWords(out, span, language, rs, text);
     at = span.end;
     if (span.kind == Said::Kind::kTime || span.kind == Said::Kind::kHour) {
       at += HourWordAfter(language, text, at);  // said with the time already
