@@ -298,30 +298,31 @@ std::vector<Said> TagSpans(const Sentence& sentence, Language language,
     if (tag.begin < covered || tag.begin > text.size() || tag.length > text.size() - tag.begin) {
       continue;
     }
-    const Rendered* rendered = nullptr;
-    for (const Rendered& r : remembered) {
+    Rendered* rendered = nullptr;
+    for (Rendered& r : remembered) {
       if (r.value == tag.value && r.pattern == tag.pattern) {
         rendered = &r;
         break;
       }
     }
     if (rendered == nullptr) {
-      Rendered fresh;
-      fresh.value = tag.value;
-      fresh.pattern = tag.pattern;
-      try {
-        fresh.text = dates::FormatPieces(tag.value, tag.pattern, rs, pieces);
-        fresh.written = true;
-        SpanFinder(fresh.text, pieces, tag.value, 0, rs).Find(fresh.spans);
-      } catch (const dates::DateError&) {
-      }
+      // A new pattern takes the place of the one rendered longest ago, and
+      // its buffers.
       if (remembered.size() < kRemembered) {
-        remembered.push_back(std::move(fresh));
-        rendered = &remembered.back();
+        rendered = &remembered.emplace_back();
       } else {
-        remembered[oldest] = std::move(fresh);
         rendered = &remembered[oldest];
         oldest = (oldest + 1) % kRemembered;
+      }
+      rendered->value = tag.value;
+      rendered->pattern = tag.pattern;
+      rendered->written = false;
+      rendered->spans.clear();
+      try {
+        rendered->text = dates::FormatPieces(tag.value, tag.pattern, rs, pieces);
+        rendered->written = true;
+        SpanFinder(rendered->text, pieces, tag.value, 0, rs).Find(rendered->spans);
+      } catch (const dates::DateError&) {
       }
     }
     if (!rendered->written || rendered->text != text.substr(tag.begin, tag.length)) continue;
