@@ -57,6 +57,7 @@ std::string BelowHundred(int n, FrenchNumbers numbers, bool feminine) {
 
 // The feminine words a count may stand before.
 bool IsFeminine(std::string_view noun) {
+  if (noun.size() < 4 || noun.size() > 9) return false;  // none is shorter or longer
   for (std::string_view word : {"heure", "minute", "seconde", "semaine", "année", "journée",
                                 "soirée", "nuit", "fois", "date", "personne"}) {
     if (noun == word || (noun.size() == word.size() + 1 && noun.starts_with(word) &&
@@ -289,7 +290,7 @@ void AppendFrenchCardinal(std::string& out, int n, FrenchNumbers numbers, bool f
       out += "cent";
     } else {
       out += At(kOnes, hundreds);
-      out += rest == 0 ? " cents" : " cent";
+      out += rest == 0 ? std::string_view(" cents") : std::string_view(" cent");
     }
   }
   if (rest > 0) {
@@ -324,7 +325,9 @@ void AppendFrenchTime(std::string& out, const TimeValue& t, FrenchNumbers number
     AppendFrenchCardinal(out, t.minute, numbers, true);
   }
   if (t.marker && t.hour % 12 != 0) {
-    out += t.hour < 12 ? " du matin" : t.hour < 18 ? " de l'après-midi" : " du soir";
+    out += t.hour < 12   ? std::string_view(" du matin")
+           : t.hour < 18 ? std::string_view(" de l'après-midi")
+                         : std::string_view(" du soir");
   }
 }
 
@@ -336,7 +339,7 @@ std::string FrenchHour(int hour, FrenchNumbers numbers) {
 
 void AppendFrenchHour(std::string& out, int hour, FrenchNumbers numbers) {
   AppendFrenchCardinal(out, hour, numbers, true);
-  out += hour > 1 ? " heures" : " heure";
+  out += hour > 1 ? std::string_view(" heures") : std::string_view(" heure");
 }
 
 std::string FrenchDate(const DateValue& d, FrenchNumbers numbers) {

@@ -353,7 +353,7 @@ void AppendGermanOrdinal(std::string& out, int n, GermanEnding ending) {
       break;
     default:
       AppendGermanCardinal(out, n);
-      out += n < 20 ? "t" : "st";
+      out += n < 20 ? std::string_view("t") : std::string_view("st");
   }
   switch (ending) {
     case GermanEnding::kEr:
