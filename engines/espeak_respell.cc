@@ -23,10 +23,21 @@ constexpr Respelling kGerman[] = {
 };
 
 // "vingt" keeps its t before a vowel ([vɛ̃t œʁ]), which the voice drops before
-// "heures"; it drops it in "quatre-vingt-onze", which the voice keeps.
+// "heures"; it drops it in "quatre-vingt-onze" and the other numbers of the
+// eighties and nineties ("quatre-vingt-deux" [katʁəvɛ̃dø]), where the voice
+// keeps it. A plural does not bind to "et" ("heures et" [œʁ e], not [œʁz e]).
 constexpr Respelling kFrench[] = {
-    {"vingt heures", "vinte heures"},
-    {"quatre-vingt-onze", "quatre-vingts onze"},
+    {"vingt heures", "vinte heures"},  {"quatre-vingt-onze", "quatre-vingts onze"},
+    {"quatre-vingt-*", "quatre-vin-"}, {"heures et", "heure et"},
+    {"minutes et", "minute et"},       {"secondes et", "seconde et"},
+    {"semaines et", "semaine et"},     {"jours et", "jour et"},
+};
+
+// "AM" is read as the word "am" ([æm]) unless a point follows: the letters
+// with their points are [eɪ ɛm] wherever they stand.
+constexpr Respelling kEnglish[] = {
+    {"AM.", "A.M."},
+    {"AM", "A.M."},
 };
 
 bool IsWordByte(char c) {
@@ -63,6 +74,7 @@ std::string RespellForEspeak(std::string_view words, std::string_view language) 
   const std::string_view base = language.substr(0, language.find('-'));
   if (base == "de") table = kGerman;
   if (base == "fr") table = kFrench;
+  if (base == "en") table = kEnglish;
   if (table.empty()) return std::string(words);
   std::string out;
   out.reserve(words.size() + 16);

@@ -31,6 +31,9 @@ constexpr std::array<std::string_view, 12> kMonths = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
+constexpr std::array<std::string_view, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
+
 std::string_view At(const auto& table, int i) { return table[static_cast<std::size_t>(i)]; }
 
 char Lower(char c) { return text::AsciiLower(c); }
@@ -44,6 +47,7 @@ std::string BritishCardinal(int n) {
 }
 
 std::string HourWords(const TimeValue& t) {
+  if (t.hour == 0) return "twelve";  // "twelve oh five", not "zero oh five"
   if (t.hour_padded && t.hour < 10 && t.hour > 0) return "oh " + std::string(At(kOnes, t.hour));
   return CardinalWords(t.hour);
 }
@@ -154,13 +158,15 @@ std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::si
   if (i >= s.size() || !IsUpper(s[i])) return std::nullopt;
   for (int m = 0; m < 12; ++m) {
     const std::string_view name = At(kMonths, m);
-    for (std::size_t len : {name.size(), std::size_t{3}}) {
+    if (Lower(s[i]) != Lower(name[0])) continue;
+    // "Sept" besides the three letters of every month
+    for (std::size_t len : {name.size(), std::size_t{m == 8 ? 4u : 3u}, std::size_t{3}}) {
       if (i + len > s.size()) continue;
       bool same = true;
       for (std::size_t k = 0; k < len && same; ++k) same = Lower(s[i + k]) == Lower(name[k]);
       if (!same || (i + len < s.size() && IsLetter(s[i + len]))) continue;
       std::size_t taken = len;
-      if (len == 3 && len < name.size() && i + 3 < s.size() && s[i + 3] == '.') taken = 4;
+      if (len < name.size() && i + len < s.size() && s[i + len] == '.') taken = len + 1;
       return std::pair{m + 1, taken};
     }
   }
@@ -223,7 +229,53 @@ std::optional<Said> DayMonth(std::string_view s, std::size_t i) {
   return TypedDate(i, j, 0, month->first, d.value, false, true);
 }
 
+// A weekday's abbreviation right before a date ("Tue, Sept. 5", "Tue 1/20"):
+// the weekday said in full.
+std::optional<Said> WeekdayBeforeDate(std::string_view s, std::size_t i,
+                                      const dates::RegionalSettings& rs) {
+  std::size_t len = 0;
+  while (len < 6 && i + len < s.size() && IsLetter(s[i + len])) ++len;
+  if (len < 3 || len > 5) return std::nullopt;
+  // "Tue", "Tues", "Thu", "Thur", "Thurs": the name's first letters
+  int day = -1;
+  for (int d = 0; d < 7 && day < 0; ++d) {
+    const std::string_view name = At(kWeekdays, d);
+    if (Lower(s[i]) != Lower(name[0])) continue;
+    const std::size_t most = d == 2 ? 4 : d == 4 ? 5 : 3;
+    if (len > most) continue;
+    bool same = true;
+    for (std::size_t k = 1; k < len && same; ++k) same = Lower(s[i + k]) == Lower(name[k]);
+    if (same) day = d;
+  }
+  if (day < 0) return std::nullopt;
+  std::size_t end = i + len;
+  if (scan::At(s, end, [](char c) { return c == '.'; })) ++end;
+  std::size_t k = end;
+  while (scan::At(s, k, [](char c) { return c == ',' || c == ' '; })) ++k;
+  if (k == end || k >= s.size()) return std::nullopt;
+  const bool date =
+      IsDigit(s[k]) ? NumericDate(s, k, rs) || DayMonth(s, k) : MonthDay(s, k).has_value();
+  if (!date) return std::nullopt;
+  return NumberSaid(Said::Kind::kWord, i, end, WeekdayCode(day));
+}
+
+// A four-digit number that is a year: after a word that leads to one
+// ("in 1984", "since 1999"), or with no lower-case word after it.
+std::optional<Said> TypedYear(std::string_view s, std::size_t i) {
+  const std::optional<Said> n = scan::ReadCount(s, i);
+  if (!n || n->end - n->begin != 4 || n->number < 1000) return std::nullopt;
+  const std::string_view before = scan::PreviousWord(s, i);
+  const bool leads = scan::OneOf(before, {"in", "since", "of", "from", "until", "till", "to", "by",
+                                          "before", "after", "year", "around", "circa", "during"});
+  const std::string_view after = scan::NextWord(s, n->end);
+  if (!leads && !after.empty() && after[0] >= 'a' && after[0] <= 'z') return std::nullopt;
+  return NumberSaid(Said::Kind::kYear, i, n->end, n->number);
+}
+
 }  // namespace
+
+std::string_view EnglishWeekday(int sunday_first) { return At(kWeekdays, sunday_first); }
+std::string_view EnglishMonth(int month) { return At(kMonths, month - 1); }
 
 std::string CardinalWords(int n) {
   if (n < 20) return std::string(At(kOnes, n));
@@ -281,7 +333,7 @@ std::string EnglishTime(const TimeValue& t) {
     words = HourWords(t) + " " + MinuteWords(t.minute);
   } else if (t.hour == 0) {
     words = "midnight";
-  } else if (!t.hour_padded && t.hour < 10) {
+  } else if (!t.hour_padded && t.hour <= 12) {
     words = CardinalWords(t.hour) + " o'clock";
   } else {
     // "fifteen hundred hours and twenty seconds": without "hours", the
@@ -320,9 +372,14 @@ void FindEnglish(std::string_view text, std::size_t from, std::size_t to,
                      std::optional<Said> said = ClockTime(s, i);
                      if (!said) said = NumericDate(s, i, settings);
                      if (!said) said = DayMonth(s, i);
+                     if (!said) said = TypedYear(s, i);
                      return said;
                    }
-                   if (IsUpper(s[i]) && (i == 0 || !IsLetter(s[i - 1]))) return MonthDay(s, i);
+                   if (IsUpper(s[i]) && (i == 0 || !IsLetter(s[i - 1]))) {
+                     std::optional<Said> said = MonthDay(s, i);
+                     if (!said) said = WeekdayBeforeDate(s, i, settings);
+                     return said;
+                   }
                    return std::nullopt;
                  });
 }

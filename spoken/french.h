@@ -12,9 +12,11 @@
 
 namespace quenvik::spoken {
 
-// Belgian and Swiss voices say "septante" and "nonante" for 70 and 90.
+// Belgian and Swiss voices say "septante" and "nonante" for 70 and 90, Swiss
+// ones also "huitante" for 80, as espeak-ng's voices of those regions do.
 struct FrenchNumbers {
   bool septante = false;
+  bool huitante = false;
 };
 
 // Without a marker: "<heure> heure(s) <minute>", "midi", "minuit". Seconds
@@ -30,12 +32,31 @@ std::string FrenchHour(int hour, FrenchNumbers numbers);
 // Day ("premier" for 1), month name, year: "vingt janvier deux mille trois".
 std::string FrenchDate(const DateValue& date, FrenchNumbers numbers);
 
-// 0 .. 9999; `feminine` for counts of feminine words: "une", "vingt et une".
+// 0 .. 999999; `feminine` for counts of feminine words: "une", "vingt et une".
 std::string FrenchCardinal(int n, FrenchNumbers numbers, bool feminine = false);
 
+// A count before `noun`, the word after it, feminine where the noun is:
+// "une heure", "vingt et une semaines", "moins soixante-dix".
+std::string FrenchCount(int n, FrenchNumbers numbers, std::string_view noun);
+
+// "premier", "première", "deuxième", "vingt et unième", "quatre-vingtième".
+std::string FrenchOrdinal(int n, FrenchNumbers numbers, bool feminine = false);
+
+// The same words appended to `out`, for long texts.
+void AppendFrenchTime(std::string& out, const TimeValue& time, FrenchNumbers numbers);
+void AppendFrenchHour(std::string& out, int hour, FrenchNumbers numbers);
+void AppendFrenchDate(std::string& out, const DateValue& date, FrenchNumbers numbers);
+void AppendFrenchCardinal(std::string& out, int n, FrenchNumbers numbers, bool feminine = false);
+void AppendFrenchCount(std::string& out, int n, FrenchNumbers numbers, std::string_view noun);
+
+std::string_view FrenchWeekday(int sunday_first);  // 0 .. 6
+std::string_view FrenchMonth(int month);           // 1 .. 12
+
 // Appends the times and dates typed in [from, to) of `text` to `found`, in
-// order: "15h05", "15 h 05", "15h", "15:05", "15:05:20", "01/02/2003" and
-// "01.02.03" (day first), "1er février", "20 janvier 2003".
+// order: "15h05", "15 h 05", "15h", "15:05", "15:05:20", "9 heures" (and
+// "9 heures 05"), "2003-02-01", "01/02/2003" and "01.02.03" (day first),
+// "1er février", "20 janvier 2003", "5 févr.", "lun."; ordinals ("1re",
+// "2e") and counts ("21 heures", "-70").
 void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found);
 
 }  // namespace quenvik::spoken

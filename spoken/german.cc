@@ -11,6 +11,7 @@ namespace {
 
 using scan::IsDigit;
 using scan::Number;
+using scan::OneOf;
 using scan::ReadNumber;
 
 constexpr std::array<std::string_view, 20> kOnes = {
@@ -29,7 +30,7 @@ constexpr std::array<std::string_view, 15> kWeekdays = {
 std::string_view At(const auto& table, int i) { return table[static_cast<std::size_t>(i)]; }
 
 // 1 .. 99; a one in front of "und" is "ein": "einundzwanzig".
-std::string BelowHundred(int n) {
+std::string MakeBelowHundred(int n) {
   if (n < 20) return std::string(At(kOnes, n));
   const int units = n % 10;
   if (units == 0) return std::string(At(kTens, n / 10));
@@ -37,12 +38,40 @@ std::string BelowHundred(int n) {
          std::string(At(kTens, n / 10));
 }
 
-// A count of hundreds or thousands: "ein" for one.
-std::string Multiplier(int n) { return n == 1 ? std::string("ein") : BelowHundred(n); }
+// 0 .. 99, made once.
+const std::string& BelowHundredWords(int n) {
+  static const std::array<std::string, 100> kWords = [] {
+    std::array<std::string, 100> words;
+    for (int k = 0; k < 100; ++k) words[static_cast<std::size_t>(k)] = MakeBelowHundred(k);
+    return words;
+  }();
+  return kWords[static_cast<std::size_t>(n)];
+}
+
+// 0 .. 999 without the zero; a leading one of the hundreds is not said
+// ("hunderteins") unless `inside` a larger number ("tausendeinhundert").
+void AppendBelowThousand(std::string& out, int n, bool inside) {
+  if (n < 100) {
+    if (n != 0) out += BelowHundredWords(n);
+    return;
+  }
+  if (n / 100 != 1 || inside) {
+    out += n / 100 == 1 ? std::string_view("ein") : std::string_view(BelowHundredWords(n / 100));
+  }
+  out += "hundert";
+  if (n % 100 != 0) out += BelowHundredWords(n % 100);
+}
 
 // "eine Minute", "zwanzig Sekunden".
-std::string Count(int n, std::string_view one, std::string_view many) {
-  return n == 1 ? "eine " + std::string(one) : GermanCardinal(n) + " " + std::string(many);
+void AppendCount(std::string& out, int n, std::string_view one, std::string_view many) {
+  if (n == 1) {
+    out += "eine ";
+    out += one;
+    return;
+  }
+  AppendGermanCardinal(out, n);
+  out += ' ';
+  out += many;
 }
 
 // The part of the day by the hour of the day.
@@ -54,13 +83,6 @@ std::string_view PartOfDay(int hour) {
   if (hour < 18) return "nachmittags";
   if (hour < 22) return "abends";
   return "nachts";
-}
-
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (word.size() == w.size() && scan::WordAt(word, 0, w)) return true;
-  }
-  return false;
 }
 
 bool IsWeekday(std::string_view word, const dates::RegionalSettings& settings) {
@@ -91,9 +113,10 @@ std::size_t SkipBackJoints(std::string_view s, std::size_t end) {
 // the month and the bytes of its name.
 std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::size_t i,
                                                      const dates::RegionalSettings& settings) {
+  if (i >= s.size()) return std::nullopt;
   for (int m = 0; m < 12; ++m) {
     for (std::string_view name : {At(kMonths, m), std::string_view(At(settings.month_names, m))}) {
-      if (!name.empty() && s.substr(i, name.size()) == name &&
+      if (!name.empty() && name[0] == s[i] && s.substr(i, name.size()) == name &&
           !scan::At(s, i + name.size(), scan::IsWordByte)) {
         return std::pair{m + 1, name.size()};
       }
@@ -123,7 +146,11 @@ std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
     j += 3;
   }
   if (!scan::NumberEnds(s, j) || h.value > 23 || m.value > 59) return std::nullopt;
-  if (sep == '.' && !scan::WordAt(s, j + scan::Blanks(s, j), "Uhr")) return std::nullopt;
+  // "9.30 Uhr", and in Switzerland and Austria "13.05 h"
+  if (sep == '.' && !scan::WordAt(s, j + scan::Blanks(s, j), "Uhr") &&
+      !scan::WordAt(s, j + scan::Blanks(s, j), "h")) {
+    return std::nullopt;
+  }
   said.begin = i;
   said.end = j;
   said.time.hour = h.value;
@@ -177,82 +204,262 @@ std::optional<Said> NamedDate(std::string_view s, std::size_t i,
   return TypedDate(i, j, 0, month->first, d.value);
 }
 
+// An hour before "Uhr" ("9 Uhr", "9 Uhr 05" with its minutes).
+std::optional<Said> HourBeforeUhr(std::string_view s, std::size_t i) {
+  const Number h = ReadNumber(s, i, 2);
+  const std::size_t j = i + h.length;
+  if (h.length == 0 || h.value > 24 ||
+      !scan::At(s, j + scan::Blanks(s, j), [](char c) { return c == 'U'; }) ||
+      !scan::NumberEnds(s, j) || !scan::WordAt(s, j + scan::Blanks(s, j), "Uhr") ||
+      scan::Blanks(s, j) == 0) {
+    return std::nullopt;
+  }
+  Said said;
+  said.kind = Said::Kind::kHour;
+  said.begin = i;
+  said.end = j;
+  said.time.hour = h.value;
+  return said;
+}
+
+// A day as an ordinal before "und", "oder", "bis" or a dash and another day:
+// "1." of "vom 1. bis 5. März".
+std::optional<Said> BareOrdinal(std::string_view s, std::size_t i) {
+  const Number d = ReadNumber(s, i, 2);
+  std::size_t j = i + d.length;
+  if (d.length == 0 || d.value < 1 || d.value > 31 ||
+      !scan::At(s, j, [](char c) { return c == '.'; })) {
+    return std::nullopt;
+  }
+  const std::size_t end = j + 1;
+  std::size_t k = end + scan::Blanks(s, end);
+  if (scan::At(s, k, [](char c) { return c == '-' || c == ','; })) {
+    ++k;
+  } else if (s.substr(k, 3) == "\u2013") {
+    k += 3;
+  } else {
+    const std::string_view word = scan::NextWord(s, k);
+    if (!OneOf(word, {"und", "oder", "bis"})) return std::nullopt;
+    k += word.size();
+  }
+  k += scan::Blanks(s, k);
+  if (!scan::At(s, k, IsDigit)) return std::nullopt;
+  return NumberSaid(Said::Kind::kOrdinal, i, end, d.value);
+}
+
+// A year of its own ("im Jahr 1999", "1999."), else a count: "101 Tage".
+std::optional<Said> YearOrCount(std::string_view s, std::size_t i) {
+  std::optional<Said> n = scan::ReadCount(s, i);
+  // A number with a point after it is an ordinal ("20. Jan"), unless the
+  // text ends there.
+  if (!n || (scan::At(s, n->end, [](char c) { return c == '.'; }) && n->end + 1 < s.size())) {
+    return std::nullopt;
+  }
+  if (n->end - n->begin == 4 && n->number >= 1100 && n->number < 2000) {
+    const std::string_view after = scan::NextWord(s, n->end);
+    const bool noun = !after.empty() && after[0] >= 'A' && after[0] <= 'Z';
+    if (!noun || OneOf(scan::PreviousWord(s, i), {"Jahr", "Jahre", "Jahres", "im", "seit"})) {
+      n->kind = Said::Kind::kYear;
+    }
+  }
+  return n;
+}
+
+// "eins" before no noun, else "ein" or "eine" as the noun asks.
+std::string_view OneBefore(std::string_view noun) {
+  if (noun.empty() || !(noun[0] >= 'A' && noun[0] <= 'Z')) return "eins";
+  // The words of time that are feminine, and the endings of feminine nouns.
+  if (OneOf(noun, {"Stunde", "Minute", "Sekunde", "Woche", "Nacht", "Viertelstunde"}))
+    return "eine";
+  for (std::string_view end : {"e", "ung", "heit", "keit", "schaft", "ion", "tät", "ei", "zeit"}) {
+    if (noun.ends_with(end) && !OneOf(noun, {"Wochenende", "Ende"})) return "eine";
+  }
+  return "ein";
+}
+
 }  // namespace
 
 std::string GermanCardinal(int n) {
-  if (n == 0) return std::string(At(kOnes, 0));
   std::string out;
-  if (n >= 1000) out += Multiplier(n / 1000) + "tausend";
-  if (n % 1000 >= 100) out += Multiplier(n % 1000 / 100) + "hundert";
-  if (n % 100 != 0) out += BelowHundred(n % 100);
+  AppendGermanCardinal(out, n);
   return out;
+}
+
+void AppendGermanCardinal(std::string& out, int n) {
+  if (n == 0) {
+    out += At(kOnes, 0);
+    return;
+  }
+  if (n < 1000) {
+    AppendBelowThousand(out, n, false);
+    return;
+  }
+  const int thousands = n / 1000;
+  if (thousands != 1) AppendBelowThousand(out, thousands, false);
+  out += "tausend";
+  AppendBelowThousand(out, n % 1000, true);
+}
+
+std::string GermanCount(int n, std::string_view noun) {
+  std::string out;
+  AppendGermanCount(out, n, noun);
+  return out;
+}
+
+void AppendGermanCount(std::string& out, int n, std::string_view noun) {
+  if (n < 0) {
+    out += "minus ";
+    AppendGermanCount(out, -n, noun);
+  } else if (n != 1) {
+    AppendGermanCardinal(out, n);
+  } else {
+    out += OneBefore(noun);
+  }
+}
+
+std::string_view GermanWeekday(int sunday_first) {
+  static constexpr std::string_view kNames[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                                "Donnerstag", "Freitag", "Samstag"};
+  return kNames[static_cast<std::size_t>(sunday_first)];
+}
+
+std::string_view GermanMonth(int month, const dates::RegionalSettings* region) {
+  if (region != nullptr) {
+    const std::string& name = region->month_names[static_cast<std::size_t>(month - 1)];
+    if (!name.empty()) return name;
+  }
+  return At(kMonths, month - 1);
 }
 
 std::string GermanOrdinal(int n, GermanEnding ending) {
   std::string out;
+  AppendGermanOrdinal(out, n, ending);
+  return out;
+}
+
+void AppendGermanOrdinal(std::string& out, int n, GermanEnding ending) {
   switch (n) {
     case 1:
-      out = "erst";
+      out += "erst";
       break;
     case 3:
-      out = "dritt";
+      out += "dritt";
       break;
     case 7:
-      out = "siebt";
+      out += "siebt";
       break;
     case 8:
-      out = "acht";
+      out += "acht";
       break;
     default:
-      out = GermanCardinal(n) + (n < 20 ? "t" : "st");
+      AppendGermanCardinal(out, n);
+      out += n < 20 ? std::string_view("t") : std::string_view("st");
   }
   switch (ending) {
     case GermanEnding::kEr:
-      return out + "er";
+      out += "er";
+      break;
     case GermanEnding::kE:
-      return out + "e";
+      out += 'e';
+      break;
     case GermanEnding::kEn:
-      return out + "en";
+      out += "en";
+      break;
   }
-  return out;
 }
 
 std::string GermanYear(int year) {
-  if (year >= 1000 && year < 1100)
-    return "tausend" + (year == 1000 ? "" : BelowHundred(year % 100));
-  if (year >= 1100 && year < 2000) {
-    std::string out = BelowHundred(year / 100) + "hundert";
-    if (year % 100 != 0) out += BelowHundred(year % 100);
-    return out;
-  }
-  return GermanCardinal(year);  // 2000 .. 2099 come out as "zweitausend..." by themselves
-}
-
-std::string GermanTime(const TimeValue& t) {
-  int hour = t.hour;
-  if (t.marker) hour = hour % 12 == 0 ? 12 : hour % 12;
-  std::string out = GermanHour(hour);
-  if (t.seconds_shown && t.second != 0) {
-    // The minutes and seconds each with their word, so that "fünf und
-    // zwanzig Sekunden" cannot be heard as "fünfundzwanzig Sekunden".
-    if (t.minute != 0) out += ", " + Count(t.minute, "Minute", "Minuten");
-    out += " und " + Count(t.second, "Sekunde", "Sekunden");
-  } else if (t.minute != 0) {
-    out += " " + GermanCardinal(t.minute);
-  }
-  if (t.marker) out += " " + std::string(PartOfDay(t.hour));
+  std::string out;
+  AppendGermanYear(out, year);
   return out;
 }
 
+void AppendGermanYear(std::string& out, int year) {
+  if (year >= 1000 && year < 1100) {
+    out += "tausend";
+    if (year != 1000) out += BelowHundredWords(year % 100);
+    return;
+  }
+  if (year >= 1100 && year < 2000) {
+    out += BelowHundredWords(year / 100);
+    out += "hundert";
+    if (year % 100 != 0) out += BelowHundredWords(year % 100);
+    return;
+  }
+  AppendGermanCardinal(out, year);  // 2000 .. 2099 come out as "zweitausend..." by themselves
+}
+
+std::string GermanTime(const TimeValue& t) {
+  std::string out;
+  AppendGermanTime(out, t);
+  return out;
+}
+
+void AppendGermanTime(std::string& out, const TimeValue& t) {
+  int hour = t.hour;
+  if (t.marker) hour = hour % 12 == 0 ? 12 : hour % 12;
+  AppendGermanHour(out, hour);
+  if (t.seconds_shown && t.second != 0) {
+    // The minutes and seconds each with their word, so that "fünf und
+    // zwanzig Sekunden" cannot be heard as "fünfundzwanzig Sekunden".
+    if (t.minute != 0) {
+      out += ", ";
+      AppendCount(out, t.minute, "Minute", "Minuten");
+    }
+    out += " und ";
+    AppendCount(out, t.second, "Sekunde", "Sekunden");
+  } else if (t.minute != 0) {
+    out += ' ';
+    AppendGermanCardinal(out, t.minute);
+  }
+  if (t.marker) {
+    out += ' ';
+    out += PartOfDay(t.hour);
+  }
+}
+
 std::string GermanHour(int hour) {
-  return (hour == 1 ? std::string("ein") : GermanCardinal(hour)) + " Uhr";
+  std::string out;
+  AppendGermanHour(out, hour);
+  return out;
+}
+
+void AppendGermanHour(std::string& out, int hour) {
+  if (hour == 1) {
+    out += "ein";
+  } else {
+    AppendGermanCardinal(out, hour);
+  }
+  out += " Uhr";
 }
 
 GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSettings& settings,
-                                bool& article_missing) {
-  article_missing = false;
+                                std::string_view& article) {
+  article = {};
   std::size_t end = SkipBackJoints(before, before.size());
   std::string_view word = WordBefore(before, end);
+  std::size_t word_begin = end - word.size();
+  bool dash = false;  // "1.-5. März", "1.–5. März": a range as with "bis"
+  for (std::string_view d : {"-", "\u2013"}) {
+    if (before.substr(0, end).ends_with(d)) {
+      word = "bis";
+      word_begin = end - d.size();
+      dash = true;
+    }
+  }
+  // A bare ordinal before "und", "oder", "bis": both take the ending of the
+  // first ("am fünften und sechsten März").
+  if (OneOf(word, {"und", "oder", "bis"}) || word.empty()) {
+    const std::size_t k = SkipBackJoints(before, word_begin);
+    if (k > 1 && before[k - 1] == '.' && IsDigit(before[k - 2])) {
+      std::size_t digits = k - 1;
+      while (digits > 0 && IsDigit(before[digits - 1])) --digits;
+      if (k - 1 - digits <= 2 && scan::NumberMayStart(before, digits)) {
+        return GermanEndingBefore(before.substr(0, digits), settings, article);
+      }
+    }
+  }
+  if (dash) return GermanEnding::kEr;  // no range after all
   bool weekday = false;
   if (word.empty() && end > 0 && before[end - 1] == '.') {
     // "Mo., 20. Januar": an abbreviated weekday with its point
@@ -264,29 +471,76 @@ GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSe
     end = SkipBackJoints(before, end - word.size());
     word = WordBefore(before, end);
   }
-  if (OneOf(word, {"am", "vom", "zum", "beim", "seit"})) {
-    article_missing = weekday;
+  if (OneOf(word, {"am", "vom", "zum", "beim", "seit", "ab", "bis"})) {
+    if (weekday) article = "dem ";
     return GermanEnding::kEn;
   }
-  if (OneOf(word, {"im", "dem", "den", "des", "ab", "bis"})) return GermanEnding::kEn;
-  if (OneOf(word, {"der", "die", "das"})) return GermanEnding::kE;
+  if (OneOf(word, {"für", "auf", "über", "gegen"})) {
+    article = "den ";
+    return GermanEnding::kEn;
+  }
+  if (OneOf(word, {"im", "dem", "den", "des", "diesem", "diesen", "dieses", "jedem", "jeden",
+                   "jedes", "einem", "einen", "eines"})) {
+    return GermanEnding::kEn;
+  }
+  if (OneOf(word, {"der", "die", "das", "dieser", "diese", "jeder", "jede", "welcher"})) {
+    return GermanEnding::kE;
+  }
+  // An adjective between the article and the date takes the same ending:
+  // "am kommenden fünften März", "der nächste fünfte".
+  if (word.size() < 5 || (!word.ends_with("e") && !word.ends_with("en") && !word.ends_with("em"))) {
+    return GermanEnding::kEr;
+  }
+  for (std::string_view stem : {"kommend", "nächst", "letzt", "vergangen", "folgend", "heutig",
+                                "morgig", "gestrig", "selb", "gleich"}) {
+    if (word.size() > stem.size() && word.starts_with(stem)) {
+      const std::string_view rest = word.substr(stem.size());
+      if (rest == "en" || rest == "em") return GermanEnding::kEn;
+      if (rest == "e") return GermanEnding::kE;
+    }
+  }
   return GermanEnding::kEr;
 }
 
-std::string GermanDate(const DateValue& d, GermanEnding ending) {
-  std::string out = GermanOrdinal(d.day, ending) + " " + std::string(At(kMonths, d.month - 1));
-  if (d.year_shown) out += " " + GermanYear(d.year);
+std::string GermanDate(const DateValue& d, GermanEnding ending,
+                       const dates::RegionalSettings* region) {
+  std::string out;
+  AppendGermanDate(out, d, ending, region);
   return out;
+}
+
+void AppendGermanDate(std::string& out, const DateValue& d, GermanEnding ending,
+                      const dates::RegionalSettings* region) {
+  AppendGermanOrdinal(out, d.day, ending);
+  out += ' ';
+  out += GermanMonth(d.month, region);
+  if (d.year_shown) {
+    out += ' ';
+    AppendGermanYear(out, d.year);
+  }
 }
 
 void FindGerman(std::string_view text, std::size_t from, std::size_t to,
                 const dates::RegionalSettings& settings, std::vector<Said>& found) {
   scan::FindSaid(text, from, to, found,
                  [&](std::string_view s, std::size_t i) -> std::optional<Said> {
+                   if (s[i] == '-') {
+                     return scan::At(s, i + 1, IsDigit) ? YearOrCount(s, i) : std::nullopt;
+                   }
                    if (!IsDigit(s[i]) || !scan::NumberMayStart(s, i)) return std::nullopt;
+                   // No German reader takes a number that a letter or a slash follows.
+                   std::size_t after = i + 1;
+                   while (after < s.size() && IsDigit(s[after])) ++after;
+                   if (scan::At(s, after, [](char c) { return c == '/' || scan::IsWordByte(c); })) {
+                     return std::nullopt;
+                   }
                    std::optional<Said> said = ClockTime(s, i);
+                   if (!said) said = scan::IsoDate(s, i);
                    if (!said) said = NumericDate(s, i);
                    if (!said) said = NamedDate(s, i, settings);
+                   if (!said) said = HourBeforeUhr(s, i);
+                   if (!said) said = BareOrdinal(text, i);  // the next day may be a tag's
+                   if (!said) said = YearOrCount(s, i);
                    return said;
                  });
 }

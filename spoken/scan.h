@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,9 @@
 namespace quenvik::spoken::scan {
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool IsAsciiLetter(char c) {
+  return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20) - 'a') < 26;
+}
 // A byte of a word: an ASCII letter or any byte of a multi-byte character.
 inline bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
 
@@ -43,6 +46,8 @@ inline Number ReadNumber(std::string_view s, std::size_t i, std::size_t most) {
 // or a number's punctuation ("2003" in "1/20/2003", "5" in "v1.5").
 inline bool NumberMayStart(std::string_view s, std::size_t i) {
   if (i == 0) return true;
+  // after an en dash as after a hyphen: "1.\u20135. März"
+  if (i >= 3 && s.substr(i - 3, 3) == "\u2013") return !(i >= 4 && IsDigit(s[i - 4]));
   const char prev = s[i - 1];
   if (IsDigit(prev) || IsWordByte(prev)) return false;
   const bool punctuation = prev == ':' || prev == '/' || prev == '-' || prev == '.' || prev == ',';
@@ -94,13 +99,96 @@ inline bool WordAt(std::string_view s, std::size_t i, std::string_view word) {
   return !At(s, i + word.size(), IsWordByte);
 }
 
+// A whole number at `i` that stands on its own, perhaps with a minus sign
+// ("-70", "\u2212 70" is not one): at most six digits, no leading zero, and no
+// letter, digit or decimal part right after it.
+inline std::optional<Said> ReadCount(std::string_view s, std::size_t i) {
+  std::size_t j = i;
+  bool negative = false;
+  if (s[i] == '-') {
+    if (i > 0 && (IsDigit(s[i - 1]) || IsWordByte(s[i - 1]) || s[i - 1] == '-')) {
+      return std::nullopt;
+    }
+    negative = true;
+    ++j;
+  }
+  if (!At(s, j, IsDigit) || !NumberMayStart(s, i)) return std::nullopt;
+  const Number n = ReadNumber(s, j, 6);
+  if (n.length == 0 || (n.length > 1 && s[j] == '0')) return std::nullopt;
+  const std::size_t end = j + n.length;
+  if (!NumberEnds(s, end) || At(s, end, IsWordByte)) return std::nullopt;
+  Said said;
+  said.kind = Said::Kind::kCount;
+  said.begin = i;
+  said.end = end;
+  said.number = negative ? -n.value : n.value;
+  return said;
+}
+
+// 2026-03-05: a date as the international standard writes it.
+inline std::optional<Said> IsoDate(std::string_view s, std::size_t i) {
+  if (!At(s, i + 4, [](char c) { return c == '-'; })) return std::nullopt;
+  const Number y = ReadNumber(s, i, 4);
+  if (y.length != 4 || !At(s, i + 4, [](char c) { return c == '-'; })) return std::nullopt;
+  const Number m = ReadNumber(s, i + 5, 2);
+  if (m.length != 2 || !At(s, i + 7, [](char c) { return c == '-'; })) return std::nullopt;
+  const Number d = ReadNumber(s, i + 8, 2);
+  if (d.length != 2 || !NumberEnds(s, i + 10) || !ValidDay(y.value, m.value, d.value)) {
+    return std::nullopt;
+  }
+  return TypedDate(i, i + 10, y.value, m.value, d.value);
+}
+
+// The word at `i` after blanks: its letters (bytes of words), empty when
+// none is there.
+inline std::string_view NextWord(std::string_view s, std::size_t i) {
+  i += Blanks(s, i);
+  std::size_t end = i;
+  while (end < s.size() && IsWordByte(s[end])) ++end;
+  return s.substr(i, end - i);
+}
+
+// The word that ends at `end` after blanks going back: its letters.
+inline std::string_view PreviousWord(std::string_view s, std::size_t end) {
+  while (end > 0 && s[end - 1] == ' ') --end;
+  std::size_t begin = end;
+  while (begin > 0 && IsWordByte(s[begin - 1])) --begin;
+  return s.substr(begin, end - begin);
+}
+
+// Whether `word` is one of `words`, ASCII case ignored.
+inline bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words) {
+    if (word.size() == w.size() && WordAt(word, 0, w)) return true;
+  }
+  return false;
+}
+
 // Every time or date in text[from, to): `read(s, i)` gives the one that
-// starts at i, if any, and the search goes on after it.
+// starts at i, if any, and the search goes on after it. `letters` says at
+// which letters `read` is asked at all.
+enum class Letters {
+  kAll,
+  kAbbreviations,  // the first letter of a word that a point ends ("lun.")
+};
 template <class Read>
 void FindSaid(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found,
-              Read read) {
+              Read read, Letters letters = Letters::kAll) {
   const std::string_view s = text.substr(0, to);
   for (std::size_t i = from; i < s.size();) {
+    // Nothing starts at a blank, nor inside a number.
+    if (s[i] == ' ' || (IsDigit(s[i]) && i > 0 && IsDigit(s[i - 1]))) {
+      ++i;
+      continue;
+    }
+    if (letters != Letters::kAll && IsWordByte(s[i])) {
+      std::size_t end = i + 1;
+      while (end < s.size() && IsWordByte(s[end])) ++end;
+      if (end == s.size() || s[end] != '.' || (i > 0 && IsWordByte(s[i - 1]))) {
+        i = end;
+        continue;
+      }
+    }
     const std::optional<Said> said = read(s, i);
     if (said) {
       found.push_back(*said);

@@ -26,15 +26,21 @@ struct DateValue {
 // holds.
 struct Said {
   enum class Kind {
-    kTime,  // an hour with its minutes
-    kDate,  // a day with its month
-    kHour,  // an hour alone, said as a time only before the language's word for "o'clock"
+    kTime,     // an hour with its minutes
+    kDate,     // a day with its month
+    kHour,     // an hour alone, said as a time only before the language's word for "o'clock"
+    kYear,     // a year on its own: `number`
+    kCount,    // a whole number that is no time, date or year: `number`, perhaps below zero
+    kOrdinal,  // a day written as an ordinal without its month ("1." of "1. bis 5. März")
+    kWord,     // a weekday (`number` 0..6, Sunday first) or month (`number` 101..112) said in full
   };
   Kind kind = Kind::kTime;
   std::size_t begin = 0;
   std::size_t end = 0;
-  TimeValue time;  // kTime, kHour
-  DateValue date;  // kDate
+  TimeValue time;         // kTime, kHour
+  DateValue date;         // kDate
+  int number = 0;         // kYear, kCount, kOrdinal
+  bool feminine = false;  // kOrdinal: French "1re"
   // How a typed date was written: the month before the day, and by its name
   // ("Feb 1"). A tag's date is said in the region's order instead.
   bool typed = false;
@@ -58,5 +64,19 @@ inline Said TypedDate(std::size_t begin, std::size_t end, int year_or_zero, int 
   said.month_named = month_named;
   return said;
 }
+
+// A number at [begin, end) said as `kind`.
+inline Said NumberSaid(Said::Kind kind, std::size_t begin, std::size_t end, int number) {
+  Said said;
+  said.kind = kind;
+  said.begin = begin;
+  said.end = end;
+  said.number = number;
+  return said;
+}
+
+// kWord codes.
+inline int WeekdayCode(int sunday_first) { return sunday_first; }
+inline int MonthCode(int month) { return 100 + month; }
 
 }  // namespace quenvik::spoken

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "dates/failure.h"
 #include "dates/format.h"
@@ -18,13 +19,24 @@ namespace {
 using dates::Piece;
 using dates::PieceKind;
 
-enum class Language { kOther, kEnglish, kAmericanEnglish, kGerman, kFrench, kFrenchSeptante };
+// French voices of Belgium say "septante" and "nonante", of Switzerland also
+// "huitante", as espeak-ng reads their numbers.
+enum class Language {
+  kOther,
+  kEnglish,
+  kAmericanEnglish,
+  kGerman,
+  kFrench,
+  kFrenchSeptante,
+  kFrenchHuitante
+};
 
 Language LanguageOf(std::string_view tag) {
   if (IsLanguage(tag, "en-us")) return Language::kAmericanEnglish;
   if (IsLanguage(tag, "en")) return Language::kEnglish;
   if (IsLanguage(tag, "de")) return Language::kGerman;
-  if (IsLanguage(tag, "fr-be") || IsLanguage(tag, "fr-ch")) return Language::kFrenchSeptante;
+  if (IsLanguage(tag, "fr-ch")) return Language::kFrenchHuitante;
+  if (IsLanguage(tag, "fr-be")) return Language::kFrenchSeptante;
   if (IsLanguage(tag, "fr")) return Language::kFrench;
   return Language::kOther;
 }
@@ -48,8 +60,8 @@ bool IsDateField(PieceKind k) {
 class SpanFinder {
  public:
   SpanFinder(std::string_view rendering, const std::vector<Piece>& pieces,
-             const dates::DateTime& value, std::size_t base)
-      : text_(rendering), pieces_(pieces), value_(value) {
+             const dates::DateTime& value, std::size_t base, const dates::RegionalSettings& rs)
+      : text_(rendering), pieces_(pieces), value_(value), rs_(rs) {
     std::size_t at = base;
     for (const Piece& p : pieces) {
       starts_.push_back(at);
@@ -69,6 +81,9 @@ class SpanFinder {
         if (!span && k == PieceKind::kHour) span = Hour(i);
       } else if (IsDateField(k)) {
         span = Date(i, next);
+        if (!span) span = Alone(i);
+      } else if (k == PieceKind::kOther) {
+        span = Alone(i);
       }
       if (span) {
         out.push_back(*span);
@@ -176,9 +191,37 @@ class SpanFinder {
     return said;
   }
 
+  // A field that stands without the rest of its date: a four-digit year, and
+  // an abbreviated weekday or month, said in full.
+  std::optional<Said> Alone(std::size_t i) const {
+    const std::string_view t = TextOf(i);
+    const std::size_t begin = starts_[i], end = starts_[i + 1];
+    switch (pieces_[i].kind) {
+      case PieceKind::kYear:
+        if (t.size() != 4) return std::nullopt;
+        return NumberSaid(Said::Kind::kYear, begin, end, value_.year());
+      case PieceKind::kMonth: {
+        const auto m = static_cast<std::size_t>(value_.month() - 1);
+        if (t.empty() || scan::IsDigit(t[0]) ||
+            (t != rs_.month_abbreviations[m] && t != rs_.standalone_month_abbreviations[m])) {
+          return std::nullopt;
+        }
+        return NumberSaid(Said::Kind::kWord, begin, end, MonthCode(value_.month()));
+      }
+      case PieceKind::kOther: {
+        const unsigned wd = value_.weekday().c_encoding();
+        if (t.empty() || t != rs_.day_abbreviations[wd]) return std::nullopt;
+        return NumberSaid(Said::Kind::kWord, begin, end, WeekdayCode(static_cast<int>(wd)));
+      }
+      default:
+        return std::nullopt;
+    }
+  }
+
   std::string_view text_;
   const std::vector<Piece>& pieces_;
   const dates::DateTime& value_;
+  const dates::RegionalSettings& rs_;
   std::vector<std::size_t> starts_;  // in the sentence
   std::size_t base_ = 0;
 };
@@ -187,13 +230,14 @@ bool IsEnglish(Language language) {
   return language == Language::kEnglish || language == Language::kAmericanEnglish;
 }
 bool IsFrench(Language language) {
-  return language == Language::kFrench || language == Language::kFrenchSeptante;
+  return language == Language::kFrench || language == Language::kFrenchSeptante ||
+         language == Language::kFrenchHuitante;
 }
 
 // The bytes of the word a time's words already hold, at `at` after blanks
 // ("<h:mm> Uhr", "<h> heures"), with the blanks; 0 when none is there.
 std::size_t HourWordAfter(Language language, std::string_view text, std::size_t at) {
-  static constexpr std::string_view kGerman[] = {"Uhr"};
+  static constexpr std::string_view kGerman[] = {"Uhr", "h"};
   static constexpr std::string_view kFrench[] = {"heures", "heure"};
   std::span<const std::string_view> words;
   if (language == Language::kGerman) {
@@ -208,6 +252,34 @@ std::size_t HourWordAfter(Language language, std::string_view text, std::size_t 
   return 0;
 }
 
+// "<h> Uhr <nn>", "9 heures 05": an hour, its word and two digits of minutes
+// are one time.
+void WithMinutes(Language language, std::string_view text, Said& hour) {
+  const std::size_t word = HourWordAfter(language, text, hour.end);
+  if (word == 0) return;
+  const std::size_t blanks = scan::Blanks(text, hour.end + word);
+  const std::size_t at = hour.end + word + blanks;
+  const scan::Number m = scan::ReadNumber(text, at, 2);
+  if (blanks == 0 || m.length != 2 || m.value > 59 || !scan::NumberEnds(text, at + 2) ||
+      scan::At(text, at + 2, scan::IsWordByte)) {
+    return;
+  }
+  hour.kind = Said::Kind::kTime;
+  hour.time.minute = m.value;
+  hour.end = at + 2;
+}
+
+// What a pattern writes for a value, and the times and dates in it, at
+// offsets from the start of the rendering; `written` is false where the
+// pattern cannot write the value.
+struct Rendered {
+  dates::DateTime value;
+  std::string_view pattern;
+  bool written = false;
+  std::string text;
+  std::vector<Said> spans;
+};
+
 // The times and dates the tags wrote, in order. An hour alone is kept only
 // where the language's word for the hour follows it.
 std::vector<Said> TagSpans(const Sentence& sentence, Language language,
@@ -215,24 +287,63 @@ std::vector<Said> TagSpans(const Sentence& sentence, Language language,
   const std::string_view text = sentence.text;
   std::vector<Said> spans;
   spans.reserve(sentence.tags.size());
+  // The tags of a sentence are written from one moment, mostly with a few
+  // patterns: each pattern is rendered and cut into times and dates once.
+  constexpr std::size_t kRemembered = 8;
+  std::vector<Rendered> remembered;
+  remembered.reserve(kRemembered);
+  std::size_t oldest = 0;
   std::vector<Piece> pieces;
   std::size_t covered = 0;  // tags must come in order
   for (const TagWrite& tag : sentence.tags) {
     if (tag.begin < covered || tag.begin > text.size() || tag.length > text.size() - tag.begin) {
       continue;
     }
-    std::string rendering;
-    try {
-      rendering = dates::FormatPieces(tag.value, tag.pattern, rs, pieces);
-    } catch (const dates::DateError&) {
-      continue;
+    Rendered* rendered = nullptr;
+    for (Rendered& r : remembered) {
+      if (r.value == tag.value && r.pattern == tag.pattern) {
+        rendered = &r;
+        break;
+      }
     }
-    if (rendering != text.substr(tag.begin, tag.length)) continue;
+    if (rendered == nullptr) {
+      // A new pattern takes the place of the one rendered longest ago, and
+      // its buffers.
+      if (remembered.size() < kRemembered) {
+        rendered = &remembered.emplace_back();
+      } else {
+        rendered = &remembered[oldest];
+        oldest = (oldest + 1) % kRemembered;
+      }
+      rendered->value = tag.value;
+      rendered->pattern = tag.pattern;
+      rendered->written = false;
+      rendered->spans.clear();
+      try {
+        rendered->text = dates::FormatPieces(tag.value, tag.pattern, rs, pieces);
+        rendered->written = true;
+        SpanFinder(rendered->text, pieces, tag.value, 0, rs).Find(rendered->spans);
+      } catch (const dates::DateError&) {
+      }
+    }
+    if (!rendered->written || rendered->text != text.substr(tag.begin, tag.length)) continue;
     covered = tag.begin + tag.length;
-    SpanFinder(rendering, pieces, tag.value, tag.begin).Find(spans);
+    for (Said said : rendered->spans) {
+      said.begin += tag.begin;
+      said.end += tag.begin;
+      spans.push_back(said);
+    }
   }
+  // A year tag that a typed date goes on from or into ("<m>/<d>/<yyyy>") is
+  // read with it.
+  const auto in_typed_date = [text](const Said& s) {
+    const auto joint = [](char c) { return c == '/' || c == '-' || c == '.'; };
+    return (s.begin >= 2 && joint(text[s.begin - 1]) && scan::IsDigit(text[s.begin - 2])) ||
+           (scan::At(text, s.end, joint) && scan::At(text, s.end + 1, scan::IsDigit));
+  };
   std::erase_if(spans, [&](const Said& s) {
-    return s.kind == Said::Kind::kHour && HourWordAfter(language, text, s.end) == 0;
+    return (s.kind == Said::Kind::kHour && HourWordAfter(language, text, s.end) == 0) ||
+           (s.kind == Said::Kind::kYear && in_typed_date(s));
   });
   return spans;
 }
@@ -265,42 +376,123 @@ bool EndsInThe(std::string_view out) {
          (end == 3 || !scan::IsWordByte(out[end - 4]));
 }
 
-// The words of one span in `language`; `out` is what comes before them.
-std::string SpanWords(const Said& span, Language language, const dates::RegionalSettings& rs,
-                      std::string_view text, std::string_view out) {
+// Whether a regional date puts the month first: the region writes it so, or
+// is Canada, whose long dates do though its short ones are year first.
+bool MonthFirst(const dates::RegionalSettings& rs) {
+  return rs.order == dates::DateOrder::kMonthDayYear || rs.cldr_locale.starts_with("en_CA");
+}
+
+// The region's own month names when it writes German ("Jänner" in Austria).
+const dates::RegionalSettings* GermanRegion(const dates::RegionalSettings& rs) {
+  return rs.cldr_locale.starts_with("de") ? &rs : nullptr;
+}
+
+// Appends the words of one span in `language` to `out`, which holds what
+// comes before them.
+void AppendSpanWords(std::string& out, const Said& span, Language language,
+                     const dates::RegionalSettings& rs, std::string_view text) {
   const bool american = language == Language::kAmericanEnglish;
-  const FrenchNumbers french{language == Language::kFrenchSeptante};
+  const FrenchNumbers french{
+      language == Language::kFrenchSeptante || language == Language::kFrenchHuitante,
+      language == Language::kFrenchHuitante};
+  const bool month = span.number > 100;
   switch (language) {
     case Language::kEnglish:
     case Language::kAmericanEnglish: {
-      if (span.kind != Said::Kind::kDate) return EnglishTime(span.time);
+      switch (span.kind) {
+        case Said::Kind::kYear:
+          out += YearWords(span.number, american);
+          return;
+        case Said::Kind::kWord:
+          out += month ? EnglishMonth(span.number - 100) : EnglishWeekday(span.number);
+          return;
+        case Said::Kind::kCount:
+        case Said::Kind::kOrdinal:
+          out += std::to_string(span.number);
+          return;
+        case Said::Kind::kTime:
+        case Said::Kind::kHour:
+          out += EnglishTime(span.time);
+          return;
+        case Said::Kind::kDate:
+          break;
+      }
       EnglishOrder order = EnglishOrder::kTheDayOfMonth;
-      if (span.typed ? span.month_first : rs.order == dates::DateOrder::kMonthDayYear) {
+      if (span.typed ? span.month_first : MonthFirst(rs)) {
         order = span.typed && span.month_named && !american ? EnglishOrder::kMonthTheDay
                                                             : EnglishOrder::kMonthDay;
       }
-      std::string words = EnglishDate(span.date, order, american);
+      const std::string words = EnglishDate(span.date, order, american);
       // "the <d mmmm>": "the" is said once.
-      if (order == EnglishOrder::kTheDayOfMonth && EndsInThe(out)) words.erase(0, 4);
-      return words;
+      if (order == EnglishOrder::kTheDayOfMonth && EndsInThe(out)) {
+        out.append(words, 4);
+      } else {
+        out += words;
+      }
+      return;
     }
     case Language::kGerman: {
-      if (span.kind == Said::Kind::kHour) return GermanHour(span.time.hour);
-      if (span.kind == Said::Kind::kTime) return GermanTime(span.time);
-      bool article_missing = false;
-      const GermanEnding ending =
-          GermanEndingBefore(text.substr(0, span.begin), rs, article_missing);
-      return (article_missing ? "dem " : "") + GermanDate(span.date, ending);
+      const dates::RegionalSettings* region = GermanRegion(rs);
+      switch (span.kind) {
+        case Said::Kind::kHour:
+          AppendGermanHour(out, span.time.hour);
+          return;
+        case Said::Kind::kTime:
+          AppendGermanTime(out, span.time);
+          return;
+        case Said::Kind::kYear:
+          AppendGermanYear(out, span.number);
+          return;
+        case Said::Kind::kCount:
+          AppendGermanCount(out, span.number, scan::NextWord(text, span.end));
+          return;
+        case Said::Kind::kWord:
+          out += month ? GermanMonth(span.number - 100, region) : GermanWeekday(span.number);
+          return;
+        case Said::Kind::kOrdinal:
+        case Said::Kind::kDate:
+          break;
+      }
+      std::string_view article;
+      const GermanEnding ending = GermanEndingBefore(text.substr(0, span.begin), rs, article);
+      if (span.kind == Said::Kind::kOrdinal) {
+        AppendGermanOrdinal(out, span.number, ending);
+      } else {
+        out += article;
+        AppendGermanDate(out, span.date, ending, region);
+      }
+      return;
     }
     case Language::kFrench:
     case Language::kFrenchSeptante:
-      if (span.kind == Said::Kind::kHour) return FrenchHour(span.time.hour, french);
-      if (span.kind == Said::Kind::kTime) return FrenchTime(span.time, french);
-      return FrenchDate(span.date, french);
+    case Language::kFrenchHuitante:
+      switch (span.kind) {
+        case Said::Kind::kHour:
+          AppendFrenchHour(out, span.time.hour, french);
+          return;
+        case Said::Kind::kTime:
+          AppendFrenchTime(out, span.time, french);
+          return;
+        case Said::Kind::kYear:
+          AppendFrenchCardinal(out, span.number, french);
+          return;
+        case Said::Kind::kCount:
+          AppendFrenchCount(out, span.number, french, scan::NextWord(text, span.end));
+          return;
+        case Said::Kind::kOrdinal:
+          out += FrenchOrdinal(span.number, french, span.feminine);
+          return;
+        case Said::Kind::kWord:
+          out += month ? FrenchMonth(span.number - 100) : FrenchWeekday(span.number);
+          return;
+        case Said::Kind::kDate:
+          break;
+      }
+      AppendFrenchDate(out, span.date, french);
+      return;
     case Language::kOther:
       break;
   }
-  return {};
 }
 
 // What joins a date and the time after it: "January twentieth, at three PM".
@@ -345,25 +537,26 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
   std::string out;
   out.reserve(text.size() * 2);
   std::size_t at = 0;
-  const Said* last = nullptr;  // the span said last
-  for (const Said& span : spans) {
+  bool after_date = false;  // the span said last was a date
+  for (Said span : spans) {
     if (span.begin < at) continue;  // inside a word already passed
+    if (span.kind == Said::Kind::kHour) WithMinutes(language, text, span);
     const std::string_view between = text.substr(at, span.begin - at);
-    if (last != nullptr && last->kind == Said::Kind::kDate && span.kind != Said::Kind::kDate &&
+    if (after_date && (span.kind == Said::Kind::kTime || span.kind == Said::Kind::kHour) &&
         OnlyBlanksAndCommas(between)) {
       out += DateTimeJoint(language);
     } else {
       out += between;
     }
-    out += SpanWords(span, language, rs, text, out);
+    AppendSpanWords(out, span, language, rs, text);
     at = span.end;
-    if (span.kind != Said::Kind::kDate) {
+    if (span.kind == Said::Kind::kTime || span.kind == Said::Kind::kHour) {
       at += HourWordAfter(language, text, at);  // said with the time already
     } else if (language == Language::kGerman && span.ends_in_digits && at < text.size() &&
                text[at] == '.') {
       ++at;  // "20." and "1." are ordinals: the point is part of the word
     }
-    last = &span;
+    after_date = span.kind == Said::Kind::kDate;
   }
   out += text.substr(at);
   return out;

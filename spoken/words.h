@@ -33,18 +33,30 @@ struct Sentence {
 };
 
 // The words for a voice of `language` (a tag such as "en-us", "de", "fr-be"):
-//   en, en-*   "three oh five PM", "one o'clock", "midnight"; dates in the
-//              region's order; every voice but en-us says "two thousand and
-//              three"; a date and then its time joined by ", at "
-//   de, de-*   "fünfzehn Uhr fünf"; the ordinal's ending as the article or
-//              preposition before the date asks: "am zwanzigsten Januar",
-//              "der zwanzigste", else "zwanzigster"; "<h> Uhr" is "ein Uhr"
+//   en, en-*   "three oh five PM", "one o'clock" up to "twelve o'clock",
+//              "twelve oh five" (0:05), "midnight"; dates in the region's
+//              order (month first in Canada); every voice but en-us says "two
+//              thousand and three"; a date and then its time joined by ", at ";
+//              a year alone said as a year, an abbreviated weekday or month
+//              (a tag's alone, or typed before a date) in full
+//   de, de-*   "fünfzehn Uhr fünf"; the ordinal's ending as the article,
+//              preposition, "dieser", "jeden" or adjective before the date
+//              asks: "am zwanzigsten Januar", "der zwanzigste", else
+//              "zwanzigster", and in ranges "vom ersten bis fünften März";
+//              "<h> Uhr" is "ein Uhr", "<h> Uhr <nn>" "neun Uhr fünf"; months
+//              as a German region writes them ("Jänner"); counts in words
+//              ("ein Tag", "eine Woche", "hunderteins", "minus siebzig")
 //   fr, fr-*   "quinze heures cinq", "premier février deux mille trois";
-//              "<h> heures" is "une heure", "vingt et une heures"; a date
-//              and then its time joined by " à "
+//              "<h> heures" is "une heure", "vingt et une heures", "<h> heures
+//              <nn>" "neuf heures cinq"; a date and then its time joined by
+//              " à "; counts in words, feminine before feminine nouns ("moins
+//              soixante-dix"); "1re", "2e" as ordinals; "lun.", "févr." in
+//              full; Belgium "septante", "nonante", Switzerland also
+//              "huitante"
 // Times and dates typed into the text are read like those the tags wrote
-// ("15:05 Uhr", "20.01.2003", "15h05", "01/02/2003", "Jan 20, 2003"); a
-// number that is no complete time or date stays as written. "Uhr" and
+// ("15:05 Uhr", "20.01.2003", "15h05", "01/02/2003", "Jan 20, 2003",
+// "2026-03-05"); other whole numbers are German and French counts, and a
+// number that is none of these stays as written ("3.14"). "Uhr" and
 // "heure(s)" typed right after a time are said once. Any other language gets
 // the words of CldrWords (spoken/cldr_language.h). A tag whose recorded span no longer holds what its
 // pattern writes is read as text.

@@ -132,12 +132,12 @@ if command -v espeak-ng >/dev/null; then
   done <<'ROWS'
 3:00 PM|three PM
 12:00 pm|twelve noon
-12:30 am|twelve thirty AM
+12:30 am|twelve thirty A.M.
 11:59:07 p.m.|eleven fifty-nine PM and seven seconds
 15:05|fifteen oh five
 15:00|fifteen hundred
 09:30|oh nine thirty
-00:05|zero oh five
+00:05|twelve oh five
 12/31/1999|December thirty-first, nineteen ninety-nine
 2026-12-25|December twenty-fifth, twenty twenty-six
 Tuesday, January 06, 1998|Tuesday, January sixth, nineteen ninety-eight
@@ -161,7 +161,7 @@ ROWS
   if [ $have_faketime = 1 ]; then
     if have_locale en_GB; then
       words_row "the default sentence in en_GB" en_GB en '2003-02-01 09:30:00' \
-        "It's nine thirty AM on Saturday, the first of February, two thousand and three." --
+        "It's nine thirty A.M. on Saturday, the first of February, two thousand and three." --
     fi
     if have_locale de_DE; then
       words_row "a German time" de_DE de '2003-01-20 15:05:00' "Es ist fünfzehn Uhr fünf." -- \
@@ -528,6 +528,24 @@ de_DE|2003-01-20 15:05:00|Es ist fünfzehn Uhr fünf.|now "Es ist 15:05 Uhr."
 fr_FR|2003-01-20 21:00:00|Il est vingt et une heures.|now "Il est <h> heures."
 fr_FR|2003-01-20 15:05:00|Il est quinze heures cinq.|now "Il est 15h05."
 fr_BE|2003-01-20 15:05:00|premier juillet mille neuf cent nonante|cus "<d mmmm yyyy>" "1990-07-01"
+fr_FR|2026-03-05 09:05:00|Encore moins soixante-dix jours|until "Encore <d> jours" 25/12/2025
+de_DE|2026-03-05 09:05:00|Noch minus siebzig Tage|until "Noch <d> Tage" 25.12.2025
+en_US|2026-03-05 01:00:00|one AM|now "<h:mm AM/PM>"
+en_US|2026-03-05 10:00:00|ten o'clock|now "<h:mm>"
+en_GB|2026-03-05 11:00:00|eleven o'clock|now "<h:mm>"
+en_US|2026-03-05 00:05:00|twelve oh five|now "<h:mm>"
+en_US|2026-03-05 00:00:00|midnight|now "<h:mm>"
+en_US|2026-03-05 09:05:00|twenty twenty-six, March twenty twenty-six, in nineteen eighty-four|now "<yyyy>, <mmmm yyyy>, in 1984"
+en_US|2026-03-05 09:05:00|Thursday, March; Tuesday, September fifth|now "<ddd>, <mmm>; Tue, Sept. 5"
+en_CA|2026-03-05 09:05:00|Thursday, March fifth, twenty twenty-six|now "<dddddd>"
+de_AT|2026-01-05 09:05:00|am fünften Jänner|now "am <d. mmmm>"
+de_DE|2026-03-05 09:05:00|Vom ersten bis fünften März, für Donnerstag, den fünften März|now "Vom 1. bis <d. mmmm>, für <dddd, d. mmmm>"
+de_DE|2026-03-05 09:05:00|im Jahr neunzehnhundertneunundneunzig, ein Tag, eine Woche, hunderteins Tage|now "im Jahr 1999, 1 Tag, 1 Woche, 101 Tage"
+de_CH|2026-03-05 13:05:00|dreizehn Uhr fünf, neun Uhr fünf|now "<h.nn> h, 9 Uhr 05"
+de_DE|2026-03-05 09:05:00|am fünften März zweitausendsechsundzwanzig|now "am 2026-03-05"
+fr_FR|2026-03-05 09:05:00|une heure, vingt et une semaines, neuf heures cinq|now "1 heure, 21 semaines, <h> heures <nn>"
+fr_FR|2026-03-05 09:05:00|première, deuxième, premier, jeudi cinq mars deux mille vingt-six|now "1re, 2e, 1er, <ddd> 2026-03-05"
+fr_CH|2026-03-05 09:05:00|huitante-deux, nonante et un|now "82, 91"
 ROWS
     if have_locale de_DE; then
       words_row "a German year respelt" de_DE de '2026-12-13 20:05:00' \

@@ -24,7 +24,12 @@ TEST(RespellForEspeak, WholeWordsOfTheVoicesLanguage) {
       {"fr-be", "Il est vingt heures.", "Il est vinte heures."},
       {"fr", "vingt et une heures, vingt heure", "vingt et une heures, vingt heure"},
       {"fr", "mille neuf cent quatre-vingt-onze", "mille neuf cent quatre-vingts onze"},
-      {"fr", "quatre-vingt-onzième", "quatre-vingt-onzième"},
+      {"fr", "quatre-vingt-deux, quatre-vingt-onzième, quatre-vingts",
+       "quatre-vin-deux, quatre-vin-onzième, quatre-vingts"},
+      {"fr", "quinze heures et vingt secondes, deux minutes et",
+       "quinze heure et vingt secondes, deux minute et"},
+      {"en-gb", "one AM, one AM. AMEN AM-", "one A.M., one A.M. AMEN AM-"},
+      {"en", "nine AM", "nine A.M."},
       {"en", "zweitausendsechs vingt heures", "zweitausendsechs vingt heures"},
       {"", "sechster", "sechster"},
   };

@@ -8,15 +8,18 @@
 #include <string_view>
 
 #include "engines/espeak_engine.h"
+#include "spoken/english.h"
 #include "spoken/french.h"
 #include "spoken/german.h"
+#include "spoken/words.h"
 
 namespace quenvik::engines {
 namespace {
 
 // The phonemes a voice says for words, through the engine. libespeak-ng 1.51
 // hangs when it is stopped a second time in one process, so every test shares
-// one engine that is never stopped, and each picks its voice by description.
+// one engine that is never stopped, and each picks its voice by description
+// (again before it hears, when another listener chose a voice since).
 class Listener {
  public:
   explicit Listener(const std::string& voice) {
@@ -29,24 +32,57 @@ class Listener {
     engine_ = engine;
     const std::vector<std::string> voices = engine_->ListVoices();
     const auto it = std::find(voices.begin(), voices.end(), voice);
-    if (it == voices.end()) throw EngineError("no voice " + voice);
-    engine_->SelectVoice(static_cast<std::size_t>(it - voices.begin()));
+    if (it == voices.end()) {
+      throw EngineError("the espeak-ng voice \"" + voice +
+                        "\" is not installed: install Debian's espeak-ng-data "
+                        "(bash scripts/deps.sh)");
+    }
+    index_ = static_cast<std::size_t>(it - voices.begin());
+    Select();
   }
   std::string Hear(const std::string& words) {
+    if (Selected() != index_) Select();
     heard_->clear();
     engine_->Speak(words);
     return *heard_;
   }
 
  private:
+  static std::size_t& Selected() {
+    static std::size_t selected = 0;
+    return selected;
+  }
+  void Select() {
+    engine_->SelectVoice(index_);
+    Selected() = index_;
+  }
+
   std::string* heard_;
   VoiceEngine* engine_;
+  std::size_t index_ = 0;
 };
 
 struct Heard {
   const char* words;
   const char* ipa;
 };
+
+// What a voice says for a typed text, through the words its language gets
+// (the regional settings of the United States unless given).
+std::string HearText(Listener& listener, const std::string& text, std::string_view language,
+                     const dates::RegionalSettings* settings = nullptr) {
+  static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
+  return listener.Hear(spoken::Words({text, {}, settings ? settings : &kUs}, language));
+}
+
+// Typed texts as each voice says them, through the words of its language.
+void ExpectTextHeard(const std::string& voice, std::string_view language,
+                     std::initializer_list<Heard> cases) {
+  Listener listener(voice);
+  for (const Heard& c : cases) {
+    EXPECT_EQ(HearText(listener, c.words, language), c.ipa) << voice << ": " << c.words;
+  }
+}
 
 void ExpectHeard(const std::string& voice, std::initializer_list<Heard> cases) {
   Listener listener(voice);
@@ -159,6 +195,176 @@ TEST(Listening, FrenchHoursBeforeHeures) {
     const std::string words =
         spoken::FrenchCardinal(hour, {}, true) + (hour > 1 ? " heures" : " heure");
     EXPECT_EQ(listener.Hear(words), kHeard[hour]) << words;
+  }
+}
+
+// A count below zero says its sign in every language.
+TEST(Listening, NegativeCounts) {
+  ExpectTextHeard(
+      "French (France)", "fr",
+      {{"Encore -70 jours", "ɑ̃kˌɔʁ mwˈɛ̃ swasˈɑ̃tdˈi ʒˈuʁ"}, {"-1 heure", "mwˈɛ̃z yn ˈœʁ"}});
+  ExpectTextHeard("German", "de", {{"Noch -70 Tage", "nɔx mˈiːnʊs zˈiːptsɪç tˈɑːɡə"}});
+  ExpectTextHeard("English (America)", "en-us",
+                  {{"-70 days to go", "mˈaɪnəs sˈɛvənti dˈeɪz tə ɡˈoʊ"}});
+}
+
+// "AM" and "PM" are their letters wherever they stand: at the end of a clause
+// or text, before a comma, in brackets.
+TEST(Listening, EnglishMarkersEveryPosition) {
+  for (const char* voice : {"English (America)", "English (Great Britain)"}) {
+    Listener listener(voice);
+    for (int hour = 1; hour <= 12; ++hour) {
+      for (const char* marker : {"AM", "PM"}) {
+        const std::string time = std::to_string(hour) + ":05 " + marker;
+        for (const std::string& text : {time, "It is " + time + ".", "At " + time + ", we go",
+                                        "(" + time + ")", time + " on Monday", "It was " + time}) {
+          const std::string heard = HearText(listener, text, "en-us");
+          const std::string want = marker[0] == 'A' ? "eɪˈɛm" : "iːˈɛm";
+          EXPECT_NE(heard.find(want), std::string::npos) << voice << ": " << text << ": " << heard;
+        }
+      }
+    }
+  }
+}
+
+// Every hour of the 24-hour clock: "o'clock" up to twelve, "hundred" after,
+// midnight, and "twelve" for the minutes after midnight.
+TEST(Listening, EnglishEveryHour) {
+  Listener listener("English (America)");
+  for (int hour = 0; hour < 24; ++hour) {
+    const std::string heard = HearText(listener, std::to_string(hour) + ":00", "en-us");
+    const char* want = hour == 0 ? "mˈɪdnaɪt" : hour <= 12 ? "əklˈɑːk" : "hˈʌndɹɪd";
+    EXPECT_NE(heard.find(want), std::string::npos) << hour << ": " << heard;
+    const std::string after = HearText(listener, "0:" + std::to_string(10 + hour), "en-us");
+    EXPECT_TRUE(after.starts_with("twˈɛlv ")) << hour << ": " << after;
+  }
+}
+
+// Years as years, never "nineteen hundred eighty-four"; the abbreviations in
+// full.
+TEST(Listening, EnglishYearsAndAbbreviations) {
+  ExpectTextHeard("English (America)", "en-us",
+                  {{"in 1984", "ɪn nˈaɪntiːn ˈeɪɾifˈoːɹ"},
+                   {"since 1900", "sˈɪns nˈaɪntiːn hˈʌndɹɪd"},
+                   {"by 2005", "baɪ tˈuː θˈaʊzənd fˈaɪv"},
+                   {"1066.", "tˈɛn sˈɪkstisˈɪks"},
+                   {"Tue, Sept. 5", "tˈuːzdeɪ sɛptˈɛmbɚ fˈɪfθ"},
+                   {"Feb. 3, 2026", "fˈɛbɹuːˌɛɹi θˈɜːd twˈɛnti twˈɛntisˈɪks"}});
+  ExpectTextHeard("English (Great Britain)", "en-gb", {{"in 2005", "ɪn tˈuː θˈaʊzənd and fˈaɪv"}});
+}
+
+// Counts, years on their own, hours with their minutes and ordinals in ranges.
+TEST(Listening, GermanCountsYearsHoursAndRanges) {
+  ExpectTextHeard("German", "de",
+                  {{"1 Tag, 1 Woche, 101 Tage", "aɪn tˈɑːk ˌaɪnə vˈɔxə hˈʊndɜtˌaɪns tˈɑːɡə"},
+                   {"im Jahr 1999", "ɪm jˈɑːɾ nˈɔøntseːnhˌʊndɜtnˌɔønʊndnˌɔøntsɪç"},
+                   {"13.05 h, 9 Uhr 05", "dɾˈaɪtseːn ˈuːɾ fˈynf nˈɔøn ˈuːɾ fˈynf"},
+                   {"Vom 1. bis 5. März", "fɔm ˈeːɾstən bɪs fˈynftən mˈɛɾts"},
+                   {"Am 5. und 6. März", "am fˈynftən ʊnt zˈɛkstən mˈɛɾts"},
+                   {"für Donnerstag, 5. März", "fyːɾ dˈɔnɜstˌɑːk deːn fˈynftən mˈɛɾts"},
+                   {"am 2026-03-05", "am fˈynftən mˈɛɾts tsvˈaɪtaʊzənt zˈɛksˌʊnttsvˌantsɪç"}});
+}
+
+// The eighties without the t of "vingt", in years too; the Swiss voice's
+// "huitante"; feminine counts; no liaison into "et".
+TEST(Listening, FrenchNumbers) {
+  Listener france("French (France)");
+  Listener belgium("French (Belgium)");
+  for (int n = 81; n <= 89; ++n) {
+    for (const int number : {n, 1900 + n}) {
+      for (Listener* listener : {&france, &belgium}) {
+        const std::string heard = HearText(*listener, std::to_string(number), "fr");
+        // the t of "trois" stays: [katʁvɛ̃tʁwa], not [katʁvɛ̃ttʁwa]
+        const std::string no_t = n == 83 ? "vˈɛ̃tt" : "vˈɛ̃t";
+        EXPECT_EQ(heard.find(no_t), std::string::npos) << number << ": " << heard;
+        EXPECT_NE(heard.find("tʁvˈɛ̃"), std::string::npos) << number << ": " << heard;
+      }
+    }
+  }
+  Listener swiss("French (Switzerland)");
+  for (int n = 80; n <= 89; ++n) {
+    const std::string heard = HearText(swiss, std::to_string(n), "fr-ch");
+    EXPECT_TRUE(heard.starts_with("yitˈɑ̃t")) << n << ": " << heard;
+  }
+  ExpectTextHeard("French (France)", "fr",
+                  {{"1 heure, 21 heures, 1 semaine", "yn ˈœʁ vˈɛ̃t e yn ˈœʁ yn səmˈɛn"},
+                   {"9 heures 05", "nˈœv ˈœʁ sˈɛ̃k"},
+                   {"15:05:20", "kˈɛ̃z ˈœʁ sˈɛ̃k minˈyt e vˈɛ̃ səɡˈɔ̃d"},
+                   {"1re, 2e, 1er", "pʁəmjˈɛʁ døzjˈɛm pʁəmjˈe"},
+                   {"lun. 5 févr. 2026", "lœ̃dˈi sˈɛ̃k fevʁiˈe dˈø mˈil vˈɛ̃tsˈis"},
+                   {"2026-03-05", "sˈɛ̃k mˈaʁs dˈø mˈil vˈɛ̃tsˈis"}});
+}
+
+// Every year from 1900 to 2100 typed on its own is heard as a year: English
+// "nineteen oh five", "two thousand five", never "nineteen hundred eighty";
+// German "neunzehnhundert...", never "eintausend neunhundert".
+TEST(Listening, EveryYearOnItsOwn) {
+  {
+    Listener english("English (America)");
+    for (int year = 1900; year <= 2100; ++year) {
+      const std::string heard = HearText(english, "in " + std::to_string(year), "en-us");
+      EXPECT_EQ(heard, english.Hear("in " + spoken::YearWords(year))) << year;
+      if (year % 100 != 0) {
+        EXPECT_EQ(heard.find("hˈʌndɹɪd"), std::string::npos) << year << ": " << heard;
+      }
+      if (year < 2000) {
+        EXPECT_EQ(heard.find("θˈaʊzənd"), std::string::npos) << year << ": " << heard;
+      }
+    }
+  }
+  Listener german("German");
+  for (int year = 1900; year <= 2100; ++year) {
+    const std::string jahr = HearText(german, "im Jahr " + std::to_string(year), "de");
+    if (year < 2000) {
+      EXPECT_NE(jahr.find("ntseːnhˌʊndɜt"), std::string::npos) << year << ": " << jahr;
+    }
+    EXPECT_EQ(jahr.find("ˈaɪntaʊ"), std::string::npos) << year << ": " << jahr;
+  }
+}
+
+// Every day of the month in a German range takes the ending of its first
+// ordinal, and every French first of the month is "premier". (The listeners
+// share one engine: each is used before the next is made.)
+TEST(Listening, EveryDayInRangesAndFirsts) {
+  {
+    Listener german("German");
+    for (int day = 1; day < 31; ++day) {
+      const std::string range =
+          "Vom " + std::to_string(day) + ". bis " + std::to_string(day + 1) + ". März";
+      const std::string heard = HearText(german, range, "de");
+      const std::size_t first = heard.find("tən ");
+      EXPECT_NE(first, std::string::npos) << range << ": " << heard;
+      EXPECT_NE(heard.find("tən ", first + 1), std::string::npos) << range << ": " << heard;
+    }
+  }
+  Listener french("French (France)");
+  for (int day = 1; day <= 31; ++day) {
+    const std::string le = HearText(french, "le " + std::to_string(day) + " mars", "fr");
+    EXPECT_EQ(le.find("pʁəmjˈe") != std::string::npos, day == 1) << day << ": " << le;
+  }
+}
+
+// Every weekday and month written short beside a date is heard as its full
+// name.
+TEST(Listening, EveryAbbreviationInFull) {
+  Listener english("English (America)");
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[] = {"Jan.", "Feb.", "Mar.",  "Apr.", "May",  "Jun.",
+                                            "Jul.", "Aug.", "Sept.", "Oct.", "Nov.", "Dec."};
+  for (int d = 0; d < 7; ++d) {
+    for (int m = 0; m < 12; ++m) {
+      const std::string text = std::string(kDays[d]) + ", " + kMonths[m] + " 5";
+      const std::string full = std::string(spoken::EnglishWeekday(d)) + ", " +
+                               std::string(spoken::EnglishMonth(m + 1)) + " fifth";
+      EXPECT_EQ(HearText(english, text, "en-us"), english.Hear(full)) << text;
+    }
+  }
+  Listener french("French (France)");
+  static constexpr const char* kFrench[] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
+  for (int d = 0; d < 7; ++d) {
+    EXPECT_EQ(HearText(french, kFrench[d], "fr"),
+              french.Hear(std::string(spoken::FrenchWeekday(d))))
+        << kFrench[d];
   }
 }
 

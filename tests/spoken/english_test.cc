@@ -47,8 +47,8 @@ TEST(SpokenEnglish, Times) {
       {Time(0, 0), "midnight"},
       {Time(1, 0), "one o'clock"},
       {Time(9, 0), "nine o'clock"},
-      {Time(10, 0), "ten hundred"},
-      {Time(12, 0), "twelve hundred"},
+      {Time(10, 0), "ten o'clock"},
+      {Time(12, 0), "twelve o'clock"},
       {Time(15, 0), "fifteen hundred"},
       {Time(23, 0), "twenty-three hundred"},
       // Seconds: 0 is not said; on the hour they need "hours".
@@ -58,7 +58,7 @@ TEST(SpokenEnglish, Times) {
       {Time(0, 0, 5), "midnight and five seconds"},
       {Time(15, 5, 21), "fifteen oh five and twenty-one seconds"},
       {Time(15, 5, 0), "fifteen oh five"},
-      {Time(0, 5), "zero oh five"},
+      {Time(0, 5), "twelve oh five"},
       {Time(21, 59, 59), "twenty-one fifty-nine and fifty-nine seconds"},
       // With a marker: no "o'clock", the marker after the minutes.
       {Time(15, 0, -1, true), "three PM"},
@@ -104,7 +104,7 @@ TEST(SpokenEnglish, TheUsualForms) {
       {"15:00:20", "fifteen hundred hours and twenty seconds"},
       {"09:30", "oh nine thirty"},
       {"08:00", "oh eight hundred"},
-      {"00:05", "zero oh five"},
+      {"00:05", "twelve oh five"},
       {"1:00", "one o'clock"},
       {"from 1:00 to 2:00", "from one o'clock to two o'clock"},
       {"12/31/1999", "December thirty-first, nineteen ninety-nine"},
@@ -284,6 +284,35 @@ TEST(SpokenEnglish, LinearOnLongText) {
   std::string text;
   while (text.size() < 100000) text += "1/20/2003 3:05 pm 12:3 Jan ";
   EXPECT_GT(SpeakableEnglish(text, kUs).size(), text.size());
+}
+
+// Years said as years where a year stands alone; weekdays and months
+// written short beside a date said in full; every hour on the hour.
+TEST(SpokenEnglish, YearsAbbreviationsAndHours) {
+  const Case kCases[] = {
+      {"in 1984, since 1900, by 2005, 1066.",
+       "in nineteen eighty-four, since nineteen hundred, by two thousand five, ten sixty-six."},
+      {"1984 people, 2005 votes", "1984 people, 2005 votes"},
+      {"Tue, Sept. 5, Thurs Feb. 3, 2026, Sept 30",
+       "Tuesday, September fifth, Thursday February "
+       "third, twenty twenty-six, September thirtieth"},
+      {"Tue alone, Sep. 5", "Tue alone, September fifth"},
+      {"00:00, 00:01, 00:59, 0:30", "midnight, twelve oh one, twelve fifty-nine, twelve thirty"},
+  };
+  ExpectAll(std::begin(kCases), std::end(kCases), kUs);
+  // Every whole hour on the 24-hour clock.
+  for (int hour = 0; hour < 24; ++hour) {
+    TimeValue t;
+    t.hour = hour;
+    const std::string words = EnglishTime(t);
+    if (hour == 0) {
+      EXPECT_EQ(words, "midnight");
+    } else if (hour <= 12) {
+      EXPECT_EQ(words, CardinalWords(hour) + " o'clock");
+    } else {
+      EXPECT_EQ(words, CardinalWords(hour) + " hundred");
+    }
+  }
 }
 
 }  // namespace

@@ -167,33 +167,50 @@ TEST(French, TypedTimesAndDates) {
   EXPECT_EQ(Typed("le 21/08/1990", "fr-be"), "le vingt et un août mille neuf cent nonante");
 }
 
+// Counts agree with the feminine words they count and say their sign;
+// ordinals, abbreviations and dates of the international standard are read.
+TEST(French, TypedCountsOrdinalsAndAbbreviations) {
+  const struct {
+    const char* text;
+    const char* words;
+  } kCases[] = {
+      {"Encore -70 jours", "Encore moins soixante-dix jours"},
+      {"-1 heure", "moins une heure"},
+      {"1 heure, 21 heures, 31 minutes, 41 secondes, 1 semaine, 81 semaines",
+       "une heure, vingt et une heures, trente et une minutes, quarante et une secondes, une "
+       "semaine, quatre-vingt-une semaines"},
+      {"1 jour, 21 jours, 15 hommes, 0 mai, 30 février",
+       "un jour, vingt et un jours, quinze hommes, zéro mai, trente février"},
+      {"80, 82, 89, 1982, 200000, 80000",
+       "quatre-vingts, quatre-vingt-deux, quatre-vingt-neuf, mille neuf cent quatre-vingt-deux, "
+       "deux cent mille, quatre-vingt mille"},
+      {"15 heures", "quinze heures"},
+      {"9 heures 05, 21 heures 30, 1 heure 01",
+       "neuf heures cinq, vingt et une heures trente, une heure une"},
+      {"1er, 1re, 1ère, 2e, 2ème, 5e, 9e, 21e, 80e, 100e",
+       "premier, première, première, deuxième, deuxième, cinquième, neuvième, vingt et unième, "
+       "quatre-vingtième, centième"},
+      {"2026-03-05", "cinq mars deux mille vingt-six"},
+      {"le 2026-03-01 à 9h05", "le premier mars deux mille vingt-six à neuf heures cinq"},
+      {"lun. 5 févr. 2026, sam., janv., déc.",
+       "lundi cinq février deux mille vingt-six, samedi, janvier, décembre"},
+      {"lun, mars, lune., 1,5, v2.0, 0612345678", "lun, mars, lune., 1,5, v2.0, 0612345678"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(Typed(c.text), c.words) << c.text;
+  EXPECT_EQ(Typed("80, 81, 82, 91", "fr-ch"),
+            "huitante, huitante et un, huitante-deux, nonante et un");
+  EXPECT_EQ(Typed("80, 81, 82, 91", "fr-be"),
+            "quatre-vingts, quatre-vingt-un, quatre-vingt-deux, nonante et un");
+}
+
 // Numbers that are no complete time or date stay as written.
 TEST(French, TypedNumbersThatAreNoTimeOrDate) {
-  for (const char* text : {"15 heures",
-                           "15 hommes",
-                           "15h5",
-                           "24h",
-                           "15h60",
-                           "15:60",
-                           "01/02",
-                           "1,5",
-                           "3.14",
-                           "32/01/2003",
-                           "29/02/2003",
-                           "01/13/2003",
-                           "1/2/3",
-                           "2er mai",
-                           "20mai",
-                           "x15h05",
-                           "15hx",
-                           "1er",
-                           "",
-                           "h",
-                           "\xff"
-                           "1h",
-                           "1/2/2003/4",
-                           "30 février",
-                           "0 mai"}) {
+  for (const char* text :
+       {"15h5", "24h", "15h60", "15:60", "01/02", "1,5", "3.14", "32/01/2003", "29/02/2003",
+        "01/13/2003", "1/2/3", "2er mai", "20mai", "x15h05", "15hx", "", "h",
+        "\xff"
+        "1h",
+        "1/2/2003/4"}) {
     EXPECT_EQ(Typed(text), text);
   }
 }

@@ -137,7 +137,25 @@ TEST(German, EndingFollowsTheWordBefore) {
       {"am Montag, ", GermanEnding::kEn, true},
       {"am Mo., ", GermanEnding::kEn, true},
       {"seit Sonnabend ", GermanEnding::kEn, true},
-      {"bis Freitag, ", GermanEnding::kEn, false},
+      {"bis Freitag, ", GermanEnding::kEn, true},
+      {"ab Donnerstag, ", GermanEnding::kEn, true},
+      {"für Donnerstag, ", GermanEnding::kEn, true},  // "für Donnerstag, den fünften"
+      {"für ", GermanEnding::kEn, true},
+      {"dieser ", GermanEnding::kE, false},
+      {"diese ", GermanEnding::kE, false},
+      {"jeder ", GermanEnding::kE, false},
+      {"diesem ", GermanEnding::kEn, false},
+      {"diesen ", GermanEnding::kEn, false},
+      {"jeden ", GermanEnding::kEn, false},
+      {"am kommenden ", GermanEnding::kEn, false},
+      {"der nächste ", GermanEnding::kE, false},
+      {"Vom 1. bis ", GermanEnding::kEn, false},  // a bare ordinal's ending goes on
+      {"Der 1. bis ", GermanEnding::kE, false},
+      {"Am 5. und ", GermanEnding::kEn, false},
+      {"die 5., ", GermanEnding::kE, false},
+      {"vom 1.-", GermanEnding::kEn, false},
+      {"Heute - ", GermanEnding::kEr, false},
+      {"Heute 1. und ", GermanEnding::kEr, false},
       {"am Montag, dem ", GermanEnding::kEn, false},
       {"der Montag, ", GermanEnding::kE, false},
       {"am Montag, Dienstag, ", GermanEnding::kEr, false},  // one weekday only
@@ -147,16 +165,16 @@ TEST(German, EndingFollowsTheWordBefore) {
       {"Sonntag ", GermanEnding::kEr, false},
   };
   for (const auto& c : kCases) {
-    bool missing = !c.article_missing;
-    EXPECT_EQ(GermanEndingBefore(c.before, kUs, missing), c.ending) << "[" << c.before << "]";
-    EXPECT_EQ(missing, c.article_missing) << "[" << c.before << "]";
+    std::string_view article = "?";
+    EXPECT_EQ(GermanEndingBefore(c.before, kUs, article), c.ending) << "[" << c.before << "]";
+    EXPECT_EQ(!article.empty(), c.article_missing) << "[" << c.before << "]";
   }
   // The weekday names of the regional settings count too.
   dates::RegionalSettings fr = kUs;
   fr.day_names[1] = "lundi";
-  bool missing = false;
-  EXPECT_EQ(GermanEndingBefore("am lundi, ", fr, missing), GermanEnding::kEn);
-  EXPECT_TRUE(missing);
+  std::string_view article;
+  EXPECT_EQ(GermanEndingBefore("am lundi, ", fr, article), GermanEnding::kEn);
+  EXPECT_EQ(article, "dem ");
 }
 
 TEST(German, Years) {
@@ -179,14 +197,14 @@ TEST(German, Years) {
       {2099, "zweitausendneunundneunzig"},
       {2100, "zweitausendeinhundert"},
       {999, "neunhundertneunundneunzig"},
-      {100, "einhundert"},
+      {100, "hundert"},
       {9999, "neuntausendneunhundertneunundneunzig"},
   };
   for (const auto& c : kCases) EXPECT_EQ(GermanYear(c.year), c.words) << c.year;
   EXPECT_EQ(GermanCardinal(0), "null");
   EXPECT_EQ(GermanCardinal(1), "eins");
-  EXPECT_EQ(GermanCardinal(101), "einhunderteins");
-  EXPECT_EQ(GermanCardinal(1001), "eintausendeins");
+  EXPECT_EQ(GermanCardinal(101), "hunderteins");
+  EXPECT_EQ(GermanCardinal(1001), "tausendeins");
 }
 
 TEST(German, TypedTimesAndDates) {
@@ -229,14 +247,44 @@ TEST(German, TypedTimesAndDates) {
   for (const auto& c : kCases) EXPECT_EQ(Typed(c.text), c.words) << c.text;
 }
 
+// Counts before the words they count, their sign, years of their own, hours
+// before "Uhr" or "h" with their minutes, ordinals in ranges and lists.
+TEST(German, TypedCountsYearsHoursAndRanges) {
+  const struct {
+    const char* text;
+    const char* words;
+  } kCases[] = {
+      {"Noch -70 Tage", "Noch minus siebzig Tage"},
+      {"1 Tag, 1 Woche, 1 Stunde, 1 Jahr, 1 Monat, 1 Minute, 1 Sekunde, 1",
+       "ein Tag, eine Woche, eine Stunde, ein Jahr, ein Monat, eine Minute, eine Sekunde, eins"},
+      {"101 Tage, 100, 1001, 2101, 121000",
+       "hunderteins Tage, hundert, tausendeins, zweitausendeinhunderteins, "
+       "hunderteinundzwanzigtausend"},
+      {"im Jahr 1999, seit 1900, 2005",
+       "im Jahr neunzehnhundertneunundneunzig, seit "
+       "neunzehnhundert, zweitausendfünf"},
+      {"Es war 1848.", "Es war achtzehnhundertachtundvierzig."},
+      {"1999 Tage", "tausendneunhundertneunundneunzig Tage"},
+      {"15 Uhr, 9 Uhr 05, 13.05 h, 13:05 h, 0 Uhr 30",
+       "fünfzehn Uhr, neun Uhr fünf, dreizehn Uhr fünf, dreizehn Uhr fünf, null Uhr dreißig"},
+      {"Vom 1. bis 5. März", "Vom ersten bis fünften März"},
+      {"Am 5. und 6. März", "Am fünften und sechsten März"},
+      {"Der 5., 6. oder 7. Mai", "Der fünfte, sechste oder siebte Mai"},
+      {"vom 1.-5. März", "vom ersten-fünften März"},
+      {"vom 1.\u20135. März", "vom ersten\u2013fünften März"},
+      {"am 2026-03-05, 2026-02-30", "am fünften März zweitausendsechsundzwanzig, 2026-02-30"},
+      {"20 Januar", "zwanzig Januar"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(Typed(c.text), c.words) << c.text;
+}
+
 // Numbers that are no complete time or date stay as written.
 TEST(German, TypedNumbersThatAreNoTimeOrDate) {
-  for (const char* text :
-       {"9.30",      "3.14",        "1.2",        "1.5 Liter", "20.13.2003",  "32.1.",
-        "30.2.",     "29.02.2003",  "2.0.0",      "2.1.0",     "24:00 Uhr",   "15:60",
-        "15:5",      "1:234",       "1.2.3",      "20.01.200", "15 Uhr",      "20. Jan",
-        "20 Januar", "x20.01.2003", "1.1.2003.5", "12:30:61",  "15:05:07:09", "",
-        "Uhr",       "\xff 1.\xff", "20.01.20031"}) {
+  for (const char* text : {"9.30",        "3.14",    "1.2",         "1.5 Liter",   "20.13.2003",
+                           "32.1.",       "30.2.",   "29.02.2003",  "2.0.0",       "2.1.0",
+                           "24:00 Uhr",   "15:60",   "15:5",        "1:234",       "1.2.3",
+                           "20.01.200",   "20. Jan", "x20.01.2003", "1.1.2003.5",  "12:30:61",
+                           "15:05:07:09", "",        "Uhr",         "\xff 1.\xff", "20.01.20031"}) {
     EXPECT_EQ(Typed(text), text);
   }
 }

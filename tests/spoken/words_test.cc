@@ -119,7 +119,7 @@ TEST(Words, EnglishTimes) {
       {"en-us", Us, "<h:mm>", At(0, 0), "midnight"},
       {"en", Gb, "<hh:mm>", At(0, 0), "midnight"},
       {"en", Gb, "<hh:mm>", At(8, 0), "oh eight hundred"},
-      {"en-us", Us, "<h:mm>", At(10, 0), "ten hundred"},
+      {"en-us", Us, "<h:mm>", At(10, 0), "ten o'clock"},
       {"en-us", Us, "<h:mm:ss>", At(15, 0, 20), "fifteen hundred hours and twenty seconds"},
       {"en-us", Us, "<h:mm:ss>", At(1, 0, 1), "one o'clock and one second"},
       {"en-us", Us, "<h:mm:ss>", At(0, 0, 5), "midnight and five seconds"},
@@ -155,7 +155,7 @@ TEST(Words, EnglishTextAroundAndBetweenTags) {
       // region's order.
       {"en-us", Us, "<m>/<d>/<yyyy>", k0930, "February first, two thousand three"},
       {"en", Gb, "<m>/<d>/<yyyy>", k0930, "the second of January, two thousand and three"},
-      {"en-us", Us, "<mmmm yyyy>, day <y>", k0930, "February 2003, day 32"},
+      {"en-us", Us, "<mmmm yyyy>, day <y>", k0930, "February two thousand three, day 32"},
       {"en-us", Us, "<h>:<nn>", k1505, "fifteen oh five"},
       {"en-us", Us, "<h> o'clock", At(9, 0), "9 o'clock"},
       // Typed text keeps its reading, the year rule included.
@@ -209,8 +209,8 @@ TEST(Words, GermanHourTags) {
       {"de", De, "<hh> Uhr", At(9, 0), "neun Uhr"},
       {"de", De, "<hh>Uhr", At(21, 0), "einundzwanzig Uhr"},
       {"de", De, "<h> uhr", At(12, 0), "zwölf Uhr"},
-      {"de", De, "<h> Uhrzeit, <h> Stunden, <h>", At(1, 0), "1 Uhrzeit, 1 Stunden, 1"},
-      {"de", De, "<h am/pm> Uhr", At(13, 0), "1 pm Uhr"},
+      {"de", De, "<h> Uhrzeit, <h> Stunden, <h>", At(1, 0), "eine Uhrzeit, ein Stunden, eins"},
+      {"de", De, "<h am/pm> Uhr", At(13, 0), "eins pm Uhr"},
   });
 }
 
@@ -241,7 +241,7 @@ TEST(Words, GermanOrdinalEndings) {
 TEST(Words, GermanTypedBesideTags) {
   ExpectAll({
       {"de", De, "<d> <yyyy> 15:05 Uhr 20.01.2003", k1505,
-       "20 2003 fünfzehn Uhr fünf zwanzigster Januar zweitausenddrei"},
+       "zwanzig zweitausenddrei fünfzehn Uhr fünf zwanzigster Januar zweitausenddrei"},
       {"de", De, "<h>:<nn> Uhr", k1505, "fünfzehn Uhr fünf"},
       {"de", De, "am <d.m.yyyy> um 15:05 Uhr", k1505,
        "am zwanzigsten Januar zweitausenddrei um fünfzehn Uhr fünf"},
@@ -259,7 +259,7 @@ TEST(Words, French) {
       {"fr-be", Fr, "<d mmmm yyyy>", DateTime::FromCivil(1990, 7, 1),
        "premier juillet mille neuf cent nonante"},
       {"fr", Fr, "<d> à 15:05, le 20/01/2003", k1505,
-       "20 à quinze heures cinq, le vingt janvier deux mille trois"},
+       "vingt à quinze heures cinq, le vingt janvier deux mille trois"},
       {"fr", Fr, "<h:mm:ss>", At(15, 5, 20), "quinze heures, cinq minutes et vingt secondes"},
       {"fr", Fr, "<h:mm:ss>", At(15, 0, 20), "quinze heures et vingt secondes"},
       {"fr", Fr, "Il est <h\" h \"nn>, le <dddd d mmmm yyyy>.", At(9, 30),
@@ -282,7 +282,7 @@ TEST(Words, FrenchHourTags) {
       {"fr", Fr, "Il est <h> heures.", At(12, 0), "Il est douze heures."},
       {"fr", Fr, "<h>heures", At(15, 0), "quinze heures"},
       {"fr", Fr, "<h> h", At(15, 0), "quinze heures"},  // read as typed
-      {"fr", Fr, "<h> heureux", At(15, 0), "15 heureux"},
+      {"fr", Fr, "<h> heureux", At(15, 0), "quinze heureux"},
   });
 }
 
