@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engines/espeak_respell.h"
-#include "engines/quiet_libraries.h"
 #include "engines/text_engine.h"
+#include "sound/quiet_libraries.h"
 
 namespace quenvik::engines {
 namespace {
@@ -39,7 +39,7 @@ std::string DataPath() {
 
 // Where the synchronous callback sends the samples, at what volume, and the
 // failure that stopped it.
-AudioSink* g_sink = nullptr;
+sound::AudioSink* g_sink = nullptr;
 int g_volume = 100;
 std::exception_ptr g_failure;
 
@@ -81,11 +81,11 @@ class EspeakEngine final : public VoiceEngine {
  public:
   // Speaks into `sink`; without one, only lists voices. A `print` engine
   // prints the words or their phonemes through `write` instead.
-  EspeakEngine(const std::string& language, std::unique_ptr<AudioSink> sink,
+  EspeakEngine(const std::string& language, std::unique_ptr<sound::AudioSink> sink,
                const SoundSettings& sound, std::optional<EspeakText> print = std::nullopt,
                std::function<void(const std::string&)> write = {})
       : sink_(std::move(sink)), sound_(sound), print_(print), write_(std::move(write)) {
-    QuietLibraries quiet;
+    sound::QuietLibraries quiet;
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
     const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
@@ -115,7 +115,7 @@ class EspeakEngine final : public VoiceEngine {
 
   ~EspeakEngine() override {
     if (initialized_) {
-      QuietLibraries quiet;
+      sound::QuietLibraries quiet;
       espeak_ng_Terminate();
     }
   }
@@ -136,7 +136,7 @@ class EspeakEngine final : public VoiceEngine {
   void SelectVoice(std::size_t index) override {
     const std::vector<VoiceInfo>& voices = Installed();
     if (index >= voices.size()) throw EngineError("no voice at that place");
-    QuietLibraries quiet;
+    sound::QuietLibraries quiet;
     Check(espeak_ng_SetVoiceByName(voices[index].identifier.c_str()), "voice cannot be selected");
     language_ = voices[index].language;
   }
@@ -149,13 +149,13 @@ class EspeakEngine final : public VoiceEngine {
     if (print_ == EspeakText::kIpa) {
       std::string phonemes;
       {
-        QuietLibraries quiet;
+        sound::QuietLibraries quiet;
         phonemes = Phonemes(text);
       }
       return Print(phonemes);
     }
     if (!sink_) throw EngineError("cannot speak: no output");
-    QuietLibraries quiet;
+    sound::QuietLibraries quiet;
     if (sound_.rate != 100) {
       espeak_SetParameter(espeakRATE, espeakRATE_NORMAL * sound_.rate / 100, 0);
     }
@@ -193,7 +193,7 @@ class EspeakEngine final : public VoiceEngine {
   // file, so it is done once per engine: the list does not change during a run.
   const std::vector<VoiceInfo>& Installed() {
     if (voices_) return *voices_;
-    QuietLibraries quiet;
+    sound::QuietLibraries quiet;
     std::vector<VoiceInfo> out;
     const espeak_VOICE** list = espeak_ListVoices(nullptr);
     for (std::size_t i = 0; list != nullptr && list[i] != nullptr; ++i) {
@@ -255,7 +255,7 @@ class EspeakEngine final : public VoiceEngine {
     return {ESPEAKNG_DEFAULT_VOICE, ESPEAKNG_DEFAULT_VOICE};
   }
 
-  std::unique_ptr<AudioSink> sink_;
+  std::unique_ptr<sound::AudioSink> sink_;
   SoundSettings sound_;
   std::optional<EspeakText> print_;
   std::function<void(const std::string&)> write_;
@@ -268,15 +268,17 @@ class EspeakEngine final : public VoiceEngine {
 }  // namespace
 
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
-                                              std::unique_ptr<AudioSink> sink,
+                                              std::unique_ptr<sound::AudioSink> sink,
                                               const SoundSettings& sound) {
   return std::make_unique<EspeakEngine>(language, std::move(sink), sound);
 }
 
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path) {
-  return MakeEspeakEngine(language,
-                          wav_path.empty() ? MakeDeviceSink("Quenvik") : MakeWavSink(wav_path), {});
+  return MakeEspeakEngine(
+      language,
+      wav_path.empty() ? quenvik::sound::MakeDeviceSink("Quenvik") : sound::MakeWavSink(wav_path),
+      {});
 }
 
 std::unique_ptr<VoiceEngine> MakeEspeakTextEngine(const std::string& language, EspeakText what,

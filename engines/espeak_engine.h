@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engines/audio_sink.h"
 #include "engines/engine.h"
 #include "engines/output.h"
+#include "sound/audio_sink.h"
 
 namespace quenvik::engines {
 
@@ -16,7 +16,7 @@ namespace quenvik::engines {
 // `sound`. The voice selected at creation is the installed voice that lists
 // `language` with the best priority, else the library's default.
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
-                                              std::unique_ptr<AudioSink> sink,
+                                              std::unique_ptr<sound::AudioSink> sink,
                                               const SoundSettings& sound);
 // The same to the sound device, or to the WAV file `wav_path` when it is not
 // empty, at full volume and normal rate.

@@ -57,11 +57,11 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_l
   switch (output.kind) {
     case OutputKind::kDevice:
       return [voice_language, sound] {
-        return MakeEspeakEngine(voice_language, MakeDeviceSink("Quenvik"), sound);
+        return MakeEspeakEngine(voice_language, quenvik::sound::MakeDeviceSink("Quenvik"), sound);
       };
     case OutputKind::kWav:
       return [voice_language, sound, path = output.path] {
-        return MakeEspeakEngine(voice_language, MakeWavSink(path), sound);
+        return MakeEspeakEngine(voice_language, quenvik::sound::MakeWavSink(path), sound);
       };
     case OutputKind::kText:
       // The sentence as written, in the language of the voice that would

@@ -8,11 +8,10 @@
 #include <chrono>
 #include <cstring>
 
-#include "engines/audio_sink.h"
-#include "engines/engine.h"
-#include "engines/quiet_libraries.h"
+#include "sound/audio_sink.h"
+#include "sound/quiet_libraries.h"
 
-namespace quenvik::engines {
+namespace quenvik::sound {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -22,15 +21,15 @@ constexpr auto kStall = std::chrono::milliseconds(kStallMilliseconds);
 // machine has this much to spare.
 constexpr pa_usec_t kBufferUsec = 200000;
 
-[[noreturn]] void Stalled() { throw EngineError("the sound server stopped responding"); }
+[[noreturn]] void Stalled() { throw SoundError("the sound server stopped responding"); }
 
 class PulseSink final : public AudioSink {
  public:
   explicit PulseSink(const std::string& application_name) {
     loop_ = pa_mainloop_new();
-    if (loop_ == nullptr) throw EngineError("the sound server cannot be used: out of memory");
+    if (loop_ == nullptr) throw SoundError("the sound server cannot be used: out of memory");
     context_ = pa_context_new(pa_mainloop_get_api(loop_), application_name.c_str());
-    if (context_ == nullptr) throw EngineError("the sound server cannot be used: out of memory");
+    if (context_ == nullptr) throw SoundError("the sound server cannot be used: out of memory");
   }
 
   ~PulseSink() override {
@@ -134,8 +133,8 @@ class PulseSink final : public AudioSink {
   }
 
   [[noreturn]] void Failed() {
-    throw EngineError(std::string("the sound server failed: ") +
-                      pa_strerror(pa_context_errno(context_)));
+    throw SoundError(std::string("the sound server failed: ") +
+                     pa_strerror(pa_context_errno(context_)));
   }
 
   // Runs the loop until `done`, which is the progress waited for; gives up
@@ -173,4 +172,4 @@ std::unique_ptr<AudioSink> MakeDeviceSink(const std::string& application_name) {
   return MakeAlsaSink();
 }
 
-}  // namespace quenvik::engines
+}  // namespace quenvik::sound

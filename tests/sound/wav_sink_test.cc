@@ -9,10 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "engines/audio_sink.h"
-#include "engines/engine.h"
+#include "sound/audio_sink.h"
 
-namespace quenvik::engines {
+namespace quenvik::sound {
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,7 +96,7 @@ TEST_F(WavSinkTest, TooLongFailsBeforeWriting) {
     try {
       sink->Write(kSamples);  // 20: one too many
       ADD_FAILURE() << "a 20-byte sound fitted under a limit of 20";
-    } catch (const EngineError& e) {
+    } catch (const SoundError& e) {
       EXPECT_EQ(std::string(e.what()),
                 "cannot write " + Path(name) + ": the sound is too long for a WAV file");
     }
@@ -169,7 +168,7 @@ TEST_F(WavSinkTest, FailuresNameThePath) {
       sink->Write(kSamples);
       sink->Finish();
       ADD_FAILURE() << c.path << " was written";
-    } catch (const EngineError& e) {
+    } catch (const SoundError& e) {
       EXPECT_EQ(std::string(e.what()), "cannot write " + c.path + ": " + c.reason);
     }
   }
@@ -177,4 +176,4 @@ TEST_F(WavSinkTest, FailuresNameThePath) {
 }
 
 }  // namespace
-}  // namespace quenvik::engines
+}  // namespace quenvik::sound

@@ -6,10 +6,9 @@
 #include <chrono>
 #include <thread>
 
-#include "engines/audio_sink.h"
-#include "engines/engine.h"
+#include "sound/audio_sink.h"
 
-namespace quenvik::engines {
+namespace quenvik::sound {
 namespace {
 
 // ALSA prints its complaints to standard error; the run's own line says it.
@@ -23,7 +22,7 @@ class AlsaSink final : public AudioSink {
     snd_lib_error_set_handler(Silent);
     if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
       pcm_ = nullptr;
-      throw EngineError("no sound server or sound device can be reached");
+      throw SoundError("no sound server or sound device can be reached");
     }
   }
   ~AlsaSink() override {
@@ -40,7 +39,7 @@ class AlsaSink final : public AudioSink {
       const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, samples.data(), samples.size());
       if (n == -EAGAIN) {
         const int ready = snd_pcm_wait(pcm_, kStallMilliseconds);
-        if (ready == 0) throw EngineError("the sound device stopped responding");
+        if (ready == 0) throw SoundError("the sound device stopped responding");
         if (ready < 0) Check(snd_pcm_recover(pcm_, ready, 1));
         continue;
       }
@@ -65,7 +64,7 @@ class AlsaSink final : public AudioSink {
         left = delay;
         deadline = Clock::now() + std::chrono::milliseconds(kStallMilliseconds);
       }
-      if (Clock::now() > deadline) throw EngineError("the sound device stopped responding");
+      if (Clock::now() > deadline) throw SoundError("the sound device stopped responding");
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
@@ -73,7 +72,7 @@ class AlsaSink final : public AudioSink {
  private:
   static void Check(int status) {
     if (status < 0)
-      throw EngineError(std::string("the sound device failed: ") + snd_strerror(status));
+      throw SoundError(std::string("the sound device failed: ") + snd_strerror(status));
   }
   snd_pcm_t* pcm_ = nullptr;
 };
@@ -82,4 +81,4 @@ class AlsaSink final : public AudioSink {
 
 std::unique_ptr<AudioSink> MakeAlsaSink() { return std::make_unique<AlsaSink>(); }
 
-}  // namespace quenvik::engines
+}  // namespace quenvik::sound

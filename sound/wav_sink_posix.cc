@@ -9,11 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/audio_sink.h"
-#include "engines/engine.h"
+#include "sound/audio_sink.h"
 #include "text/shown_text.h"
 
-namespace quenvik::engines {
+namespace quenvik::sound {
 namespace {
 
 // Sound kept in memory up to this size; more goes to an unnamed temporary file.
@@ -129,7 +128,7 @@ class WavSink final : public AudioSink {
 
   void Write(std::span<const std::int16_t> samples) override {
     if (data_bytes_ + samples.size_bytes() >= limit_) {
-      throw EngineError("cannot write " + shown_ + ": the sound is too long for a WAV file");
+      throw SoundError("cannot write " + shown_ + ": the sound is too long for a WAV file");
     }
     data_bytes_ += samples.size_bytes();
     Put(LittleEndian(samples, scratch_));
@@ -203,7 +202,7 @@ class WavSink final : public AudioSink {
   }
 
   [[noreturn]] void Fail(int err, const char* what = "cannot write ") {
-    throw EngineError(what + shown_ + ": " + std::strerror(err));
+    throw SoundError(what + shown_ + ": " + std::strerror(err));
   }
 
   // Says whether the file or its folder refused, as far as can be told.
@@ -218,7 +217,7 @@ class WavSink final : public AudioSink {
     } else if (errno == EACCES) {
       which = " (a folder on the way refused)";
     }
-    throw EngineError("cannot write " + shown_ + ": " + std::strerror(err) + which);
+    throw SoundError("cannot write " + shown_ + ": " + std::strerror(err) + which);
   }
 
   std::string shown_;  // the path as given
@@ -240,4 +239,4 @@ std::unique_ptr<AudioSink> MakeWavSink(const std::string& path, std::uint64_t da
   return std::make_unique<WavSink>(path, data_limit);
 }
 
-}  // namespace quenvik::engines
+}  // namespace quenvik::sound

@@ -5,19 +5,26 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 
-namespace quenvik::engines {
+namespace quenvik::sound {
+
+// A sound server, device or file that failed; the text is the run's line.
+class SoundError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class AudioSink {
  public:
   virtual ~AudioSink() = default;
   // Before the first samples of a sentence.
   virtual void Start(int sample_rate) = 0;
-  // The samples as they come. Throws EngineError.
+  // The samples as they come. Throws SoundError.
   virtual void Write(std::span<const std::int16_t> samples) = 0;
   // After the last samples: returns once all of them have been played or
-  // written. Throws EngineError.
+  // written. Throws SoundError.
   virtual void Finish() = 0;
 };
 
@@ -27,12 +34,12 @@ inline constexpr int kStallMilliseconds = 8000;
 
 // The user's sound server (PulseAudio, or PipeWire serving its clients), else
 // the ALSA default device when no server can be reached. Connects at once;
-// throws EngineError when neither can be used or the server does not answer.
+// throws SoundError when neither can be used or the server does not answer.
 std::unique_ptr<AudioSink> MakeDeviceSink(const std::string& application_name);
 
 // The PulseAudio part alone: nullptr when no server can be reached.
 std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name);
-// The ALSA default device; throws EngineError when it cannot be opened.
+// The ALSA default device; throws SoundError when it cannot be opened.
 std::unique_ptr<AudioSink> MakeAlsaSink();
 
 // The largest sound a WAV file can hold: its sizes are 32-bit.
@@ -49,8 +56,8 @@ inline constexpr std::uint64_t kWavDataLimit = 0xFFFFFFFFu - 36u;
 //   made, in memory or an unnamed temporary file; a sentence that fails
 //   leaves the old file as it was.
 // A sound of `data_limit` bytes or more fails with "too long for a WAV file".
-// Failures throw EngineError naming the path and the reason.
+// Failures throw SoundError naming the path and the reason.
 std::unique_ptr<AudioSink> MakeWavSink(const std::string& path,
                                        std::uint64_t data_limit = kWavDataLimit);
 
-}  // namespace quenvik::engines
+}  // namespace quenvik::sound
