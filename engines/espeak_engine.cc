@@ -14,6 +14,7 @@
 #include "engines/espeak_respell.h"
 #include "engines/text_engine.h"
 #include "sound/quiet_libraries.h"
+#include "text/shown_text.h"
 
 namespace quenvik::engines {
 namespace {
@@ -76,6 +77,29 @@ std::string Phonemes(const std::string& text) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string WithoutControls(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    const std::size_t n = text::StrictUtf8(text, i, c);
+    const bool control = n == 0 ? static_cast<unsigned char>(text[i]) >= 0x80 &&
+                                      static_cast<unsigned char>(text[i]) <= 0x9F
+                                : c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    if (control) {
+      out += ' ';
+    } else {
+      out.append(text.substr(i, n == 0 ? 1 : n));
+    }
+    i += n == 0 ? 1 : n;
+  }
+  return out;
+}
+
+namespace {
 
 class EspeakEngine final : public VoiceEngine {
  public:
@@ -145,7 +169,7 @@ class EspeakEngine final : public VoiceEngine {
 
   void Speak(const std::string& words) override {
     if (print_ == EspeakText::kWords) return Print(words);
-    const std::string text = RespellForEspeak(words, language_);
+    const std::string text = RespellForEspeak(WithoutControls(words), language_);
     if (print_ == EspeakText::kIpa) {
       std::string phonemes;
       {
@@ -178,7 +202,7 @@ class EspeakEngine final : public VoiceEngine {
 
  private:
   void Print(const std::string& line) {
-    if (write_) return write_(line);
+    if (write_) return write_(text::OneLine(line));
     SpeakLine(line);
   }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engines/engine.h"
@@ -22,6 +23,11 @@ std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
 // empty, at full volume and normal rate.
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path);
+
+// `text` with every control character (C0, DEL, C1, and bytes 0x80-0x9F that
+// are not part of a UTF-8 character) as a blank: espeak-ng reads U+0001 as
+// the start of a command (speed, pitch, volume), and a sentence stays words.
+std::string WithoutControls(std::string_view text);
 
 // What a text engine prints, one line a sentence, instead of speaking it.
 enum class EspeakText {
