@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "sound/audio_sink.h"
+#include "sound/watchdog.h"
 
 namespace quenvik::sound {
 namespace {
@@ -18,7 +19,7 @@ constexpr unsigned kLatencyUsec = 200000;
 
 class AlsaSink final : public AudioSink {
  public:
-  AlsaSink() {
+  explicit AlsaSink(const Watchdog& watchdog) : watchdog_(watchdog) {
     snd_lib_error_set_handler(Silent);
     if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
       pcm_ = nullptr;
@@ -38,8 +39,8 @@ class AlsaSink final : public AudioSink {
     while (!samples.empty()) {
       const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, samples.data(), samples.size());
       if (n == -EAGAIN) {
-        const int ready = snd_pcm_wait(pcm_, kStallMilliseconds);
-        if (ready == 0) throw SoundError("the sound device stopped responding");
+        const int ready = snd_pcm_wait(pcm_, LeftMilliseconds());
+        if (ready == 0) watchdog_.Expired();
         if (ready < 0) Check(snd_pcm_recover(pcm_, ready, 1));
         continue;
       }
@@ -51,20 +52,12 @@ class AlsaSink final : public AudioSink {
     }
   }
 
-  // Waits while the device plays what it holds, as long as it makes progress.
+  // Waits while the device plays what it holds, up to the deadline.
   void Finish() override {
     const int status = snd_pcm_drain(pcm_);
     if (status != -EAGAIN) return Check(status);
-    using Clock = std::chrono::steady_clock;
-    auto deadline = Clock::now() + std::chrono::milliseconds(kStallMilliseconds);
-    snd_pcm_sframes_t left = -1;
     while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING) {
-      snd_pcm_sframes_t delay = 0;
-      if (snd_pcm_delay(pcm_, &delay) == 0 && delay != left) {
-        left = delay;
-        deadline = Clock::now() + std::chrono::milliseconds(kStallMilliseconds);
-      }
-      if (Clock::now() > deadline) throw SoundError("the sound device stopped responding");
+      if (LeftMilliseconds() == 0) watchdog_.Expired();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
@@ -74,11 +67,19 @@ class AlsaSink final : public AudioSink {
     if (status < 0)
       throw SoundError(std::string("the sound device failed: ") + snd_strerror(status));
   }
+  int LeftMilliseconds() const {
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(watchdog_.Left()).count());
+  }
+
+  const Watchdog& watchdog_;
   snd_pcm_t* pcm_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioSink> MakeAlsaSink() { return std::make_unique<AlsaSink>(); }
+std::unique_ptr<AudioSink> MakeAlsaSink(const Watchdog& watchdog) {
+  return std::make_unique<AlsaSink>(watchdog);
+}
 
 }  // namespace quenvik::sound

@@ -28,19 +28,23 @@ class AudioSink {
   virtual void Finish() = 0;
 };
 
-// How long a sound server or device may go without taking a sample, or
-// answering, before the run gives up on it.
-inline constexpr int kStallMilliseconds = 8000;
+class Watchdog;
 
 // The user's sound server (PulseAudio, or PipeWire serving its clients), else
 // the ALSA default device when no server can be reached. Connects at once;
-// throws SoundError when neither can be used or the server does not answer.
+// throws SoundError when neither can be used. From this call until the sink
+// is gone or has finished a sentence, one Watchdog limits everything to
+// kDeviceMargin plus the length of the sound written: a run past it fails
+// with "the sound server stopped responding" (or "the sound device ..."), or
+// ends with status 2 and that line where a call cannot be bounded.
 std::unique_ptr<AudioSink> MakeDeviceSink(const std::string& application_name);
 
-// The PulseAudio part alone: nullptr when no server can be reached.
-std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name);
+// The PulseAudio part alone: nullptr when no server can be reached. Waits no
+// longer than `watchdog` allows.
+std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name,
+                                         const Watchdog& watchdog);
 // The ALSA default device; throws SoundError when it cannot be opened.
-std::unique_ptr<AudioSink> MakeAlsaSink();
+std::unique_ptr<AudioSink> MakeAlsaSink(const Watchdog& watchdog);
 
 // The largest sound a WAV file can hold: its sizes are 32-bit.
 inline constexpr std::uint64_t kWavDataLimit = 0xFFFFFFFFu - 36u;

@@ -10,22 +10,19 @@
 
 #include "sound/audio_sink.h"
 #include "sound/quiet_libraries.h"
+#include "sound/watchdog.h"
 
 namespace quenvik::sound {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr auto kStall = std::chrono::milliseconds(kStallMilliseconds);
 // How much sound the server holds ahead of what is heard: playing starts once
 // it has this much, and a sentence made slower than it is played on a busy
 // machine has this much to spare.
 constexpr pa_usec_t kBufferUsec = 200000;
 
-[[noreturn]] void Stalled() { throw SoundError("the sound server stopped responding"); }
-
 class PulseSink final : public AudioSink {
  public:
-  explicit PulseSink(const std::string& application_name) {
+  PulseSink(const std::string& application_name, const Watchdog& watchdog) : watchdog_(watchdog) {
     loop_ = pa_mainloop_new();
     if (loop_ == nullptr) throw SoundError("the sound server cannot be used: out of memory");
     context_ = pa_context_new(pa_mainloop_get_api(loop_), application_name.c_str());
@@ -110,8 +107,7 @@ class PulseSink final : public AudioSink {
         &done);
     if (op == nullptr) Failed();
     try {
-      // What the server holds plays first, then it may be silent a while.
-      RunUntil([&] { return drained || !Good(); }, std::chrono::microseconds(kBufferUsec) * 2);
+      RunUntil([&] { return drained || !Good(); });
     } catch (...) {
       pa_operation_cancel(op);
       pa_operation_unref(op);
@@ -138,14 +134,15 @@ class PulseSink final : public AudioSink {
   }
 
   // Runs the loop until `done`, which is the progress waited for; gives up
-  // after the stall time (plus `extra`) without it.
+  // at the watchdog's deadline.
   template <typename Done>
-  void RunUntil(const Done& done, Clock::duration extra = {}) {
-    const auto deadline = Clock::now() + kStall + extra;
+  void RunUntil(const Done& done) {
     while (!done()) {
-      const auto left = deadline - Clock::now();
-      if (left <= Clock::duration::zero()) Stalled();
-      const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+      const auto left = watchdog_.Left();
+      if (left == Watchdog::Clock::duration::zero()) watchdog_.Expired();
+      // At least a millisecond: 0 would not wait at all.
+      const auto usec = std::max<std::int64_t>(
+          1000, std::chrono::duration_cast<std::chrono::microseconds>(left).count());
       if (pa_mainloop_prepare(loop_, static_cast<int>(usec)) < 0 || pa_mainloop_poll(loop_) < 0) {
         Failed();
       }
@@ -153,6 +150,7 @@ class PulseSink final : public AudioSink {
     }
   }
 
+  const Watchdog& watchdog_;
   pa_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
@@ -160,16 +158,12 @@ class PulseSink final : public AudioSink {
 
 }  // namespace
 
-std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name) {
+std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name,
+                                         const Watchdog& watchdog) {
   QuietLibraries quiet;
-  auto sink = std::make_unique<PulseSink>(application_name);
+  auto sink = std::make_unique<PulseSink>(application_name, watchdog);
   if (!sink->Connect()) return nullptr;
   return sink;
-}
-
-std::unique_ptr<AudioSink> MakeDeviceSink(const std::string& application_name) {
-  if (auto sink = MakePulseSink(application_name)) return sink;
-  return MakeAlsaSink();
 }
 
 }  // namespace quenvik::sound
