@@ -55,10 +55,13 @@ inline constexpr std::uint64_t kWavDataLimit = 0xFFFFFFFFu - 36u;
 //   /proc/self/fd/N are this process's open descriptors. These, FIFOs and
 //   character devices get the samples as they come: a header with unknown
 //   sizes first, set right at the end when the descriptor can seek.
-// - Anything else is opened by the kernel with create and truncate (mode
-//   0666 less the umask for a new file) only once the whole sound has been
-//   made, in memory or an unnamed temporary file; a sentence that fails
-//   leaves the old file as it was.
+// - Anything else is opened only once the whole sound has been made, in
+//   memory or an unnamed temporary file (a new file gets mode 0666 less the
+//   umask). The space for the whole file is reserved before anything is
+//   written, the file is cut to its new size only at the end, and catchable
+//   signals wait until then: a sentence that fails, a full disk or the size
+//   limit leave the old file as it was. Only what no program can stop
+//   (SIGKILL, a crash of the system, a failing disk) can leave it cut.
 // A sound of `data_limit` bytes or more fails with "too long for a WAV file".
 // Failures throw SoundError naming the path and the reason.
 std::unique_ptr<AudioSink> MakeWavSink(const std::string& path,

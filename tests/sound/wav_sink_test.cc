@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -68,6 +70,46 @@ TEST_F(WavSinkTest, FileWrittenInPlaceOnlyAtTheEnd) {
   EXPECT_EQ(Read(dir_ / "second-name.wav"), got);
   EXPECT_EQ(fs::status(dir_ / "old.wav").permissions(), static_cast<fs::perms>(0604));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+// The new file is only cut to its size once it is written: a longer old file
+// ends where the new sound ends; one that the new sound does not fit (here
+// the size limit, as `ulimit -f` sets it; a full disk alike) stays as it was,
+// and a file the run made is gone again.
+TEST_F(WavSinkTest, WrittenOverOnlyWhenTheNewSoundFits) {
+  Put(dir_ / "longer.wav", std::string(1000, 'x'));
+  auto sink = MakeWavSink(Path("longer.wav"));
+  sink->Start(22050);
+  sink->Write(kSamples);
+  sink->Finish();
+  const std::string got = Read(dir_ / "longer.wav");
+  ASSERT_EQ(got.size(), 54u);
+  EXPECT_EQ(got.substr(44), kSampleBytes);
+
+  Put(dir_ / "kept.wav", "old contents");
+  for (const char* name : {"kept.wav", "new.wav"}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{40, 40};  // under the 54 bytes of the file
+      setrlimit(RLIMIT_FSIZE, &limit);
+      try {
+        auto small = MakeWavSink(Path(name));
+        small->Start(22050);
+        small->Write(kSamples);
+        small->Finish();
+      } catch (const SoundError& e) {
+        _exit(std::string(e.what()) == "cannot write " + Path(name) + ": File too large" ? 0 : 3);
+      }
+      _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " " << status;
+  }
+  EXPECT_EQ(Read(dir_ / "kept.wav"), "old contents");
+  EXPECT_FALSE(fs::exists(dir_ / "new.wav"));
 }
 
 // Sound beyond what is kept in memory goes through an unnamed file.
