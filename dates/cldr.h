@@ -16,6 +16,10 @@ namespace quenvik::dates {
 // Windows (cldr_win32.cc): always empty; Windows has long dates of its own.
 std::string CldrFullDatePattern(const std::string& locale);
 
+// Linux: once CldrFullDatePattern found no module to load, why (the places
+// tried and the loader's words); empty before, and when it was loaded.
+std::string CldrModuleFailure();
+
 // A CLDR date pattern in ours: E (weekday), d, M and L (month, with a day and
 // standing alone alike: our own rule picks the form), y, quoted 'text'; eras,
 // time zones and other fields are dropped with their joining blank.

@@ -13,22 +13,37 @@ namespace {
 
 using FullDate = int (*)(const char*, char*, int);
 
+std::string g_failure;
+
 FullDate LoadModule() {
   char exe[4096];
   const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return nullptr;
+  if (n <= 0) {
+    g_failure = "the long-date module " QUENVIK_CLDR_MODULE
+                " cannot be found: the program's place is unknown";
+    return nullptr;
+  }
   std::string folder(exe, static_cast<std::size_t>(n));
   folder.resize(folder.rfind('/') + 1);
+  std::string tried;
   for (const char* place : {"../lib/quenvik/", "../dates/"}) {
     const std::string path = folder + place + QUENVIK_CLDR_MODULE;
     if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-      return reinterpret_cast<FullDate>(dlsym(module, "quenvik_cldr_full_date"));
+      if (void* entry = dlsym(module, "quenvik_cldr_full_date")) {
+        return reinterpret_cast<FullDate>(entry);
+      }
     }
+    const char* why = dlerror();
+    if (!tried.empty()) tried += "; ";
+    tried += why != nullptr ? why : path;
   }
+  g_failure = "the long-date module cannot be loaded (" + tried + ")";
   return nullptr;
 }
 
 }  // namespace
+
+std::string CldrModuleFailure() { return g_failure; }
 
 std::string CldrFullDatePattern(const std::string& locale) {
   static const FullDate full_date = LoadModule();

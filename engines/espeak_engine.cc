@@ -3,7 +3,9 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <span>
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "engines/espeak_respell.h"
+#include "engines/library_faults.h"
 #include "engines/text_engine.h"
 #include "sound/quiet_libraries.h"
+#include "sound/shortage.h"
 #include "text/shown_text.h"
 
 namespace quenvik::engines {
@@ -36,6 +40,24 @@ std::string DataPath() {
   const char* path = nullptr;
   espeak_Info(&path);
   return path != nullptr ? path : "";
+}
+
+// The voice data: the folder ESPEAK_DATA_PATH names on purpose, else the one
+// installed with the library. A folder in HOME is not looked at: whoever
+// can write there would choose the data of every run, root's included.
+void ChooseDataPath() {
+  const char* named = std::getenv("ESPEAK_DATA_PATH");
+  espeak_ng_InitializePath(named != nullptr && *named != '\0' ? named : QUENVIK_ESPEAK_DATA);
+}
+
+// The line for a failure to load the voice: the machine's limits named as
+// such, missing data as missing.
+// `err` is errno right after the failure.
+std::string LoadFailure(espeak_ng_STATUS status, int err, const std::string& what) {
+  std::string shortage = sound::Shortage(err);
+  if (shortage.empty()) shortage = sound::Shortage(static_cast<int>(status));
+  if (!shortage.empty()) return "the espeak-ng voice cannot be loaded: " + shortage;
+  return "espeak-ng voice data missing in " + DataPath() + ": " + what + Message(status);
 }
 
 // Where the synchronous callback sends the samples, at what volume, and the
@@ -110,23 +132,26 @@ class EspeakEngine final : public VoiceEngine {
                std::function<void(const std::string&)> write = {})
       : sink_(std::move(sink)), sound_(sound), print_(print), write_(std::move(write)) {
     sound::QuietLibraries quiet;
-    espeak_ng_InitializePath(nullptr);
+    ChooseDataPath();
+    fault_line_ = "the espeak-ng voice data in " + DataPath() + " is damaged";
+    LibraryFaults faults(fault_line_);
     espeak_ng_ERROR_CONTEXT context = nullptr;
+    errno = 0;
     const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    const int err = errno;
     espeak_ng_ClearErrorContext(&context);
-    if (status != ENS_OK) {
-      throw EngineError("espeak-ng voice data missing in " + DataPath() + ": " + Message(status));
-    }
+    if (status != ENS_OK) throw EngineError(LoadFailure(status, err, ""));
     try {
       // The samples come back to us: the library opens no sound device.
       Check(espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr),
             "espeak-ng has no output");
       espeak_SetSynthCallback(SendSamples);
       const Choice choice = DefaultVoice(language);
+      errno = 0;
       const espeak_ng_STATUS selected = espeak_ng_SetVoiceByName(choice.identifier.c_str());
+      const int select_err = errno;
       if (selected != ENS_OK) {
-        throw EngineError("espeak-ng voice data missing in " + DataPath() + ": voice " +
-                          choice.identifier + ": " + Message(selected));
+        throw EngineError(LoadFailure(selected, select_err, "voice " + choice.identifier + ": "));
       }
       language_ = choice.language;
       default_ = choice.index;
@@ -140,6 +165,7 @@ class EspeakEngine final : public VoiceEngine {
   ~EspeakEngine() override {
     if (initialized_) {
       sound::QuietLibraries quiet;
+      LibraryFaults faults(fault_line_);
       espeak_ng_Terminate();
     }
   }
@@ -161,6 +187,7 @@ class EspeakEngine final : public VoiceEngine {
     const std::vector<VoiceInfo>& voices = Installed();
     if (index >= voices.size()) throw EngineError("no voice at that place");
     sound::QuietLibraries quiet;
+    LibraryFaults faults(fault_line_);
     Check(espeak_ng_SetVoiceByName(voices[index].identifier.c_str()), "voice cannot be selected");
     language_ = voices[index].language;
   }
@@ -174,12 +201,14 @@ class EspeakEngine final : public VoiceEngine {
       std::string phonemes;
       {
         sound::QuietLibraries quiet;
+        LibraryFaults faults(fault_line_);
         phonemes = Phonemes(text);
       }
       return Print(phonemes);
     }
     if (!sink_) throw EngineError("cannot speak: no output");
     sound::QuietLibraries quiet;
+    LibraryFaults faults(fault_line_);
     if (sound_.rate != 100) {
       espeak_SetParameter(espeakRATE, espeakRATE_NORMAL * sound_.rate / 100, 0);
     }
@@ -218,6 +247,7 @@ class EspeakEngine final : public VoiceEngine {
   const std::vector<VoiceInfo>& Installed() {
     if (voices_) return *voices_;
     sound::QuietLibraries quiet;
+    LibraryFaults faults(fault_line_);
     std::vector<VoiceInfo> out;
     const espeak_VOICE** list = espeak_ListVoices(nullptr);
     for (std::size_t i = 0; list != nullptr && list[i] != nullptr; ++i) {
@@ -284,7 +314,8 @@ class EspeakEngine final : public VoiceEngine {
   std::optional<EspeakText> print_;
   std::function<void(const std::string&)> write_;
   std::optional<std::vector<VoiceInfo>> voices_;
-  std::string language_;                                // of the selected voice
+  std::string fault_line_;  // what a crash inside the library is said as
+  std::string language_;    // of the selected voice
   std::size_t default_ = static_cast<std::size_t>(-1);  // the voice chosen at creation
   bool initialized_ = false;
 };

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "sound/audio_sink.h"
+#include "sound/quiet_libraries.h"
+#include "sound/shortage.h"
 #include "sound/watchdog.h"
 
 namespace quenvik::sound {
@@ -21,21 +23,30 @@ class AlsaSink final : public AudioSink {
  public:
   explicit AlsaSink(const Watchdog& watchdog) : watchdog_(watchdog) {
     snd_lib_error_set_handler(Silent);
-    if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    QuietLibraries quiet;
+    const int opened = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    if (opened < 0) {
       pcm_ = nullptr;
+      // The machine's limits are named as such, not as a missing device.
+      if (const std::string shortage = Shortage(-opened); !shortage.empty()) {
+        throw SoundError("the sound device cannot be opened: " + shortage);
+      }
       throw SoundError("no sound server or sound device can be reached");
     }
   }
   ~AlsaSink() override {
+    QuietLibraries quiet;
     if (pcm_ != nullptr) snd_pcm_close(pcm_);
   }
 
   void Start(int sample_rate) override {
+    QuietLibraries quiet;
     Check(snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                              static_cast<unsigned>(sample_rate), 1, kLatencyUsec));
   }
 
   void Write(std::span<const std::int16_t> samples) override {
+    QuietLibraries quiet;
     while (!samples.empty()) {
       const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, samples.data(), samples.size());
       if (n == -EAGAIN) {
@@ -54,6 +65,7 @@ class AlsaSink final : public AudioSink {
 
   // Waits while the device plays what it holds, up to the deadline.
   void Finish() override {
+    QuietLibraries quiet;
     const int status = snd_pcm_drain(pcm_);
     if (status != -EAGAIN) return Check(status);
     while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING) {

@@ -10,6 +10,7 @@
 
 #include "sound/audio_sink.h"
 #include "sound/quiet_libraries.h"
+#include "sound/shortage.h"
 #include "sound/watchdog.h"
 
 namespace quenvik::sound {
@@ -23,13 +24,20 @@ constexpr pa_usec_t kBufferUsec = 200000;
 class PulseSink final : public AudioSink {
  public:
   PulseSink(const std::string& application_name, const Watchdog& watchdog) : watchdog_(watchdog) {
+    errno = 0;
     loop_ = pa_mainloop_new();
-    if (loop_ == nullptr) throw SoundError("the sound server cannot be used: out of memory");
-    context_ = pa_context_new(pa_mainloop_get_api(loop_), application_name.c_str());
-    if (context_ == nullptr) throw SoundError("the sound server cannot be used: out of memory");
+    if (loop_ != nullptr) {
+      context_ = pa_context_new(pa_mainloop_get_api(loop_), application_name.c_str());
+    }
+    if (context_ == nullptr) {
+      const std::string shortage = Shortage(errno);
+      throw SoundError("the sound server cannot be used: " +
+                       (shortage.empty() ? std::string("out of memory") : shortage));
+    }
   }
 
   ~PulseSink() override {
+    QuietLibraries quiet;
     if (stream_ != nullptr) {
       pa_stream_disconnect(stream_);
       pa_stream_unref(stream_);
@@ -51,6 +59,7 @@ class PulseSink final : public AudioSink {
   }
 
   void Start(int sample_rate) override {
+    QuietLibraries quiet;
     if (stream_ != nullptr) {
       pa_stream_disconnect(stream_);
       pa_stream_unref(stream_);
@@ -75,6 +84,7 @@ class PulseSink final : public AudioSink {
   }
 
   void Write(std::span<const std::int16_t> samples) override {
+    QuietLibraries quiet;
     const auto* bytes = reinterpret_cast<const char*>(samples.data());
     std::size_t left = samples.size_bytes();
     while (left > 0) {
@@ -91,6 +101,7 @@ class PulseSink final : public AudioSink {
   }
 
   void Finish() override {
+    QuietLibraries quiet;
     bool drained = false;
     bool success = false;
     struct Done {

@@ -1,7 +1,10 @@
 #include "sound/watchdog.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "sound/audio_sink.h"
@@ -11,7 +14,21 @@ namespace quenvik::sound {
 
 Watchdog::Watchdog(Clock::duration margin, std::string line)
     : deadline_(Clock::now() + margin), line_(std::move(line)) {
-  thread_ = std::thread([this] { Watch(); });
+  // A small stack: the watchdog must start where memory is short.
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, std::size_t{256} << 10);
+  const int made = pthread_create(
+      &thread_, &attr,
+      [](void* self) -> void* {
+        static_cast<Watchdog*>(self)->Watch();
+        return nullptr;
+      },
+      this);
+  pthread_attr_destroy(&attr);
+  if (made == EAGAIN || made == ENOMEM) throw SoundError("out of memory");
+  if (made != 0)
+    throw SoundError(std::string("the sound cannot be watched: ") + std::strerror(made));
 }
 
 Watchdog::~Watchdog() {
@@ -20,7 +37,7 @@ Watchdog::~Watchdog() {
     stop_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  pthread_join(thread_, nullptr);
 }
 
 void Watchdog::SetLine(std::string line) {

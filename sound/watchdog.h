@@ -11,12 +11,13 @@
 // status 2 and the line, once it has run the cancel action.
 #pragma once
 
+#include <pthread.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace quenvik::sound {
 
@@ -60,7 +61,7 @@ class Watchdog {
   std::string line_;
   std::function<void()> cancel_;
   bool stop_ = false;
-  std::thread thread_;
+  pthread_t thread_{};
 };
 
 // The margin for a sound device or server: time to connect, and to spare
