@@ -4,8 +4,11 @@
 #include <pulse/error.h>
 #include <pulse/mainloop.h>
 #include <pulse/stream.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 #include "sound/audio_sink.h"
@@ -21,9 +24,37 @@ namespace {
 // machine has this much to spare.
 constexpr pa_usec_t kBufferUsec = 200000;
 
+// libpulse makes itself a cookie file (~/.config/pulse/cookie) when it
+// finds none, so that a run would leave one behind in a home that had none.
+// It takes one from PULSE_COOKIE first: then an empty one in memory is given,
+// which changes nothing for the servers (they know the user by the socket's
+// credentials, or by the cookie a user already has).
+void NoNewCookie() {
+  if (std::getenv("PULSE_COOKIE") != nullptr) return;
+  const char* home = std::getenv("HOME");
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (home == nullptr || *home == '\0') return;
+  const std::string folder = config != nullptr && *config == '/'
+                                 ? std::string(config) + "/pulse"
+                                 : std::string(home) + "/.config/pulse";
+  for (const std::string& kept : {folder + "/cookie", std::string(home) + "/.pulse-cookie"}) {
+    if (access(kept.c_str(), F_OK) == 0) return;
+  }
+  const int fd = memfd_create("quenvik-cookie", MFD_CLOEXEC);
+  if (fd < 0) return;
+  constexpr char kZeros[256] = {};
+  if (write(fd, kZeros, sizeof kZeros) != static_cast<ssize_t>(sizeof kZeros)) {
+    close(fd);
+    return;
+  }
+  // Open for the rest of the run.
+  setenv("PULSE_COOKIE", ("/proc/self/fd/" + std::to_string(fd)).c_str(), 1);
+}
+
 class PulseSink final : public AudioSink {
  public:
   PulseSink(const std::string& application_name, const Watchdog& watchdog) : watchdog_(watchdog) {
+    NoNewCookie();
     errno = 0;
     loop_ = pa_mainloop_new();
     if (loop_ != nullptr) {
