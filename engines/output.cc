@@ -13,6 +13,7 @@ Output ParseOutput(const char* value) {
   if (v == "text") return {OutputKind::kText, {}};
   if (v == "words") return {OutputKind::kWords, {}};
   if (v == "ipa") return {OutputKind::kIpa, {}};
+  if (v == "speech-dispatcher") return {OutputKind::kSpeechDispatcher, {}};
   if (v.starts_with("wav:") && v.size() > 4) return {OutputKind::kWav, std::string(v.substr(4))};
   return {OutputKind::kInvalid, std::string(v)};
 }
@@ -45,8 +46,12 @@ int Percent(const char* name, const char* value, int lowest, int highest, int fa
 SoundSettings ParseSoundSettings(const char* volume, const char* rate,
                                  std::vector<std::string>& warnings) {
   SoundSettings s;
+  const std::size_t before = warnings.size();
   s.volume = Percent("QUENVIK_VOLUME", volume, 0, 100, s.volume, warnings);
+  s.volume_given = volume != nullptr && *volume != '\0' && warnings.size() == before;
+  const std::size_t after_volume = warnings.size();
   s.rate = Percent("QUENVIK_RATE", rate, 25, 400, s.rate, warnings);
+  s.rate_given = rate != nullptr && *rate != '\0' && warnings.size() == after_volume;
   return s;
 }
 

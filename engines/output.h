@@ -9,7 +9,7 @@
 
 namespace quenvik::engines {
 
-enum class OutputKind { kDevice, kWav, kText, kWords, kIpa, kInvalid };
+enum class OutputKind { kDevice, kWav, kSpeechDispatcher, kText, kWords, kIpa, kInvalid };
 
 struct Output {
   OutputKind kind = OutputKind::kDevice;
@@ -17,6 +17,7 @@ struct Output {
 };
 
 // Unset, empty or "device": the sound device; "wav:PATH": a WAV file;
+// "speech-dispatcher": the desktop's speech service;
 // "text": the sentence as one line on standard output; "words": the words the
 // voice is given, one line; "ipa": what the voice says, in phonetic letters;
 // anything else: kInvalid.
@@ -27,6 +28,10 @@ Output ParseOutput(const char* value);
 struct SoundSettings {
   int volume = 100;  // QUENVIK_VOLUME, 0 to 100
   int rate = 100;    // QUENVIK_RATE, 25 to 400
+  // Whether the variables gave them: the speech service keeps the user's own
+  // settings otherwise.
+  bool volume_given = false;
+  bool rate_given = false;
 };
 
 // The settings from the variables' values (null when unset). A value that is

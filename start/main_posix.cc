@@ -35,7 +35,8 @@ constexpr const char kUsage[] =
     "  quenvik about                             name, version and credits\n"
     "  quenvik --voices                          the installed voices\n"
     "\n"
-    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output), text, words or ipa\n"
+    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output), speech-dispatcher,\n"
+    "                text, words or ipa\n"
     "QUENVIK_VOICE   the name of the voice to speak with, as quenvik --voices lists it\n"
     "QUENVIK_VOLUME  0 to 100, percent of full volume (default 100)\n"
     "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default 100)\n"
@@ -131,7 +132,8 @@ int main(int argc, char** argv) {
       quenvik::engines::ParseOutput(std::getenv("QUENVIK_OUTPUT"));
   g_standard_error_is_the_wav = WavIsStandardError(output);
   const bool sound_output = output.kind == quenvik::engines::OutputKind::kDevice ||
-                            output.kind == quenvik::engines::OutputKind::kWav;
+                            output.kind == quenvik::engines::OutputKind::kWav ||
+                            output.kind == quenvik::engines::OutputKind::kSpeechDispatcher;
   // Volume and rate of the sound outputs: a bad value is said and the
   // default used.
   std::vector<std::string> warnings;
