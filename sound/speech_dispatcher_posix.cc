@@ -107,6 +107,7 @@ class SpeechDispatcher final : public SpeechService {
     auto sentence = kPerCharacter * static_cast<long>(text.size());
     if (settings_.rate && *settings_.rate < 100) sentence = sentence * 100 / *settings_.rate;
     watchdog_.Extend(sentence);
+    watchdog_.SetLine("speech-dispatcher did not speak the sentence in time");
     const auto id = static_cast<std::size_t>(message);
     std::unique_lock lock(g_mutex);
     while (!g_ended.contains(id) && !g_cancelled.contains(id)) {

@@ -26,10 +26,12 @@ struct SpeechSettings {
 // Connects to the user's speech-dispatcher (starting it, as the library does,
 // when it is not running), at once. From this call until the service is
 // gone, one Watchdog limits everything to 5 seconds plus the time the
-// sentence takes (guessed from its length): past it the message is withdrawn, so that it is not
-// spoken late, and the run fails with "speech-dispatcher stopped responding" (or ends with status 2
-// and that line where the library cannot be stopped). Throws SoundError when there is no
-// speech-dispatcher.
+// sentence takes (guessed from its length). Past it the message is
+// withdrawn, so that it is not spoken late, and the run fails with
+// "speech-dispatcher stopped responding" (while connecting or handing over
+// the sentence) or "... did not speak the sentence in time" (waiting for its
+// end), or ends with status 2 and that line where a call cannot be stopped.
+// Throws SoundError when there is no speech-dispatcher.
 std::unique_ptr<SpeechService> MakeSpeechDispatcher(const std::string& client_name,
                                                     const SpeechSettings& settings);
 

@@ -3,7 +3,8 @@
 # speech-dispatcher with its espeak-ng module), with a private configuration,
 # speaking into a private PulseAudio whose sink captures the samples
 # (pulse_server.sh). The sentence is heard; it waits behind another client's
-# text and is still heard; an absent daemon gives one line and status 2 at
+# text and is still heard, and behind a text that lasts past the time limit
+# it is withdrawn, status 2, never heard late; an absent daemon gives one line and status 2 at
 # once; a stopped daemon ends the run with status 2 within 10 seconds, and
 # the sentence is not spoken once the daemon goes on.
 # Usage: speechd.sh PATH/TO/quenvik
@@ -81,6 +82,25 @@ heard_since "$before" && echo "ok: heard" || { echo "FAIL: nothing heard"; faile
 as_user "${session[@]}" spd-say -P text "one two three four five six" >/dev/null 2>&1
 as_user "${session[@]}" timeout 30 "$work/quenvik" about >"$work/out" 2>&1
 result "behind another client's text" 0 "" $?
+
+# Behind a long text of another client, past the time limit: status 2, and
+# the sentence is withdrawn: nothing is heard once that text has ended.
+long="This is a long announcement from another program. "
+long="$long$long$long"
+as_user "${session[@]}" spd-say -w -r -60 -P message "$long" >/dev/null 2>&1 &
+other=$!
+sleep 0.5
+as_user "${session[@]}" timeout 30 "$work/quenvik" about >"$work/out" 2>&1
+result "behind a text that lasts too long" 2 \
+  "quenvik: speech-dispatcher did not speak the sentence in time" $?
+wait $other
+before=$(stat -c %s "$work/heard.raw")
+if heard_since "$before"; then
+  echo "FAIL: behind a text that lasts too long: the sentence was spoken late"
+  failed=1
+else
+  echo "ok: behind a text that lasts too long: nothing spoken late"
+fi
 
 # No daemon at that address.
 as_user "${session[@]}" SPEECHD_ADDRESS="unix_socket:$home/none.sock" timeout 30 \

@@ -19,8 +19,10 @@ TEST(Output, ChoiceFromTheVariable) {
   EXPECT_EQ(ParseOutput("").kind, OutputKind::kDevice);
   EXPECT_EQ(ParseOutput("device").kind, OutputKind::kDevice);
   EXPECT_EQ(ParseOutput("text").kind, OutputKind::kText);
+  EXPECT_EQ(ParseOutput("speech-dispatcher").kind, OutputKind::kSpeechDispatcher);
   EXPECT_EQ(ParseOutput("wav:/tmp/a b.wav").path, "/tmp/a b.wav");
-  for (const char* bad : {"wav:", "Device", "TEXT", "wav", "file:/tmp/x", " text"}) {
+  for (const char* bad :
+       {"wav:", "Device", "TEXT", "wav", "file:/tmp/x", " text", "speechd", "speech-dispatcher:"}) {
     EXPECT_EQ(ParseOutput(bad).kind, OutputKind::kInvalid) << bad;
   }
   const auto factory = MakeEngineFactory(ParseOutput("nonsense"), "");
@@ -57,6 +59,21 @@ TEST(Output, VolumeAndRateInRangeOrTheDefault) {
     EXPECT_EQ(s.volume, c.want_volume) << label;
     EXPECT_EQ(s.rate, c.want_rate) << label;
     EXPECT_EQ(warnings.size(), c.warnings) << label;
+  }
+}
+
+// The speech service keeps the user's own volume and rate unless a good
+// value was given.
+TEST(Output, GivenOnlyWhenSetAndGood) {
+  const struct {
+    const char* value;
+    bool given;
+  } kCases[] = {{nullptr, false}, {"", false}, {"100", true}, {"050", true}, {"x", false}};
+  for (const auto& c : kCases) {
+    std::vector<std::string> warnings;
+    const SoundSettings s = ParseSoundSettings(c.value, c.value, warnings);
+    EXPECT_EQ(s.volume_given, c.given) << (c.value ? c.value : "(unset)");
+    EXPECT_EQ(s.rate_given, c.given) << (c.value ? c.value : "(unset)");
   }
 }
 
