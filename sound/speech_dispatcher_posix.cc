@@ -64,7 +64,13 @@ class SpeechDispatcher final : public SpeechService {
     if (connection_ == nullptr) {
       std::string why = error != nullptr ? error : "";
       std::free(error);
-      while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
+      // The library's first sentence says it; the rest tells its own story
+      // of starting the daemon.
+      if (why.starts_with("Error: ")) why.erase(0, 7);
+      why = why.substr(0, why.find(". "));
+      while (!why.empty() && (why.back() == '\n' || why.back() == ' ' || why.back() == '.')) {
+        why.pop_back();
+      }
       throw SoundError("speech-dispatcher cannot be reached" + (why.empty() ? "" : ": " + why));
     }
     std::free(error);
