@@ -1,6 +1,11 @@
 // Speaking through speech-dispatcher with libspeechd, which has no time limit
 // of its own: a daemon that has stopped hangs its calls for ever. The
 // watchdog bounds every call and the wait for the end of the sentence.
+//
+// The library is loaded only by the runs that use it: it brings GLib, whose
+// start-up costs every run time (and reads the clock), and the program
+// needs neither otherwise.
+#include <dlfcn.h>
 #include <speech-dispatcher/libspeechd.h>
 #include <sys/socket.h>
 
@@ -42,6 +47,47 @@ void OnEvent(std::size_t message, std::size_t, SPDNotificationType type) {
   g_changed.notify_all();
 }
 
+// The library's functions that are used, from libspeechd.so.2.
+struct Speechd {
+  decltype(&spd_open2) open2;
+  decltype(&spd_close) close;
+  decltype(&spd_say) say;
+  decltype(&spd_set_notification_on) notification_on;
+  decltype(&spd_set_volume) set_volume;
+  decltype(&spd_set_voice_rate) set_voice_rate;
+  decltype(&spd_set_language) set_language;
+};
+
+template <typename F>
+void Find(void* library, const char* name, F& f) {
+  f = reinterpret_cast<F>(dlsym(library, name));
+  if (f == nullptr) {
+    throw SoundError(std::string("speech-dispatcher cannot be used: libspeechd.so.2 has no ") +
+                     name);
+  }
+}
+
+const Speechd& Library() {
+  static const Speechd loaded = [] {
+    void* library = dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+      throw SoundError(
+          "speech-dispatcher cannot be used: its client library libspeechd.so.2 is not "
+          "installed (Debian package libspeechd2)");
+    }
+    Speechd s{};
+    Find(library, "spd_open2", s.open2);
+    Find(library, "spd_close", s.close);
+    Find(library, "spd_say", s.say);
+    Find(library, "spd_set_notification_on", s.notification_on);
+    Find(library, "spd_set_volume", s.set_volume);
+    Find(library, "spd_set_voice_rate", s.set_voice_rate);
+    Find(library, "spd_set_language", s.set_language);
+    return s;
+  }();
+  return loaded;
+}
+
 // "en-us" as the daemon writes languages: "en-US".
 std::string ServiceLanguage(const std::string& language) {
   std::string out = language;
@@ -56,11 +102,11 @@ std::string ServiceLanguage(const std::string& language) {
 class SpeechDispatcher final : public SpeechService {
  public:
   SpeechDispatcher(const std::string& client_name, const SpeechSettings& settings)
-      : watchdog_(kServiceMargin, kStopped), settings_(settings) {
+      : watchdog_(kServiceMargin, kStopped), settings_(settings), spd_(Library()) {
     QuietLibraries quiet;
     char* error = nullptr;
     connection_ =
-        spd_open2(client_name.c_str(), "clock", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
+        spd_.open2(client_name.c_str(), "clock", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
     if (connection_ == nullptr) {
       std::string why = error != nullptr ? error : "";
       std::free(error);
@@ -82,14 +128,14 @@ class SpeechDispatcher final : public SpeechService {
         [socket] { send(socket, "CANCEL self\r\n", 13, MSG_DONTWAIT | MSG_NOSIGNAL); });
     connection_->callback_end = OnEvent;
     connection_->callback_cancel = OnEvent;
-    if (spd_set_notification_on(connection_, SPD_END) != 0 ||
-        spd_set_notification_on(connection_, SPD_CANCEL) != 0) {
+    if (spd_.notification_on(connection_, SPD_END) != 0 ||
+        spd_.notification_on(connection_, SPD_CANCEL) != 0) {
       Failed();
     }
-    if (settings_.volume && spd_set_volume(connection_, ServiceVolume(*settings_.volume)) != 0) {
+    if (settings_.volume && spd_.set_volume(connection_, ServiceVolume(*settings_.volume)) != 0) {
       Failed();
     }
-    if (settings_.rate && spd_set_voice_rate(connection_, ServiceRate(*settings_.rate)) != 0) {
+    if (settings_.rate && spd_.set_voice_rate(connection_, ServiceRate(*settings_.rate)) != 0) {
       Failed();
     }
   }
@@ -99,16 +145,16 @@ class SpeechDispatcher final : public SpeechService {
     // the end of the process rather than closed with a wait.
     if (connection_ != nullptr && healthy_) {
       QuietLibraries quiet;
-      spd_close(connection_);
+      spd_.close(connection_);
     }
   }
 
   void Say(const std::string& text, const std::string& language) override {
     QuietLibraries quiet;
-    if (!language.empty()) spd_set_language(connection_, ServiceLanguage(language).c_str());
+    if (!language.empty()) spd_.set_language(connection_, ServiceLanguage(language).c_str());
     // Message priority: after the speech already queued, never cut off by
     // ordinary text, never dropped.
-    const int message = spd_say(connection_, SPD_MESSAGE, text.c_str());
+    const int message = spd_.say(connection_, SPD_MESSAGE, text.c_str());
     if (message < 0) Failed();
     auto sentence = kPerCharacter * static_cast<long>(text.size());
     if (settings_.rate && *settings_.rate < 100) sentence = sentence * 100 / *settings_.rate;
@@ -142,6 +188,7 @@ class SpeechDispatcher final : public SpeechService {
 
   Watchdog watchdog_;
   SpeechSettings settings_;
+  const Speechd& spd_;
   SPDConnection* connection_ = nullptr;
   bool healthy_ = true;
 };
