@@ -38,6 +38,19 @@ chown -R "$user:" "$conf"
 socket=$home/speechd.sock
 session=(PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8
   SPEECHD_ADDRESS="unix_socket:$socket" QUENVIK_OUTPUT=speech-dispatcher)
+# A sanitizer build's options reach the runs as the test user, with a copy
+# of the suppressions that user can read.
+if [ -n "${ASAN_OPTIONS:-}" ]; then session+=(ASAN_OPTIONS="$ASAN_OPTIONS"); fi
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+  supp=${LSAN_OPTIONS##*suppressions=}
+  supp=${supp%%:*}
+  if [ -f "$supp" ]; then
+    cp "$supp" "$work/lsan.supp" && chmod 644 "$work/lsan.supp"
+    session+=(LSAN_OPTIONS="${LSAN_OPTIONS/"$supp"/$work/lsan.supp}")
+  else
+    session+=(LSAN_OPTIONS="$LSAN_OPTIONS")
+  fi
+fi
 # The daemon leaves its starter: its number comes from its pid file. Its
 # module processes end with it.
 as_user PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" \
