@@ -31,6 +31,10 @@ std::string CldrDateTimePattern(const std::string& locale);
 // locale's language.
 std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number);
 
+// Linux: once CldrFullDatePattern found no module to load, why (the places
+// tried and the loader's words); empty before, and when it was loaded.
+std::string CldrModuleFailure();
+
 // A CLDR date pattern in ours: E (weekday), d, M and L (month, with a day and
 // standing alone alike: our own rule picks the form), y, quoted 'text'; eras,
 // time zones and other fields are dropped with their joining blank.

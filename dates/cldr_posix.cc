@@ -14,6 +14,8 @@ namespace {
 using Pattern = int (*)(const char*, char*, int);
 using SpellOut = int (*)(const char*, const char*, int, char*, int);
 
+std::string g_failure;
+
 struct Module {
   Pattern full_date = nullptr;
   Pattern long_date = nullptr;
@@ -24,18 +26,29 @@ struct Module {
 Module LoadModule() {
   char exe[4096];
   const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return {};
+  if (n <= 0) {
+    g_failure = "the long-date module " QUENVIK_CLDR_MODULE
+                " cannot be found: the program's place is unknown";
+    return {};
+  }
   std::string folder(exe, static_cast<std::size_t>(n));
   folder.resize(folder.rfind('/') + 1);
+  std::string tried;
   for (const char* place : {"../lib/quenvik/", "../dates/"}) {
     const std::string path = folder + place + QUENVIK_CLDR_MODULE;
-    if (void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
-      return {reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_full_date")),
-              reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_long_date")),
-              reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_date_time")),
-              reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out"))};
+    if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+      if (void* entry = dlsym(module, "quenvik_cldr_full_date")) {
+        return {reinterpret_cast<Pattern>(entry),
+                reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_long_date")),
+                reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_date_time")),
+                reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out"))};
+      }
     }
+    const char* why = dlerror();
+    if (!tried.empty()) tried += "; ";
+    tried += why != nullptr ? why : path;
   }
+  g_failure = "the long-date module cannot be loaded (" + tried + ")";
   return {};
 }
 
@@ -49,6 +62,8 @@ std::string Answer(char* buffer, int length) {
 }
 
 }  // namespace
+
+std::string CldrModuleFailure() { return g_failure; }
 
 std::string CldrFullDatePattern(const std::string& locale) {
   if (Loaded().full_date == nullptr) return {};

@@ -3,7 +3,9 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <span>
@@ -12,8 +14,11 @@
 #include <vector>
 
 #include "engines/espeak_respell.h"
-#include "engines/quiet_libraries.h"
+#include "engines/library_faults.h"
 #include "engines/text_engine.h"
+#include "sound/quiet_libraries.h"
+#include "sound/shortage.h"
+#include "text/shown_text.h"
 
 namespace quenvik::engines {
 namespace {
@@ -37,9 +42,27 @@ std::string DataPath() {
   return path != nullptr ? path : "";
 }
 
+// The voice data: the folder ESPEAK_DATA_PATH names on purpose, else the one
+// installed with the library. A folder in HOME is not looked at: whoever
+// can write there would choose the data of every run, root's included.
+void ChooseDataPath() {
+  const char* named = std::getenv("ESPEAK_DATA_PATH");
+  espeak_ng_InitializePath(named != nullptr && *named != '\0' ? named : QUENVIK_ESPEAK_DATA);
+}
+
+// The line for a failure to load the voice: the machine's limits named as
+// such, missing data as missing.
+// `err` is errno right after the failure.
+std::string LoadFailure(espeak_ng_STATUS status, int err, const std::string& what) {
+  std::string shortage = sound::Shortage(err);
+  if (shortage.empty()) shortage = sound::Shortage(static_cast<int>(status));
+  if (!shortage.empty()) return "the espeak-ng voice cannot be loaded: " + shortage;
+  return "espeak-ng voice data missing in " + DataPath() + ": " + what + Message(status);
+}
+
 // Where the synchronous callback sends the samples, at what volume, and the
 // failure that stopped it.
-AudioSink* g_sink = nullptr;
+sound::AudioSink* g_sink = nullptr;
 int g_volume = 100;
 std::exception_ptr g_failure;
 
@@ -77,32 +100,58 @@ std::string Phonemes(const std::string& text) {
   return out;
 }
 
+}  // namespace
+
+std::string WithoutControls(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    const std::size_t n = text::StrictUtf8(text, i, c);
+    const bool control = n == 0 ? static_cast<unsigned char>(text[i]) >= 0x80 &&
+                                      static_cast<unsigned char>(text[i]) <= 0x9F
+                                : c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    if (control) {
+      out += ' ';
+    } else {
+      out.append(text.substr(i, n == 0 ? 1 : n));
+    }
+    i += n == 0 ? 1 : n;
+  }
+  return out;
+}
+
+namespace {
+
 class EspeakEngine final : public VoiceEngine {
  public:
   // Speaks into `sink`; without one, only lists voices. A `print` engine
   // prints the words or their phonemes through `write` instead.
-  EspeakEngine(const std::string& language, std::unique_ptr<AudioSink> sink,
+  EspeakEngine(const std::string& language, std::unique_ptr<sound::AudioSink> sink,
                const SoundSettings& sound, std::optional<EspeakText> print = std::nullopt,
                std::function<void(const std::string&)> write = {})
       : sink_(std::move(sink)), sound_(sound), print_(print), write_(std::move(write)) {
-    QuietLibraries quiet;
-    espeak_ng_InitializePath(nullptr);
+    sound::QuietLibraries quiet;
+    ChooseDataPath();
+    fault_line_ = "the espeak-ng voice data in " + DataPath() + " is damaged";
+    LibraryFaults faults(fault_line_);
     espeak_ng_ERROR_CONTEXT context = nullptr;
+    errno = 0;
     const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    const int err = errno;
     espeak_ng_ClearErrorContext(&context);
-    if (status != ENS_OK) {
-      throw EngineError("espeak-ng voice data missing in " + DataPath() + ": " + Message(status));
-    }
+    if (status != ENS_OK) throw EngineError(LoadFailure(status, err, ""));
     try {
       // The samples come back to us: the library opens no sound device.
       Check(espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr),
             "espeak-ng has no output");
       espeak_SetSynthCallback(SendSamples);
       const Choice choice = DefaultVoice(language);
+      errno = 0;
       const espeak_ng_STATUS selected = espeak_ng_SetVoiceByName(choice.identifier.c_str());
+      const int select_err = errno;
       if (selected != ENS_OK) {
-        throw EngineError("espeak-ng voice data missing in " + DataPath() + ": voice " +
-                          choice.identifier + ": " + Message(selected));
+        throw EngineError(LoadFailure(selected, select_err, "voice " + choice.identifier + ": "));
       }
       language_ = choice.language;
       identifier_ = choice.identifier;
@@ -116,7 +165,8 @@ class EspeakEngine final : public VoiceEngine {
 
   ~EspeakEngine() override {
     if (initialized_) {
-      QuietLibraries quiet;
+      sound::QuietLibraries quiet;
+      LibraryFaults faults(fault_line_);
       espeak_ng_Terminate();
     }
   }
@@ -137,7 +187,8 @@ class EspeakEngine final : public VoiceEngine {
   void SelectVoice(std::size_t index) override {
     const std::vector<VoiceInfo>& voices = Installed();
     if (index >= voices.size()) throw EngineError("no voice at that place");
-    QuietLibraries quiet;
+    sound::QuietLibraries quiet;
+    LibraryFaults faults(fault_line_);
     Check(espeak_ng_SetVoiceByName(voices[index].identifier.c_str()), "voice cannot be selected");
     language_ = voices[index].language;
     identifier_ = voices[index].identifier;
@@ -151,7 +202,8 @@ class EspeakEngine final : public VoiceEngine {
     const std::string own_identifier = identifier_;
     const std::string own_language = language_;
     {
-      QuietLibraries quiet;
+      sound::QuietLibraries quiet;
+      LibraryFaults faults(fault_line_);
       Check(espeak_ng_SetVoiceByName(other.identifier.c_str()), "voice cannot be selected");
     }
     language_ = other.language;
@@ -162,7 +214,8 @@ class EspeakEngine final : public VoiceEngine {
       failure = std::current_exception();
     }
     {
-      QuietLibraries quiet;
+      sound::QuietLibraries quiet;
+      LibraryFaults faults(fault_line_);
       espeak_ng_SetVoiceByName(own_identifier.c_str());
     }
     language_ = own_language;
@@ -173,17 +226,19 @@ class EspeakEngine final : public VoiceEngine {
 
   void Speak(const std::string& words) override {
     if (print_ == EspeakText::kWords) return Print(words);
-    const std::string text = RespellForEspeak(words, language_);
+    const std::string text = RespellForEspeak(WithoutControls(words), language_);
     if (print_ == EspeakText::kIpa) {
       std::string phonemes;
       {
-        QuietLibraries quiet;
+        sound::QuietLibraries quiet;
+        LibraryFaults faults(fault_line_);
         phonemes = Phonemes(text);
       }
       return Print(phonemes);
     }
     if (!sink_) throw EngineError("cannot speak: no output");
-    QuietLibraries quiet;
+    sound::QuietLibraries quiet;
+    LibraryFaults faults(fault_line_);
     if (sound_.rate != 100) {
       espeak_SetParameter(espeakRATE, espeakRATE_NORMAL * sound_.rate / 100, 0);
     }
@@ -206,7 +261,7 @@ class EspeakEngine final : public VoiceEngine {
 
  private:
   void Print(const std::string& line) {
-    if (write_) return write_(line);
+    if (write_) return write_(text::OneLine(line));
     SpeakLine(line);
   }
 
@@ -221,7 +276,8 @@ class EspeakEngine final : public VoiceEngine {
   // file, so it is done once per engine: the list does not change during a run.
   const std::vector<VoiceInfo>& Installed() {
     if (voices_) return *voices_;
-    QuietLibraries quiet;
+    sound::QuietLibraries quiet;
+    LibraryFaults faults(fault_line_);
     std::vector<VoiceInfo> out;
     const espeak_VOICE** list = espeak_ListVoices(nullptr);
     for (std::size_t i = 0; list != nullptr && list[i] != nullptr; ++i) {
@@ -293,13 +349,14 @@ class EspeakEngine final : public VoiceEngine {
     return {ESPEAKNG_DEFAULT_VOICE, ESPEAKNG_DEFAULT_VOICE};
   }
 
-  std::unique_ptr<AudioSink> sink_;
+  std::unique_ptr<sound::AudioSink> sink_;
   SoundSettings sound_;
   std::optional<EspeakText> print_;
   std::function<void(const std::string&)> write_;
   std::optional<std::vector<VoiceInfo>> voices_;
-  std::string language_;                                // of the selected voice
-  std::string identifier_;                              // of the selected voice
+  std::string fault_line_;   // what a crash inside the library is said as
+  std::string language_;     // of the selected voice
+  std::string identifier_;   // of the selected voice
   std::size_t default_ = static_cast<std::size_t>(-1);  // the voice chosen at creation
   bool initialized_ = false;
 };
@@ -307,15 +364,17 @@ class EspeakEngine final : public VoiceEngine {
 }  // namespace
 
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
-                                              std::unique_ptr<AudioSink> sink,
+                                              std::unique_ptr<sound::AudioSink> sink,
                                               const SoundSettings& sound) {
   return std::make_unique<EspeakEngine>(language, std::move(sink), sound);
 }
 
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path) {
-  return MakeEspeakEngine(language,
-                          wav_path.empty() ? MakeDeviceSink("Quenvik") : MakeWavSink(wav_path), {});
+  return MakeEspeakEngine(
+      language,
+      wav_path.empty() ? quenvik::sound::MakeDeviceSink("Quenvik") : sound::MakeWavSink(wav_path),
+      {});
 }
 
 std::unique_ptr<VoiceEngine> MakeEspeakTextEngine(const std::string& language, EspeakText what,

@@ -4,11 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engines/audio_sink.h"
 #include "engines/engine.h"
 #include "engines/output.h"
+#include "sound/audio_sink.h"
 
 namespace quenvik::engines {
 
@@ -16,12 +17,17 @@ namespace quenvik::engines {
 // `sound`. The voice selected at creation is the installed voice that lists
 // `language` with the best priority, else the library's default.
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
-                                              std::unique_ptr<AudioSink> sink,
+                                              std::unique_ptr<sound::AudioSink> sink,
                                               const SoundSettings& sound);
 // The same to the sound device, or to the WAV file `wav_path` when it is not
 // empty, at full volume and normal rate.
 std::unique_ptr<VoiceEngine> MakeEspeakEngine(const std::string& language,
                                               const std::string& wav_path);
+
+// `text` with every control character (C0, DEL, C1, and bytes 0x80-0x9F that
+// are not part of a UTF-8 character) as a blank: espeak-ng reads U+0001 as
+// the start of a command (speed, pitch, volume), and a sentence stays words.
+std::string WithoutControls(std::string_view text);
 
 // What a text engine prints, one line a sentence, instead of speaking it.
 enum class EspeakText {

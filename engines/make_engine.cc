@@ -5,6 +5,7 @@
 
 #include "engines/espeak_engine.h"
 #include "engines/output.h"
+#include "engines/speech_service_engine.h"
 #include "engines/text_engine.h"
 #include "text/shown_text.h"
 #include "text/text_util.h"
@@ -57,12 +58,14 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_l
   switch (output.kind) {
     case OutputKind::kDevice:
       return [voice_language, sound] {
-        return MakeEspeakEngine(voice_language, MakeDeviceSink("Quenvik"), sound);
+        return MakeEspeakEngine(voice_language, quenvik::sound::MakeDeviceSink("Quenvik"), sound);
       };
     case OutputKind::kWav:
       return [voice_language, sound, path = output.path] {
-        return MakeEspeakEngine(voice_language, MakeWavSink(path), sound);
+        return MakeEspeakEngine(voice_language, quenvik::sound::MakeWavSink(path), sound);
       };
+    case OutputKind::kSpeechDispatcher:
+      return [voice_language, sound] { return MakeSpeechServiceEngine(voice_language, sound); };
     case OutputKind::kText:
       // The sentence as written, in the language of the voice that would
       // speak it; without voice data, in the built-in language.
@@ -82,7 +85,8 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_l
   }
   return [value = output.path]() -> std::unique_ptr<VoiceEngine> {
     throw EngineError("unknown QUENVIK_OUTPUT value " + text::Quoted(value) +
-                      " (accepted: device, wav:PATH, wav:- for standard output, text, words, ipa)");
+                      " (accepted: device, wav:PATH, wav:- for standard output, speech-dispatcher, "
+                      "text, words, ipa)");
   };
 }
 

@@ -29,10 +29,13 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string&,
             "QUENVIK_OUTPUT=ipa needs the espeak-ng voice; this build speaks through SAPI");
       };
     case OutputKind::kWav:  // not offered by this build
+    case OutputKind::kSpeechDispatcher:
     case OutputKind::kInvalid:
       break;
   }
-  const std::string value = output.kind == OutputKind::kWav ? "wav:" + output.path : output.path;
+  const std::string value = output.kind == OutputKind::kWav                ? "wav:" + output.path
+                            : output.kind == OutputKind::kSpeechDispatcher ? "speech-dispatcher"
+                                                                           : output.path;
   return [value]() -> std::unique_ptr<VoiceEngine> {
     throw EngineError("unknown QUENVIK_OUTPUT value \"" + value +
                       "\" (accepted: device, text, words)");

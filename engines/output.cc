@@ -1,5 +1,6 @@
 #include "engines/output.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "text/shown_text.h"
@@ -12,21 +13,24 @@ Output ParseOutput(const char* value) {
   if (v == "text") return {OutputKind::kText, {}};
   if (v == "words") return {OutputKind::kWords, {}};
   if (v == "ipa") return {OutputKind::kIpa, {}};
+  if (v == "speech-dispatcher") return {OutputKind::kSpeechDispatcher, {}};
   if (v.starts_with("wav:") && v.size() > 4) return {OutputKind::kWav, std::string(v.substr(4))};
   return {OutputKind::kInvalid, std::string(v)};
 }
 
 namespace {
 
-// A whole number from `lowest` to `highest`, written in plain decimal digits;
-// otherwise the default, and a line saying so.
+// A whole number from `lowest` to `highest`, written in plain decimal digits
+// (leading zeros allowed: "0050" is 50); otherwise the default, and a line
+// saying so.
 int Percent(const char* name, const char* value, int lowest, int highest, int fallback, bool& given,
             std::vector<std::string>& warnings) {
   if (value == nullptr || *value == '\0') return fallback;
   given = true;
   const std::string_view v = value;
+  const std::string_view digits = v.substr(std::min(v.find_first_not_of('0'), v.size() - 1));
   int n = 0;
-  bool ok = v.size() <= 3;
+  bool ok = digits.size() <= 3;
   for (char c : v) {
     ok = ok && c >= '0' && c <= '9';
     if (ok) n = n * 10 + (c - '0');

@@ -9,7 +9,7 @@
 
 namespace quenvik::engines {
 
-enum class OutputKind { kDevice, kWav, kText, kWords, kIpa, kInvalid };
+enum class OutputKind { kDevice, kWav, kSpeechDispatcher, kText, kWords, kIpa, kInvalid };
 
 struct Output {
   OutputKind kind = OutputKind::kDevice;
@@ -17,6 +17,7 @@ struct Output {
 };
 
 // Unset, empty or "device": the sound device; "wav:PATH": a WAV file;
+// "speech-dispatcher": the desktop's speech service;
 // "text": the sentence as one line on standard output; "words": the words the
 // voice is given, one line; "ipa": what the voice says, in phonetic letters;
 // anything else: kInvalid.
@@ -28,7 +29,8 @@ struct SoundSettings {
   int volume = 100;  // QUENVIK_VOLUME, 0 to 100
   int rate = 100;    // QUENVIK_RATE, 25 to 400
   // Whether a value was given (a bad one too, whose default is then used):
-  // an engine whose voice has settings of its own changes only these.
+  // an engine whose voice has settings of its own (SAPI, the speech
+  // service) changes only these.
   bool volume_given = false;
   bool rate_given = false;
 };

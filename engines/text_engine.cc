@@ -1,6 +1,7 @@
 #include "engines/text_engine.h"
 
 #include "engines/standard_output.h"
+#include "text/shown_text.h"
 
 namespace quenvik::engines {
 namespace {
@@ -32,7 +33,8 @@ class PrintingEngine final : public VoiceEngine {
 }  // namespace
 
 void SpeakLine(const std::string& line) {
-  if (!WriteLine(Stream::kOutput, line)) throw EngineError("standard output cannot be written");
+  if (!WriteLine(Stream::kOutput, text::OneLine(line)))
+    throw EngineError("standard output cannot be written");
 }
 
 std::unique_ptr<VoiceEngine> MakeWordsEngine(std::unique_ptr<VoiceEngine> voice) {

@@ -8,6 +8,8 @@ packages=(g++ cmake ninja-build pkg-config libespeak-ng-dev espeak-ng libpulse-d
           libgtest-dev libgmock-dev libbenchmark-dev faketime locales clang-format git)
 # Long dates from the CLDR data (the date services' ICU module).
 packages+=(libicu-dev)
+# QUENVIK_OUTPUT=speech-dispatcher: the client library.
+packages+=(libspeechd-dev)
 if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   # Everything scripts/test.sh uses besides: the fuzzers' compiler, a real
   # sound server and a test user for it, the manual page linters, the desktop
@@ -15,6 +17,9 @@ if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   # of the New York run.
   packages+=(clang libclang-rt-14-dev pulseaudio passwd util-linux mandoc groff-base
              desktop-file-utils systemd dpkg-dev file tzdata bsdextrautils)
+  # The speech-dispatcher test: the daemon and its espeak-ng module; python3
+  # plays the hostile servers of the sound tests.
+  packages+=(speech-dispatcher speech-dispatcher-espeak-ng python3)
 fi
 # Quenvik.exe: the cross compilers, and what its checks use.
 if [ "${QUENVIK_WITH_WINDOWS:-0}" = 1 ]; then

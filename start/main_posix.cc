@@ -1,5 +1,6 @@
 // quenvik: speaks the date and time.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dates/cldr.h"
 #include "dates/clock.h"
 #include "dates/regional.h"
 #include "engines/espeak_engine.h"
@@ -34,16 +36,22 @@ constexpr const char kUsage[] =
     "  quenvik about                             name, version and credits\n"
     "  quenvik --voices                          the installed voices\n"
     "\n"
-    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output), text, words or ipa\n"
+    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output), speech-dispatcher,\n"
+    "                text, words or ipa\n"
     "QUENVIK_VOICE   the name of the voice to speak with, as quenvik --voices lists it\n"
     "QUENVIK_VOLUME  0 to 100, percent of full volume (default 100)\n"
     "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default 100)\n"
     "QUENVIK_QUIET   HH:MM-HH:MM, hours in which the sound device stays silent\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
 
+// Set when standard error is the WAV file being written: no line goes into
+// the sound.
+bool g_standard_error_is_the_wav = false;
+
 // One line on standard error, "quenvik: " first. Control characters and the
 // like from hostile values are escaped, so the line stays one line.
 void Report(const std::string& line) {
+  if (g_standard_error_is_the_wav) return;
   const std::string out = "quenvik: " + quenvik::text::EscapedLine(line) + "\n";
   std::fputs(out.c_str(), stderr);
 }
@@ -72,6 +80,18 @@ int ListVoices() {
     Report(e.what());
     return 2;
   }
+}
+
+// Whether the WAV output is the file that standard error writes to
+// (`wav:/dev/stderr`, `wav:- 2>&1`, `wav:x.wav 2>x.wav`).
+bool WavIsStandardError(const quenvik::engines::Output& output) {
+  if (output.kind != quenvik::engines::OutputKind::kWav) return false;
+  struct stat error {};
+  struct stat wav {};
+  // /dev/stdout and /dev/fd/N lead to what the descriptor is, pipes included.
+  const std::string path = output.path == "-" ? "/dev/stdout" : output.path;
+  return fstat(STDERR_FILENO, &error) == 0 && stat(path.c_str(), &wav) == 0 &&
+         error.st_dev == wav.st_dev && error.st_ino == wav.st_ino;
 }
 
 // A standard descriptor that was closed keeps its number: /dev/null, opened
@@ -112,16 +132,19 @@ int main(int argc, char** argv) {
       quenvik::dates::RegionalSettings::FromEnvironment();
   const quenvik::engines::Output output =
       quenvik::engines::ParseOutput(std::getenv("QUENVIK_OUTPUT"));
-  // In quiet hours nothing is heard: no sound server is opened. Files and
-  // printed text are made as asked.
-  if (output.kind == quenvik::engines::OutputKind::kDevice) {
+  g_standard_error_is_the_wav = WavIsStandardError(output);
+  // In quiet hours nothing is heard: no sound server or speech service is
+  // opened. Files and printed text are made as asked.
+  if (output.kind == quenvik::engines::OutputKind::kDevice ||
+      output.kind == quenvik::engines::OutputKind::kSpeechDispatcher) {
     std::string warning;
     const bool quiet = quenvik::schedule::IsQuietNow(std::getenv("QUENVIK_QUIET"), clock, warning);
     if (!warning.empty()) Report(warning);
     if (quiet) return quenvik::modMain::kSpoken;
   }
   const bool sound_output = output.kind == quenvik::engines::OutputKind::kDevice ||
-                            output.kind == quenvik::engines::OutputKind::kWav;
+                            output.kind == quenvik::engines::OutputKind::kWav ||
+                            output.kind == quenvik::engines::OutputKind::kSpeechDispatcher;
   // Volume and rate of the sound outputs: a bad value is said and the
   // default used.
   std::vector<std::string> warnings;
@@ -136,5 +159,11 @@ int main(int argc, char** argv) {
       quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment(),
                                           sound),
       voice == nullptr ? "" : voice, Report};
-  return quenvik::modMain::Main(quenvik::modMain::JoinArguments(arguments), platform);
+  const int status = quenvik::modMain::Main(quenvik::modMain::JoinArguments(arguments), platform);
+  // A long date was written without the CLDR module: say which one instead.
+  if (const std::string why = quenvik::dates::CldrModuleFailure(); !why.empty()) {
+    Report(why + "; long dates are written as \"" + quenvik::dates::LongDatePattern(settings) +
+           "\"");
+  }
+  return status;
 }

@@ -12,8 +12,15 @@ namespace quenvik::modMain {
 // place is guessed.
 std::string UserRuntimeDir(const std::string& base, unsigned uid);
 
-// When XDG_RUNTIME_DIR is unset or empty and UserRuntimeDir(base, our uid)
-// names a folder, sets XDG_RUNTIME_DIR to it.
+// Whether `dir` is a folder that no one but its owner can write to, and its
+// owner is `uid`, or `uid` is root's (a root job may speak through a user's
+// own sound server, in that user's private runtime folder).
+bool PrivateRuntimeDir(const std::string& dir, unsigned uid);
+
+// Keeps XDG_RUNTIME_DIR when it names a PrivateRuntimeDir: a folder others can
+// write to may hold their sound server's socket in place of ours. Otherwise
+// (unset, empty, or not private) sets it to UserRuntimeDir(base, our uid), or
+// unsets it when there is none.
 void FindUserRuntimeDir(const std::string& base = "/run/user");
 
 }  // namespace quenvik::modMain

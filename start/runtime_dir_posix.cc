@@ -15,11 +15,23 @@ std::string UserRuntimeDir(const std::string& base, unsigned uid) {
   return dir;
 }
 
+bool PrivateRuntimeDir(const std::string& dir, unsigned uid) {
+  struct stat st {};
+  if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return false;
+  return st.st_uid == uid || uid == 0;
+}
+
 void FindUserRuntimeDir(const std::string& base) {
+  const auto uid = static_cast<unsigned>(getuid());
   const char* set = std::getenv("XDG_RUNTIME_DIR");
-  if (set != nullptr && *set != '\0') return;
-  const std::string dir = UserRuntimeDir(base, static_cast<unsigned>(getuid()));
-  if (!dir.empty()) setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  if (set != nullptr && *set != '\0' && PrivateRuntimeDir(set, uid)) return;
+  const std::string dir = UserRuntimeDir(base, uid);
+  if (!dir.empty()) {
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  } else {
+    unsetenv("XDG_RUNTIME_DIR");
+  }
 }
 
 }  // namespace quenvik::modMain

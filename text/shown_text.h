@@ -39,29 +39,71 @@ inline std::size_t StrictUtf8(std::string_view s, std::size_t i, char32_t& code)
   return n;
 }
 
-// `line` with every control character (C0, DEL, C1), every byte that is not
-// well-formed UTF-8, and the bidirectional controls U+202A-U+202E and
-// U+2066-U+2069 written as escapes: \x1b for a byte, \u202e for a character.
-inline std::string EscapedLine(std::string_view line) {
+// The characters that reorder text or break a line without being control
+// characters: the bidirectional controls (U+061C, U+200E, U+200F,
+// U+202A-U+202E, U+2066-U+2069) and the line and paragraph separators.
+inline bool IsLayoutControl(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+inline void AppendEscape(std::string& out, char32_t c, int digits) {
   static constexpr char kHex[] = "0123456789abcdef";
+  out += digits == 2 ? "\\x" : "\\u";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+}
+
+// `line` with every control character (C0, DEL, C1), every byte that is not
+// well-formed UTF-8, and every bidirectional control and line separator
+// (IsLayoutControl) written as escapes: \x1b for a byte, \u202e for a
+// character.
+inline std::string EscapedLine(std::string_view line) {
   std::string out;
   out.reserve(line.size());
   for (std::size_t i = 0; i < line.size();) {
     char32_t c = 0;
     const std::size_t n = StrictUtf8(line, i, c);
     if (n == 0 || c < 0x20 || c == 0x7F) {
-      const auto byte = static_cast<unsigned char>(line[i]);
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
+      AppendEscape(out, static_cast<unsigned char>(line[i]), 2);
       ++i;
       continue;
     }
-    if ((c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
-      out += "\\u";
-      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+    if ((c >= 0x80 && c <= 0x9F) || IsLayoutControl(c)) {
+      AppendEscape(out, c, 4);
     } else {
       out.append(line.substr(i, n));
+    }
+    i += n;
+  }
+  return out;
+}
+
+// A sentence printed as one line: line breaks (CR LF, LF, CR, VT, FF, NEL,
+// U+2028, U+2029) become one blank each, other control characters (C0, DEL,
+// C1) are written as escapes as EscapedLine writes them. Everything else,
+// the marks of right-to-left text included, stays as it is.
+inline std::string OneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    const std::size_t n = StrictUtf8(text, i, c);
+    if (n == 0) {  // not UTF-8: not a control either
+      out += text[i++];
+      continue;
+    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      i += 1;  // one blank for CR LF
+      continue;
+    }
+    if ((c >= '\n' && c <= '\r') || c == 0x85 || c == 0x2028 || c == 0x2029) {
+      out += ' ';
+    } else if (c < 0x20 || c == 0x7F) {
+      AppendEscape(out, c, 2);
+    } else if (c >= 0x80 && c <= 0x9F) {
+      AppendEscape(out, c, 4);
+    } else {
+      out.append(text.substr(i, n));
     }
     i += n;
   }

@@ -81,7 +81,7 @@ expect_said() {  # name line: standard error is that one line, standard output e
 }
 run_split "unknown output" 2 QUENVIK_OUTPUT=Text --
 expect_said "unknown output" \
-  'quenvik: unknown QUENVIK_OUTPUT value "Text" (accepted: device, wav:PATH, wav:- for standard output, text, words, ipa)'
+  'quenvik: unknown QUENVIK_OUTPUT value "Text" (accepted: device, wav:PATH, wav:- for standard output, speech-dispatcher, text, words, ipa)'
 run_split "hostile output value" 2 QUENVIK_OUTPUT=$'a\nb\033' --
 expect_eq "hostile output value: one line" "$(wc -l <"$work/stderr")" 1
 run_split "wav in a missing folder" 2 QUENVIK_OUTPUT=wav:/nonexistent/dir/x.wav --
@@ -462,7 +462,7 @@ ROWS
   # --- reason lines show hostile values escaped and cut ---
   run_split "escaped value" 2 QUENVIK_OUTPUT=$'\xc2\x9b\x9b\x7f\xe2\x80\xaex'"$(printf 'a%.0s' $(seq 300))" --
   expect_eq "escaped value: line" "$(cat "$work/stderr")" \
-    "quenvik: unknown QUENVIK_OUTPUT value \"\\u009b\\x9b\\x7f\\u202ex$(printf 'a%.0s' $(seq 195))…\" (accepted: device, wav:PATH, wav:- for standard output, text, words, ipa)"
+    "quenvik: unknown QUENVIK_OUTPUT value \"\\u009b\\x9b\\x7f\\u202ex$(printf 'a%.0s' $(seq 195))…\" (accepted: device, wav:PATH, wav:- for standard output, speech-dispatcher, text, words, ipa)"
 
   # --- text is text: [[...]] is not read as phoneme codes ---
   LANG=en_US.UTF-8 QUENVIK_OUTPUT="wav:$work/brackets.wav" "$bin" cus "[[h@l'oU]]" 1/1/2000

@@ -76,6 +76,56 @@ if [ $(($(wc -l <"$work/slow") * 10)) -lt $(($(wc -l <"$work/want") * 16)) ]; th
   failed=1
 fi
 
+# Root speaks through the user's own server, in the user's private runtime
+# folder, named as cron recipes name it; its home gets no cookie file.
+mkdir -p "$work/roothome"
+before=$(stat -c %s "$work/heard.raw")
+env -i PATH=/usr/bin:/bin HOME="$work/roothome" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 \
+  PULSE_SERVER="unix:$runtime/pulse/native" \
+  "$work/quenvik" about >"$work/out" 2>&1
+status=$?
+if [ $status != 0 ]; then
+  echo "FAIL: root through the user's server: status $status: $(cat "$work/out")"
+  failed=1
+elif ! heard_since "$before" want; then
+  echo "FAIL: root through the user's server: the sink did not hear it"
+  failed=1
+elif [ -n "$(find "$work/roothome" -name '*cookie*')" ]; then
+  echo "FAIL: root through the user's server: left $(find "$work/roothome" -name '*cookie*')"
+  failed=1
+else
+  echo "ok: root through the user's server, no cookie left"
+fi
+
+# A runtime folder that others can write to (as /tmp is), holding another
+# user's socket: root does not connect to it.
+if command -v python3 >/dev/null; then
+  mkdir -p "$work/shared/pulse"
+  chmod 1777 "$work/shared"
+  python3 -c '
+import socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(8)
+s.accept()
+open(sys.argv[2], "w").close()
+' "$work/shared/pulse/native" "$work/shared-reached" &
+  pulse_cleanups+=("kill $! 2>/dev/null")
+  for _ in $(seq 50); do [ -S "$work/shared/pulse/native" ] && break; sleep 0.1; done
+  env -i PATH=/usr/bin:/bin HOME="$work/roothome" XDG_RUNTIME_DIR="$work/shared" LANG=C.UTF-8 \
+    timeout 15 "$work/quenvik" about >"$work/out" 2>&1
+  sleep 0.2
+  if [ -e "$work/shared-reached" ]; then
+    echo "FAIL: a shared runtime folder: its socket was used"
+    failed=1
+  else
+    echo "ok: a shared runtime folder is not used"
+  fi
+else
+  echo "FAIL: python3 missing: install it with QUENVIK_WITH_FUZZERS=1 bash scripts/deps.sh"
+  failed=1
+fi
+
 # expect_stalled NAME ENV...: a run that speaks into an unresponsive server
 # ends within 15 s with status 2 and the line.
 expect_stalled() {

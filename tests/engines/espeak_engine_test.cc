@@ -19,8 +19,10 @@ TEST(Output, ChoiceFromTheVariable) {
   EXPECT_EQ(ParseOutput("").kind, OutputKind::kDevice);
   EXPECT_EQ(ParseOutput("device").kind, OutputKind::kDevice);
   EXPECT_EQ(ParseOutput("text").kind, OutputKind::kText);
+  EXPECT_EQ(ParseOutput("speech-dispatcher").kind, OutputKind::kSpeechDispatcher);
   EXPECT_EQ(ParseOutput("wav:/tmp/a b.wav").path, "/tmp/a b.wav");
-  for (const char* bad : {"wav:", "Device", "TEXT", "wav", "file:/tmp/x", " text"}) {
+  for (const char* bad :
+       {"wav:", "Device", "TEXT", "wav", "file:/tmp/x", " text", "speechd", "speech-dispatcher:"}) {
     EXPECT_EQ(ParseOutput(bad).kind, OutputKind::kInvalid) << bad;
   }
   const auto factory = MakeEngineFactory(ParseOutput("nonsense"), "");
@@ -35,14 +37,19 @@ TEST(Output, VolumeAndRateInRangeOrTheDefault) {
     int want_rate;
     std::size_t warnings;
   } kCases[] = {
-      {nullptr, nullptr, 100, 100, 0},                              // unset
-      {"", "", 100, 100, 0},                                        // empty counts as unset
-      {"0", "25", 0, 25, 0},                                        // the lowest
-      {"100", "400", 100, 400, 0},                                  // the highest
-      {"050", "075", 50, 75, 0},                                    // leading zeros
-      {"101", "24", 100, 100, 2},                                   // just outside
-      {"401", "401", 100, 100, 2},     {"-0", "+50", 100, 100, 2},  // signs
-      {"50 ", "5e1", 100, 100, 2},     {"99999999999999999999", "0x32", 100, 100, 2},
+      {nullptr, nullptr, 100, 100, 0},                 // unset
+      {"", "", 100, 100, 0},                           // empty counts as unset
+      {"0", "25", 0, 25, 0},                           // the lowest
+      {"100", "400", 100, 400, 0},                     // the highest
+      {"050", "075", 50, 75, 0},                       // leading zeros
+      {"0050", "0000000000000000000400", 50, 400, 0},  // as many as given
+      {"000", "0025", 0, 25, 0},
+      {"0101", "0024", 100, 100, 2},
+      {"101", "24", 100, 100, 2},  // just outside
+      {"401", "401", 100, 100, 2},
+      {"-0", "+50", 100, 100, 2},  // signs
+      {"50 ", "5e1", 100, 100, 2},
+      {"99999999999999999999", "0x32", 100, 100, 2},
   };
   for (const auto& c : kCases) {
     std::vector<std::string> warnings;
@@ -56,6 +63,21 @@ TEST(Output, VolumeAndRateInRangeOrTheDefault) {
     // settings of its own.
     EXPECT_EQ(s.volume_given, c.volume != nullptr && *c.volume != '\0') << label;
     EXPECT_EQ(s.rate_given, c.rate != nullptr && *c.rate != '\0') << label;
+  }
+}
+
+// The speech service keeps the user's own volume and rate unless a good
+// value was given.
+TEST(Output, GivenOnlyWhenSetAndGood) {
+  const struct {
+    const char* value;
+    bool given;
+  } kCases[] = {{nullptr, false}, {"", false}, {"100", true}, {"050", true}, {"x", false}};
+  for (const auto& c : kCases) {
+    std::vector<std::string> warnings;
+    const SoundSettings s = ParseSoundSettings(c.value, c.value, warnings);
+    EXPECT_EQ(s.volume_given, c.given) << (c.value ? c.value : "(unset)");
+    EXPECT_EQ(s.rate_given, c.given) << (c.value ? c.value : "(unset)");
   }
 }
 
@@ -95,6 +117,28 @@ TEST(Output, VoiceLanguageFromTheLocale) {
   }
 }
 
+TEST(EspeakEngine, ControlCharactersBecomeBlanks) {
+  const struct {
+    std::string in;
+    std::string out;
+  } kCases[] = {
+      {"\x01"
+       "500S hello",
+       " 500S hello"},
+      {"a\nb\tc\x1b[1m\x7f", "a b c [1m "},
+      {"\xc2\x85"
+       "a\xc2\x9f"
+       "b",
+       " a b"},  // C1 as characters
+      {"\x81"
+       "a\xff",
+       " a\xff"},  // a lone C1 byte; other bytes stay
+      {"été – 3:05 <b>", "été – 3:05 <b>"},
+      {std::string("a\0b", 3), "a b"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(WithoutControls(c.in), c.out) << c.in;
+}
+
 // The real engine, writing to a file so that no sound card is needed.
 TEST(EspeakEngine, ListsSelectsAndSpeaks) {
   const std::filesystem::path wav = std::filesystem::temp_directory_path() /
@@ -117,6 +161,14 @@ TEST(EspeakEngine, ListsSelectsAndSpeaks) {
   EXPECT_LT(std::filesystem::file_size(wav), 1000u);  // a header and the end pause
   engine->Speak("It's 3:05 pm.");
   EXPECT_GT(std::filesystem::file_size(wav), 10000u);
+  // U+0001 would start a command: "500S" makes the voice 3.2 times faster.
+  engine->Speak(" 500S hello there, it is three o'clock");
+  const auto plain = std::filesystem::file_size(wav);
+  engine->Speak(
+      "\x01"
+      "500S hello there, it is three o'clock");
+  EXPECT_NEAR(static_cast<double>(std::filesystem::file_size(wav)), static_cast<double>(plain),
+              static_cast<double>(plain) / 50);
   std::ifstream in(wav, std::ios::binary);
   char riff[4] = {};
   in.read(riff, 4);

@@ -169,12 +169,22 @@ TEST_F(UserRuntimeDirTest, OnlyTheUsersOwnPrivateFolder) {
   EXPECT_EQ(UserRuntimeDir(base_, uid_ + 2), "");  // a link is no such folder
 }
 
-TEST_F(UserRuntimeDirTest, SetOnlyWhenUnsetOrEmpty) {
+TEST_F(UserRuntimeDirTest, KeptOnlyWhenPrivate) {
   const std::string own = Make(uid_, 0700);
+  const std::string chosen = (base_ / "chosen").string();
+  std::filesystem::create_directory(chosen);
+  chmod(chosen.c_str(), 0755);
+  const std::string shared = (base_ / "shared").string();  // as /tmp is
+  std::filesystem::create_directory(shared);
+  chmod(shared.c_str(), 01777);
   const struct {
     const char* before;
     std::string after;
-  } kCases[] = {{nullptr, own}, {"", own}, {"/elsewhere", "/elsewhere"}};
+  } kCases[] = {{nullptr, own},
+                {"", own},
+                {chosen.c_str(), chosen},  // the user's own choice, others cannot write
+                {shared.c_str(), own},     // others can put a server there
+                {"/nonexistent", own}};
   for (const auto& c : kCases) {
     if (c.before == nullptr) {
       unsetenv("XDG_RUNTIME_DIR");
@@ -185,7 +195,7 @@ TEST_F(UserRuntimeDirTest, SetOnlyWhenUnsetOrEmpty) {
     const char* now = std::getenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(now == nullptr ? "(unset)" : now, c.after) << (c.before ? c.before : "(unset)");
   }
-  unsetenv("XDG_RUNTIME_DIR");
+  setenv("XDG_RUNTIME_DIR", shared.c_str(), 1);
   FindUserRuntimeDir((base_ / "missing").string());
   EXPECT_EQ(std::getenv("XDG_RUNTIME_DIR"), nullptr);
 }

@@ -26,6 +26,13 @@ TEST(EscapedLine, KeepsTextAndEscapesWhatCouldDisturbTheLine) {
        "b\xe2\x81\xa6"
        "c\xe2\x81\xa9",
        "a\\u202eb\\u2066c\\u2069"},
+      {"every other bidi control and the separators",
+       "\xd8\x9c"
+       "a\xe2\x80\x8e"
+       "b\xe2\x80\x8f"
+       "c\xe2\x80\xa8"
+       "d\xe2\x80\xa9",
+       "\\u061ca\\u200eb\\u200fc\\u2028d\\u2029"},
       {"other format characters stay",
        "a\xe2\x80\x8b"
        "b",
@@ -37,6 +44,35 @@ TEST(EscapedLine, KeepsTextAndEscapesWhatCouldDisturbTheLine) {
       {"NUL", std::string("a\0b", 3), "a\\x00b"},
   };
   for (const auto& c : kCases) EXPECT_EQ(EscapedLine(c.in), c.out) << c.label;
+}
+
+TEST(OneLine, FoldsLineBreaksAndEscapesControls) {
+  const struct {
+    const char* label;
+    std::string in;
+    std::string out;
+  } kCases[] = {
+      {"plain text, right-to-left marks included",
+       "été 3:05 \xe2\x80\x8f"
+       "x",
+       "été 3:05 \xe2\x80\x8f"
+       "x"},
+      {"line breaks, one blank each", "a\nb\r\nc\rd\ve\ff", "a b c d e f"},
+      {"two line breaks, two blanks", "a\n\nb", "a  b"},
+      {"NEL and the Unicode separators",
+       "a\xc2\x85"
+       "b\xe2\x80\xa8"
+       "c\xe2\x80\xa9"
+       "d",
+       "a b c d"},
+      {"other controls escaped",
+       "a\tb\x1b[2J\x7f\xc2\x9b"
+       "1m",
+       "a\\x09b\\x1b[2J\\x7f\\u009b1m"},
+      {"NUL", std::string("a\0b", 3), "a\\x00b"},
+      {"bytes that are not UTF-8 stay", "\xe9t\xe9", "\xe9t\xe9"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(OneLine(c.in), c.out) << c.label;
 }
 
 TEST(Quoted, CutsAtTwoHundredCharacters) {

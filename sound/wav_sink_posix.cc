@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/audio_sink.h"
-#include "engines/engine.h"
+#include "sound/audio_sink.h"
 #include "text/shown_text.h"
 
-namespace quenvik::engines {
+namespace quenvik::sound {
 namespace {
 
 // Sound kept in memory up to this size; more goes to an unnamed temporary file.
@@ -129,7 +129,7 @@ class WavSink final : public AudioSink {
 
   void Write(std::span<const std::int16_t> samples) override {
     if (data_bytes_ + samples.size_bytes() >= limit_) {
-      throw EngineError("cannot write " + shown_ + ": the sound is too long for a WAV file");
+      throw SoundError("cannot write " + shown_ + ": the sound is too long for a WAV file");
     }
     data_bytes_ += samples.size_bytes();
     Put(LittleEndian(samples, scratch_));
@@ -150,13 +150,47 @@ class WavSink final : public AudioSink {
       }
       return;
     }
-    // The whole sound is there: now the file is opened, as `>` opens it.
-    const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+    // The whole sound is there: now the file is opened, as `>` opens it but
+    // without cutting it yet, so that nothing of the old file is lost before
+    // the new one is sure to fit.
+    bool created = false;
+    int fd = open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+      fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+      created = fd >= 0;
+      // Made by someone else in between: it is theirs to be written over.
+      if (fd < 0 && errno == EEXIST) fd = open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    }
     if (fd < 0) FailOpening(errno);
     fd_ = fd;
-    if (!WriteAll(fd_, header) || !WriteAll(fd_, memory_) || !CopySpill()) Fail(errno);
+    const auto total = static_cast<off_t>(header.size() + data_bytes_);
+    struct stat st {};
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // Every block the new sound needs, reserved before a byte of the old file
+    // changes: a full disk or the size limit (ulimit -f) fails here.
+    if (regular) {
+      const int reserved = posix_fallocate(fd, 0, total);
+      if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+        if (created) RemoveCreated(fd);
+        Fail(reserved);
+      }
+    }
+    // Catchable signals wait until the file is whole. SIGKILL, a crash of the
+    // system or a lost disk can still cut it.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    for (const int sync : {SIGBUS, SIGFPE, SIGILL, SIGSEGV}) sigdelset(&all, sync);
+    pthread_sigmask(SIG_BLOCK, &all, &before);
+    const bool written = WriteAll(fd, header) && WriteAll(fd, memory_) && CopySpill() &&
+                         (!regular || ftruncate(fd, total) == 0);
+    const int err = errno;
     fd_ = -1;
-    if (close(fd) != 0) Fail(errno);
+    const bool closed = close(fd) == 0;
+    const int close_err = errno;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (!written) Fail(err);
+    if (!closed) Fail(close_err);
   }
 
  private:
@@ -203,7 +237,18 @@ class WavSink final : public AudioSink {
   }
 
   [[noreturn]] void Fail(int err, const char* what = "cannot write ") {
-    throw EngineError(what + shown_ + ": " + std::strerror(err));
+    throw SoundError(what + shown_ + ": " + std::strerror(err));
+  }
+
+  // A file this run made, and found unusable before writing: gone again, as
+  // long as the name still leads to it.
+  void RemoveCreated(int fd) {
+    struct stat ours {};
+    struct stat named {};
+    if (fstat(fd, &ours) == 0 && lstat(path_.c_str(), &named) == 0 && ours.st_dev == named.st_dev &&
+        ours.st_ino == named.st_ino) {
+      unlink(path_.c_str());
+    }
   }
 
   // Says whether the file or its folder refused, as far as can be told.
@@ -218,7 +263,7 @@ class WavSink final : public AudioSink {
     } else if (errno == EACCES) {
       which = " (a folder on the way refused)";
     }
-    throw EngineError("cannot write " + shown_ + ": " + std::strerror(err) + which);
+    throw SoundError("cannot write " + shown_ + ": " + std::strerror(err) + which);
   }
 
   std::string shown_;  // the path as given
@@ -240,4 +285,4 @@ std::unique_ptr<AudioSink> MakeWavSink(const std::string& path, std::uint64_t da
   return std::make_unique<WavSink>(path, data_limit);
 }
 
-}  // namespace quenvik::engines
+}  // namespace quenvik::sound

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace quenvik::engines {
+namespace quenvik::sound {
 
 class QuietLibraries {
  public:
@@ -32,4 +32,4 @@ class QuietLibraries {
   std::FILE* saved_ = nullptr;
 };
 
-}  // namespace quenvik::engines
+}  // namespace quenvik::sound

@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,10 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "engines/audio_sink.h"
-#include "engines/engine.h"
+#include "sound/audio_sink.h"
 
-namespace quenvik::engines {
+namespace quenvik::sound {
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,6 +72,46 @@ TEST_F(WavSinkTest, FileWrittenInPlaceOnlyAtTheEnd) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
+// The new file is only cut to its size once it is written: a longer old file
+// ends where the new sound ends; one that the new sound does not fit (here
+// the size limit, as `ulimit -f` sets it; a full disk alike) stays as it was,
+// and a file the run made is gone again.
+TEST_F(WavSinkTest, WrittenOverOnlyWhenTheNewSoundFits) {
+  Put(dir_ / "longer.wav", std::string(1000, 'x'));
+  auto sink = MakeWavSink(Path("longer.wav"));
+  sink->Start(22050);
+  sink->Write(kSamples);
+  sink->Finish();
+  const std::string got = Read(dir_ / "longer.wav");
+  ASSERT_EQ(got.size(), 54u);
+  EXPECT_EQ(got.substr(44), kSampleBytes);
+
+  Put(dir_ / "kept.wav", "old contents");
+  for (const char* name : {"kept.wav", "new.wav"}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{40, 40};  // under the 54 bytes of the file
+      setrlimit(RLIMIT_FSIZE, &limit);
+      try {
+        auto small = MakeWavSink(Path(name));
+        small->Start(22050);
+        small->Write(kSamples);
+        small->Finish();
+      } catch (const SoundError& e) {
+        _exit(std::string(e.what()) == "cannot write " + Path(name) + ": File too large" ? 0 : 3);
+      }
+      _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " " << status;
+  }
+  EXPECT_EQ(Read(dir_ / "kept.wav"), "old contents");
+  EXPECT_FALSE(fs::exists(dir_ / "new.wav"));
+}
+
 // Sound beyond what is kept in memory goes through an unnamed file.
 TEST_F(WavSinkTest, LongSoundKeptOutsideMemory) {
   std::vector<std::int16_t> block(1 << 20);
@@ -97,7 +138,7 @@ TEST_F(WavSinkTest, TooLongFailsBeforeWriting) {
     try {
       sink->Write(kSamples);  // 20: one too many
       ADD_FAILURE() << "a 20-byte sound fitted under a limit of 20";
-    } catch (const EngineError& e) {
+    } catch (const SoundError& e) {
       EXPECT_EQ(std::string(e.what()),
                 "cannot write " + Path(name) + ": the sound is too long for a WAV file");
     }
@@ -169,7 +210,7 @@ TEST_F(WavSinkTest, FailuresNameThePath) {
       sink->Write(kSamples);
       sink->Finish();
       ADD_FAILURE() << c.path << " was written";
-    } catch (const EngineError& e) {
+    } catch (const SoundError& e) {
       EXPECT_EQ(std::string(e.what()), "cannot write " + c.path + ": " + c.reason);
     }
   }
@@ -177,4 +218,4 @@ TEST_F(WavSinkTest, FailuresNameThePath) {
 }
 
 }  // namespace
-}  // namespace quenvik::engines
+}  // namespace quenvik::sound

@@ -4,36 +4,71 @@
 #include <pulse/error.h>
 #include <pulse/mainloop.h>
 #include <pulse/stream.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
-#include "engines/audio_sink.h"
-#include "engines/engine.h"
-#include "engines/quiet_libraries.h"
+#include "sound/audio_sink.h"
+#include "sound/quiet_libraries.h"
+#include "sound/shortage.h"
+#include "sound/watchdog.h"
 
-namespace quenvik::engines {
+namespace quenvik::sound {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr auto kStall = std::chrono::milliseconds(kStallMilliseconds);
 // How much sound the server holds ahead of what is heard: playing starts once
 // it has this much, and a sentence made slower than it is played on a busy
 // machine has this much to spare.
 constexpr pa_usec_t kBufferUsec = 200000;
 
-[[noreturn]] void Stalled() { throw EngineError("the sound server stopped responding"); }
+// libpulse makes itself a cookie file (~/.config/pulse/cookie) when it
+// finds none, so that a run would leave one behind in a home that had none.
+// It takes one from PULSE_COOKIE first: then an empty one in memory is given,
+// which changes nothing for the servers (they know the user by the socket's
+// credentials, or by the cookie a user already has).
+void NoNewCookie() {
+  if (std::getenv("PULSE_COOKIE") != nullptr) return;
+  const char* home = std::getenv("HOME");
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (home == nullptr || *home == '\0') return;
+  const std::string folder = config != nullptr && *config == '/'
+                                 ? std::string(config) + "/pulse"
+                                 : std::string(home) + "/.config/pulse";
+  for (const std::string& kept : {folder + "/cookie", std::string(home) + "/.pulse-cookie"}) {
+    if (access(kept.c_str(), F_OK) == 0) return;
+  }
+  const int fd = memfd_create("quenvik-cookie", MFD_CLOEXEC);
+  if (fd < 0) return;
+  constexpr char kZeros[256] = {};
+  if (write(fd, kZeros, sizeof kZeros) != static_cast<ssize_t>(sizeof kZeros)) {
+    close(fd);
+    return;
+  }
+  // Open for the rest of the run.
+  setenv("PULSE_COOKIE", ("/proc/self/fd/" + std::to_string(fd)).c_str(), 1);
+}
 
 class PulseSink final : public AudioSink {
  public:
-  explicit PulseSink(const std::string& application_name) {
+  PulseSink(const std::string& application_name, const Watchdog& watchdog) : watchdog_(watchdog) {
+    NoNewCookie();
+    errno = 0;
     loop_ = pa_mainloop_new();
-    if (loop_ == nullptr) throw EngineError("the sound server cannot be used: out of memory");
-    context_ = pa_context_new(pa_mainloop_get_api(loop_), application_name.c_str());
-    if (context_ == nullptr) throw EngineError("the sound server cannot be used: out of memory");
+    if (loop_ != nullptr) {
+      context_ = pa_context_new(pa_mainloop_get_api(loop_), application_name.c_str());
+    }
+    if (context_ == nullptr) {
+      const std::string shortage = Shortage(errno);
+      throw SoundError("the sound server cannot be used: " +
+                       (shortage.empty() ? std::string("out of memory") : shortage));
+    }
   }
 
   ~PulseSink() override {
+    QuietLibraries quiet;
     if (stream_ != nullptr) {
       pa_stream_disconnect(stream_);
       pa_stream_unref(stream_);
@@ -55,6 +90,7 @@ class PulseSink final : public AudioSink {
   }
 
   void Start(int sample_rate) override {
+    QuietLibraries quiet;
     if (stream_ != nullptr) {
       pa_stream_disconnect(stream_);
       pa_stream_unref(stream_);
@@ -79,6 +115,7 @@ class PulseSink final : public AudioSink {
   }
 
   void Write(std::span<const std::int16_t> samples) override {
+    QuietLibraries quiet;
     const auto* bytes = reinterpret_cast<const char*>(samples.data());
     std::size_t left = samples.size_bytes();
     while (left > 0) {
@@ -95,6 +132,7 @@ class PulseSink final : public AudioSink {
   }
 
   void Finish() override {
+    QuietLibraries quiet;
     bool drained = false;
     bool success = false;
     struct Done {
@@ -111,8 +149,7 @@ class PulseSink final : public AudioSink {
         &done);
     if (op == nullptr) Failed();
     try {
-      // What the server holds plays first, then it may be silent a while.
-      RunUntil([&] { return drained || !Good(); }, std::chrono::microseconds(kBufferUsec) * 2);
+      RunUntil([&] { return drained || !Good(); });
     } catch (...) {
       pa_operation_cancel(op);
       pa_operation_unref(op);
@@ -134,19 +171,20 @@ class PulseSink final : public AudioSink {
   }
 
   [[noreturn]] void Failed() {
-    throw EngineError(std::string("the sound server failed: ") +
-                      pa_strerror(pa_context_errno(context_)));
+    throw SoundError(std::string("the sound server failed: ") +
+                     pa_strerror(pa_context_errno(context_)));
   }
 
   // Runs the loop until `done`, which is the progress waited for; gives up
-  // after the stall time (plus `extra`) without it.
+  // at the watchdog's deadline.
   template <typename Done>
-  void RunUntil(const Done& done, Clock::duration extra = {}) {
-    const auto deadline = Clock::now() + kStall + extra;
+  void RunUntil(const Done& done) {
     while (!done()) {
-      const auto left = deadline - Clock::now();
-      if (left <= Clock::duration::zero()) Stalled();
-      const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+      const auto left = watchdog_.Left();
+      if (left == Watchdog::Clock::duration::zero()) watchdog_.Expired();
+      // At least a millisecond: 0 would not wait at all.
+      const auto usec = std::max<std::int64_t>(
+          1000, std::chrono::duration_cast<std::chrono::microseconds>(left).count());
       if (pa_mainloop_prepare(loop_, static_cast<int>(usec)) < 0 || pa_mainloop_poll(loop_) < 0) {
         Failed();
       }
@@ -154,6 +192,7 @@ class PulseSink final : public AudioSink {
     }
   }
 
+  const Watchdog& watchdog_;
   pa_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
@@ -161,16 +200,12 @@ class PulseSink final : public AudioSink {
 
 }  // namespace
 
-std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name) {
+std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name,
+                                         const Watchdog& watchdog) {
   QuietLibraries quiet;
-  auto sink = std::make_unique<PulseSink>(application_name);
+  auto sink = std::make_unique<PulseSink>(application_name, watchdog);
   if (!sink->Connect()) return nullptr;
   return sink;
 }
 
-std::unique_ptr<AudioSink> MakeDeviceSink(const std::string& application_name) {
-  if (auto sink = MakePulseSink(application_name)) return sink;
-  return MakeAlsaSink();
-}
-
-}  // namespace quenvik::engines
+}  // namespace quenvik::sound

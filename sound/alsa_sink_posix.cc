@@ -6,10 +6,12 @@
 #include <chrono>
 #include <thread>
 
-#include "engines/audio_sink.h"
-#include "engines/engine.h"
+#include "sound/audio_sink.h"
+#include "sound/quiet_libraries.h"
+#include "sound/shortage.h"
+#include "sound/watchdog.h"
 
-namespace quenvik::engines {
+namespace quenvik::sound {
 namespace {
 
 // ALSA prints its complaints to standard error; the run's own line says it.
@@ -19,28 +21,37 @@ constexpr unsigned kLatencyUsec = 200000;
 
 class AlsaSink final : public AudioSink {
  public:
-  AlsaSink() {
+  explicit AlsaSink(const Watchdog& watchdog) : watchdog_(watchdog) {
     snd_lib_error_set_handler(Silent);
-    if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    QuietLibraries quiet;
+    const int opened = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    if (opened < 0) {
       pcm_ = nullptr;
-      throw EngineError("no sound server or sound device can be reached");
+      // The machine's limits are named as such, not as a missing device.
+      if (const std::string shortage = Shortage(-opened); !shortage.empty()) {
+        throw SoundError("the sound device cannot be opened: " + shortage);
+      }
+      throw SoundError("no sound server or sound device can be reached");
     }
   }
   ~AlsaSink() override {
+    QuietLibraries quiet;
     if (pcm_ != nullptr) snd_pcm_close(pcm_);
   }
 
   void Start(int sample_rate) override {
+    QuietLibraries quiet;
     Check(snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                              static_cast<unsigned>(sample_rate), 1, kLatencyUsec));
   }
 
   void Write(std::span<const std::int16_t> samples) override {
+    QuietLibraries quiet;
     while (!samples.empty()) {
       const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, samples.data(), samples.size());
       if (n == -EAGAIN) {
-        const int ready = snd_pcm_wait(pcm_, kStallMilliseconds);
-        if (ready == 0) throw EngineError("the sound device stopped responding");
+        const int ready = snd_pcm_wait(pcm_, LeftMilliseconds());
+        if (ready == 0) watchdog_.Expired();
         if (ready < 0) Check(snd_pcm_recover(pcm_, ready, 1));
         continue;
       }
@@ -52,20 +63,13 @@ class AlsaSink final : public AudioSink {
     }
   }
 
-  // Waits while the device plays what it holds, as long as it makes progress.
+  // Waits while the device plays what it holds, up to the deadline.
   void Finish() override {
+    QuietLibraries quiet;
     const int status = snd_pcm_drain(pcm_);
     if (status != -EAGAIN) return Check(status);
-    using Clock = std::chrono::steady_clock;
-    auto deadline = Clock::now() + std::chrono::milliseconds(kStallMilliseconds);
-    snd_pcm_sframes_t left = -1;
     while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING) {
-      snd_pcm_sframes_t delay = 0;
-      if (snd_pcm_delay(pcm_, &delay) == 0 && delay != left) {
-        left = delay;
-        deadline = Clock::now() + std::chrono::milliseconds(kStallMilliseconds);
-      }
-      if (Clock::now() > deadline) throw EngineError("the sound device stopped responding");
+      if (LeftMilliseconds() == 0) watchdog_.Expired();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
@@ -73,13 +77,21 @@ class AlsaSink final : public AudioSink {
  private:
   static void Check(int status) {
     if (status < 0)
-      throw EngineError(std::string("the sound device failed: ") + snd_strerror(status));
+      throw SoundError(std::string("the sound device failed: ") + snd_strerror(status));
   }
+  int LeftMilliseconds() const {
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(watchdog_.Left()).count());
+  }
+
+  const Watchdog& watchdog_;
   snd_pcm_t* pcm_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioSink> MakeAlsaSink() { return std::make_unique<AlsaSink>(); }
+std::unique_ptr<AudioSink> MakeAlsaSink(const Watchdog& watchdog) {
+  return std::make_unique<AlsaSink>(watchdog);
+}
 
-}  // namespace quenvik::engines
+}  // namespace quenvik::sound
