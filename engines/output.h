@@ -2,9 +2,11 @@
 // factory for it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "chime/chime.h"
 #include "engines/engine.h"
 
 namespace quenvik::engines {
@@ -27,6 +29,8 @@ Output ParseOutput(const char* value);
 struct SoundSettings {
   int volume = 100;  // QUENVIK_VOLUME, 0 to 100
   int rate = 100;    // QUENVIK_RATE, 25 to 400
+  // QUENVIK_CHIME: played before the sentence, at the voice's rate.
+  std::optional<chime::Sound> chime;
 };
 
 // The settings from the variables' values (null when unset). A value that is
