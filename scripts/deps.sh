@@ -14,7 +14,7 @@ if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   # file and systemd unit checks, the Debian package tools, and the zone data
   # of the New York run.
   packages+=(clang libclang-rt-14-dev pulseaudio passwd util-linux mandoc groff-base
-             desktop-file-utils systemd dpkg-dev file tzdata)
+             desktop-file-utils systemd dpkg-dev file tzdata bsdextrautils)
 fi
 # Quenvik.exe: the cross compilers, and what its checks use.
 if [ "${QUENVIK_WITH_WINDOWS:-0}" = 1 ]; then

@@ -17,6 +17,9 @@ echo "== release build and tests"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build/release -j "$jobs"
+
+echo "== scripts/deps.sh on an empty machine, against what the stages use"
+bash tests/deps/deps_test.sh build/release
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 echo "== installed tree and Debian package"

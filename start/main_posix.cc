@@ -15,6 +15,7 @@
 #include "engines/espeak_engine.h"
 #include "engines/output.h"
 #include "resources/version.h"
+#include "schedule/quiet_hours.h"
 #include "start/run.h"
 #include "start/runtime_dir.h"
 #include "text/shown_text.h"
@@ -37,6 +38,7 @@ constexpr const char kUsage[] =
     "QUENVIK_VOICE   the name of the voice to speak with, as quenvik --voices lists it\n"
     "QUENVIK_VOLUME  0 to 100, percent of full volume (default 100)\n"
     "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default 100)\n"
+    "QUENVIK_QUIET   HH:MM-HH:MM, hours in which the sound device stays silent\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
 
 // One line on standard error, "quenvik: " first. Control characters and the
@@ -110,6 +112,14 @@ int main(int argc, char** argv) {
       quenvik::dates::RegionalSettings::FromEnvironment();
   const quenvik::engines::Output output =
       quenvik::engines::ParseOutput(std::getenv("QUENVIK_OUTPUT"));
+  // In quiet hours nothing is heard: no sound server is opened. Files and
+  // printed text are made as asked.
+  if (output.kind == quenvik::engines::OutputKind::kDevice) {
+    std::string warning;
+    const bool quiet = quenvik::schedule::IsQuietNow(std::getenv("QUENVIK_QUIET"), clock, warning);
+    if (!warning.empty()) Report(warning);
+    if (quiet) return quenvik::modMain::kSpoken;
+  }
   const bool sound_output = output.kind == quenvik::engines::OutputKind::kDevice ||
                             output.kind == quenvik::engines::OutputKind::kWav;
   // Volume and rate of the sound outputs: a bad value is said and the

@@ -20,6 +20,7 @@
 #include "engines/sapi_engine.h"
 #include "engines/standard_output.h"
 #include "resources/version.h"
+#include "schedule/quiet_hours.h"
 #include "start/answers.h"
 #include "start/command_line.h"
 #include "start/run.h"
@@ -46,6 +47,7 @@ constexpr std::string_view kUsage =
     "QUENVIK_VOLUME  0 to 100, percent of full volume (default: the system's)\n"
     "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default: the system's)\n"
     "QUENVIK_VOICE   the name of the voice to speak with, as Quenvik.exe --voices lists it\n"
+    "QUENVIK_QUIET   HH:MM-HH:MM, hours in which nothing is spoken\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
 
 // An environment variable as UTF-8; empty when unset.
@@ -136,6 +138,17 @@ int main() {
         quenvik::dates::RegionalSettings::FromEnvironment();
     const quenvik::engines::Output output =
         quenvik::engines::ParseOutput(Environment(L"QUENVIK_OUTPUT").c_str());
+    // In quiet hours the voice stays silent; text and words are printed.
+    if (output.kind == quenvik::engines::OutputKind::kDevice) {
+      std::string warning;
+      const bool quiet =
+          quenvik::schedule::IsQuietNow(Environment(L"QUENVIK_QUIET").c_str(), clock, warning);
+      if (!warning.empty()) Report(warning);
+      if (quiet) {
+        if (SUCCEEDED(com)) CoUninitialize();
+        return quenvik::modMain::kSpoken;
+      }
+    }
     // Volume and rate of the voice: a bad value is said and the default used.
     const std::string volume = Environment(L"QUENVIK_VOLUME");
     const std::string rate = Environment(L"QUENVIK_RATE");

@@ -20,7 +20,8 @@ bool Installed(const char* name) {
 }
 
 #define REQUIRE_LOCALE(name) \
-  if (!Installed(name)) GTEST_SKIP() << name << " is not installed (localedef -i ... -f UTF-8)"
+  if (!Installed(name))      \
+  GTEST_FAIL() << name << " is not installed: install Debian's locales-all (scripts/deps.sh)"
 
 const DateTime kMoment = DateTime::FromCivil(2003, 1, 20, 15, 5, 7);
 

@@ -6,8 +6,10 @@
 #include <locale.h>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +39,51 @@ std::vector<std::string> Utf8Locales() {
   return names;
 }
 
+// A locale name as `locale -a` spells it: "ca_ES.UTF-8@valencia" is
+// "ca_es.utf8@valencia".
+std::string Canonical(std::string name) {
+  std::string out;
+  for (char c : name) {
+    if (c == '-') continue;
+    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return out;
+}
+
+// The UTF-8 locales glibc can make, which Debian's locales-all ships built.
+std::vector<std::string> SupportedUtf8Locales() {
+  std::vector<std::string> names;
+  std::ifstream in("/usr/share/i18n/SUPPORTED");
+  std::string name, charset;
+  while (in >> name >> charset) {
+    if (charset == "UTF-8") names.push_back(name);
+  }
+  return names;
+}
+
+// Fewer locales than the full set would let the round trip pass over the
+// regions it is meant to cover.
+TEST(RoundTrip, EveryRegionGlibcKnowsIsInstalled) {
+  const std::vector<std::string> supported = SupportedUtf8Locales();
+  ASSERT_GT(supported.size(), 300u)
+      << "/usr/share/i18n/SUPPORTED lists too few UTF-8 locales: install Debian's locales "
+         "(scripts/deps.sh)";
+  std::set<std::string> installed;
+  for (const std::string& name : Utf8Locales()) installed.insert(Canonical(name));
+  std::vector<std::string> missing;
+  for (const std::string& name : supported) {
+    if (installed.count(Canonical(name)) == 0) missing.push_back(name);
+  }
+  EXPECT_TRUE(missing.empty()) << missing.size() << " of " << supported.size()
+                               << " UTF-8 locales are not installed (the first: "
+                               << (missing.empty() ? "" : missing[0])
+                               << "): install Debian's locales-all (scripts/deps.sh)";
+}
+
 TEST(RoundTrip, EveryUtf8LocaleReadsBackWhatItWrites) {
   const std::vector<std::string> locales = Utf8Locales();
   ASSERT_FALSE(locales.empty());
+  std::cout << "round trip over " << locales.size() << " UTF-8 locales\n";
   // 1 and 31, a day and month that could swap, noon, midnight, afternoon.
   const DateTime kDates[] = {
       DateTime::FromCivil(2003, 1, 31),           DateTime::FromCivil(2003, 5, 7, 12, 0, 0),

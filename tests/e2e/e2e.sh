@@ -16,6 +16,26 @@ expect_eq() {  # name actual expected
   if [ "$2" == "$3" ]; then ok; else bad "$1: got [$2], want [$3]"; fi
 }
 
+# What the cases below need from the machine. A case left out for want of a
+# tool, a voice or a locale would pass over nothing, so each missing piece is
+# a failure that names it.
+need() {  # need WHAT INSTALL-STEP: WHAT is a command that must succeed
+  eval "$1" >/dev/null 2>&1 || { bad "missing: $1 ($2)"; missing_needs=1; }
+}
+missing_needs=0
+need "command -v faketime" "install faketime: scripts/deps.sh"
+need "command -v espeak-ng" "install espeak-ng: scripts/deps.sh"
+need "espeak-ng --voices=en | grep -q ' en-us '" "install espeak-ng-data: scripts/deps.sh"
+need "id nobody" "the base-passwd user nobody"
+# Every region named in this file.
+for loc in $(grep -o '\b[a-z]\{2,3\}_[A-Z]\{2\}\b' "$0" | sort -u); do
+  need "locale -a | grep -qix '$loc.utf-\?8'" "install Debian's locales-all: scripts/deps.sh"
+done
+if [ $missing_needs = 1 ]; then
+  echo "$passed passed, $failed failed"
+  exit 1
+fi
+
 # Quenvik at 15:05 on Monday 20 January 2003, printing its sentence.
 at_moment() {
   env DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 TZ=UTC LC_ALL=C LANG=C \
@@ -188,6 +208,36 @@ ASOUND
       XDG_RUNTIME_DIR="$work/empty" --
     expect_said "no device" "quenvik: no sound server or sound device can be reached"
   fi
+
+  # --- quiet hours: a device run inside the window opens nothing and says nothing ---
+  quiet_run() {  # quiet_run NAME STATUS MOMENT ENV... --
+    local name=$1 status=$2 moment=$3 envs=()
+    shift 3
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do envs+=("$1"); shift; done
+    env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG=en_US.UTF-8 HOME="$work/home" \
+      PULSE_SERVER=unix:/nonexistent XDG_RUNTIME_DIR="$work/home" "${envs[@]}" \
+      timeout 60 faketime "$moment" "$bin" >"$work/stdout" 2>"$work/stderr"
+    expect_eq "$name: status" $? "$status"
+  }
+  # The file device makes a new file for each run that plays (played.raw.0001, ...).
+  played() { find "$work" -maxdepth 1 -name 'played.raw*' -size +0 | wc -l; }
+  rm -f "$work"/played.raw*
+  quiet_run "quiet at 23:30" 0 '2003-01-20 23:30:00' QUENVIK_QUIET=22:00-07:00 --
+  expect_said "quiet at 23:30" ""
+  quiet_run "quiet from its first minute, 22:00" 0 '2003-01-20 22:00:00' \
+    QUENVIK_QUIET=22:00-07:00 HOME="$work/empty" --
+  expect_said "quiet from its first minute, 22:00" ""
+  expect_eq "quiet hours: nothing played" "$(played)" 0
+  quiet_run "quiet hours end at 07:00" 0 '2003-01-21 07:00:00' QUENVIK_QUIET=22:00-07:00 --
+  expect_said "quiet hours end at 07:00" ""
+  expect_eq "at the end of the quiet hours the sentence is played" "$(played)" 1
+  quiet_run "quiet hours: a WAV is still written" 0 '2003-01-20 23:30:00' \
+    QUENVIK_QUIET=22:00-07:00 QUENVIK_OUTPUT="wav:$work/quiet.wav" --
+  [ -s "$work/quiet.wav" ] && ok || bad "quiet hours stopped a WAV file"
+  quiet_run "quiet hours: no window" 0 '2003-01-20 23:30:00' QUENVIK_QUIET=nightly --
+  expect_said "quiet hours: no window" \
+    'quenvik: QUENVIK_QUIET "nightly" is no window of the form HH:MM-HH:MM (as 22:00-07:00); no quiet hours'
+  expect_eq "a bad QUENVIK_QUIET leaves the sentence played" "$(played)" 2
 
   # --- an unknown QUENVIK_VOICE: the default voice speaks, and one line says so ---
   run_split "unknown voice" 0 LANG=en_US.UTF-8 QUENVIK_VOICE=English_America \

@@ -7,8 +7,9 @@
 # runs a command as that user with exactly the environment given; fail ends
 # the script; the EXIT trap removes everything.
 if [ "$(id -u)" != 0 ]; then echo "not root: skipped"; exit 77; fi
-for tool in pulseaudio useradd setpriv espeak-ng; do
-  command -v $tool >/dev/null || { echo "$tool missing: skipped"; exit 77; }
+for tool in pulseaudio useradd setpriv espeak-ng python3; do
+  command -v $tool >/dev/null ||
+    { echo "FAIL: $tool missing: install what scripts/deps.sh installs"; exit 1; }
 done
 
 work=$(mktemp -d)

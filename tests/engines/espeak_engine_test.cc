@@ -126,7 +126,7 @@ TEST(EspeakEngine, ListsSelectsAndSpeaks) {
   try {
     engine = MakeEspeakEngine("en-us", wav.string());
   } catch (const EngineError& e) {
-    GTEST_SKIP() << "no espeak-ng voice data: " << e.what();
+    GTEST_FAIL() << "no espeak-ng voice data (install espeak-ng: scripts/deps.sh): " << e.what();
   }
   const std::vector<std::string> voices = engine->ListVoices();
   ASSERT_FALSE(voices.empty());

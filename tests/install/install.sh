@@ -28,8 +28,26 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr/local >/dev/null
 root=$work/stage/usr/local
 for f in bin/quenvik share/man/man1/quenvik.1 share/applications/quenvik.desktop \
   share/icons/hicolor/scalable/apps/quenvik.svg lib/systemd/user/quenvik.service \
-  lib/systemd/user/quenvik.timer; do
+  lib/systemd/user/quenvik.timer lib/systemd/user/quenvik-30min.timer \
+  lib/systemd/user/quenvik-15min.timer; do
   [ -f "$root/$f" ] || bad "not installed: $f"
+done
+# Each timer fires on its minutes by the wall clock, to the second, whatever
+# the moment it was enabled (here 18:52:07).
+fires() {  # fires TIMER: its next four times after 18:52:07
+  local calendar
+  calendar=$(sed -n 's/^OnCalendar=//p' "$root/lib/systemd/user/$1")
+  grep -qx 'AccuracySec=1s' "$root/lib/systemd/user/$1" || echo "no AccuracySec=1s"
+  grep -qx 'Unit=quenvik.service' "$root/lib/systemd/user/$1" || echo "not quenvik.service"
+  TZ=UTC systemd-analyze calendar --iterations=4 --base-time='2026-12-13 18:52:07 UTC' \
+    "$calendar" | sed -n 's/.*\(Next elapse\|Iter\. #[0-9]*\): ... [0-9-]* \([0-9:]*\) UTC$/\2/p' |
+    tr '\n' ' '
+}
+for t in 'quenvik.timer|19:00:00 20:00:00 21:00:00 22:00:00 ' \
+  'quenvik-30min.timer|19:00:00 19:30:00 20:00:00 20:30:00 ' \
+  'quenvik-15min.timer|19:00:00 19:15:00 19:30:00 19:45:00 '; do
+  got=$(fires "${t%%|*}")
+  [ "$got" = "${t#*|}" ] || bad "${t%%|*} fires at $got, want ${t#*|}"
 done
 quiet "mandoc -T lint" mandoc -T lint "$root/share/man/man1/quenvik.1"
 quiet "groff -man -ww -z" groff -man -ww -z "$root/share/man/man1/quenvik.1"
@@ -51,7 +69,10 @@ grep -q '^Exec=quenvik$' "$root/share/applications/quenvik.desktop" || bad "the 
 # it first needs one, found in ../lib/quenvik beside the program.
 [ -f "$root/lib/quenvik/libquenvik-cldr.so" ] || bad "not installed: lib/quenvik/libquenvik-cldr.so"
 long_date_check() {  # long_date_check PROGRAM WHERE
-  if ! locale -a 2>/dev/null | grep -i '^de_DE.utf-\?8$' >/dev/null; then return; fi
+  if ! locale -a 2>/dev/null | grep -i '^de_DE.utf-\?8$' >/dev/null; then
+    bad "no de_DE.UTF-8 locale: install Debian's locales-all (scripts/deps.sh)"
+    return
+  fi
   local got
   got=$(env -i PATH=/usr/bin:/bin LC_ALL=de_DE.UTF-8 QUENVIK_OUTPUT=text \
     "$1" cus "<dddddd>" "20.01.2003") || true
@@ -71,7 +92,9 @@ echo "package depends on: $depends"
 for lib in libc6 libespeak-ng1 libicu; do
   [[ "$depends" == *"$lib"* ]] || bad "the package does not depend on $lib"
 done
-dpkg-deb -c "$deb" | grep ' ./usr/lib/systemd/user/quenvik.timer$' >/dev/null || bad "no timer in the package"
+for t in quenvik.timer quenvik-30min.timer quenvik-15min.timer; do
+  dpkg-deb -c "$deb" | grep " ./usr/lib/systemd/user/$t\$" >/dev/null || bad "no $t in the package"
+done
 dpkg-deb -c "$deb" | grep ' ./usr/lib/quenvik/libquenvik-cldr.so$' >/dev/null ||
   bad "no CLDR module in the package"
 
@@ -93,7 +116,8 @@ else
   # A user manager needs a runtime folder to start from; --man=no: the units'
   # documentation line is checked by the lint above.
   XDG_RUNTIME_DIR="$work" quiet "systemd-analyze verify" systemd-analyze --user --man=no verify \
-    /usr/lib/systemd/user/quenvik.service /usr/lib/systemd/user/quenvik.timer
+    /usr/lib/systemd/user/quenvik.service /usr/lib/systemd/user/quenvik.timer \
+    /usr/lib/systemd/user/quenvik-30min.timer /usr/lib/systemd/user/quenvik-15min.timer
   [ -f /usr/share/man/man1/quenvik.1.gz ] || [ -f /usr/share/man/man1/quenvik.1 ] ||
     bad "no manual page in /usr/share/man"
 fi

@@ -274,7 +274,18 @@ expect 'text output to a file: UTF-8, CR LF' 4dc3a4727a0d0a 0
 # reads them in the region's console code page (Wine's cmd has no UTF-8 one).
 echo "== wine64: dates read back in the regions of Windows"
 section_start=$(date +%s)
-round_trip() {  # round_trip LANG CODEPAGE
+# A prefix whose region Wine does not have writes English, and English dates
+# read back: so each region first shows that it writes its own January.
+region_writes_its_own() {  # region_writes_its_own LANG JANUARY
+  run "$work/en" "$1" "$exe cus \"<mmmm>\" \"20 Jan 2003\""
+  [ "$out" = "$2" ] && [ "$status" = 0 ] && return 0
+  echo "FAIL  $1 writes \"$out\" (status $status) for January, not \"$2\": the region is" \
+    "missing (install Debian's locales-all: scripts/deps.sh)"
+  failures=$((failures + 1))
+  return 1
+}
+round_trip() {  # round_trip LANG CODEPAGE JANUARY
+  region_writes_its_own "$1" "$3" || return 0
   local forms=(ddddd c dddddd ttttt)
   # 31 and 1, midnight, noon, a day and month that could swap, 15:05:07; no
   # Monday, as ky-KG's "дүйшөмбү" has letters that no console code page has.
@@ -311,12 +322,12 @@ round_trip() {  # round_trip LANG CODEPAGE
   echo "ok    $1: $ok of ${#want[@]} written dates read back"
 }
 export QUENVIK_OUTPUT=text
-round_trip ko_KR.UTF-8 CP949
-round_trip hu_HU.UTF-8 CP852
-round_trip fi_FI.UTF-8 CP850
-round_trip zh_TW.UTF-8 CP950
-round_trip ru_RU.UTF-8 CP866
-round_trip ky_KG.UTF-8 CP866
+round_trip ko_KR.UTF-8 CP949 1월
+round_trip hu_HU.UTF-8 CP852 január
+round_trip fi_FI.UTF-8 CP850 tammikuu
+round_trip zh_TW.UTF-8 CP950 一月
+round_trip ru_RU.UTF-8 CP866 январь
+round_trip ky_KG.UTF-8 CP866 январь
 
 # Month names: the genitive written with a day, the nominative alone.
 month_forms() {  # month_forms LANG WANT
