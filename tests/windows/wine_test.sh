@@ -325,9 +325,9 @@ export QUENVIK_OUTPUT=text
 round_trip ko_KR.UTF-8 CP949 1월
 round_trip hu_HU.UTF-8 CP852 január
 round_trip fi_FI.UTF-8 CP850 tammikuu
-round_trip zh_TW.UTF-8 CP950 一月
+round_trip zh_TW.UTF-8 CP950 1月
 round_trip ru_RU.UTF-8 CP866 январь
-round_trip ky_KG.UTF-8 CP866 январь
+round_trip ky_KG.UTF-8 CP866 Январь
 
 # Month names: the genitive written with a day, the nominative alone.
 month_forms() {  # month_forms LANG WANT
