@@ -15,9 +15,7 @@ std::uint32_t Le32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
-std::uint16_t Le16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
+std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 void PutLe32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
@@ -53,9 +51,9 @@ Sound Bell(int sample_rate, int volume_percent) {
   struct Partial {
     double ratio, amplitude, decay_seconds;
   };
-  constexpr Partial kPartials[] = {{0.5, 0.30, 0.70}, {1.0, 1.00, 0.45}, {1.19, 0.40, 0.35},
-                                   {1.5, 0.30, 0.30}, {2.0, 0.45, 0.25}, {2.74, 0.20, 0.15},
-                                   {3.76, 0.12, 0.10}};
+  constexpr Partial kPartials[] = {{0.5, 0.30, 0.35}, {1.0, 1.00, 0.30}, {1.19, 0.40, 0.25},
+                                   {1.5, 0.30, 0.20}, {2.0, 0.45, 0.18}, {2.74, 0.20, 0.12},
+                                   {3.76, 0.12, 0.08}};
   constexpr double kFundamental = 880.0;
   constexpr double kSeconds = 1.0, kAttack = 0.004, kRelease = 0.05;
   const double peak = 0.5 * 32767.0 * std::clamp(volume_percent, 0, 100) / 100.0;
@@ -73,7 +71,8 @@ Sound Bell(int sample_rate, int volume_percent) {
       v += p.amplitude * std::exp(-t / p.decay_seconds) * std::sin(2 * std::numbers::pi * f * t);
     }
     const double envelope = std::min({1.0, t / kAttack, (kSeconds - t) / kRelease});
-    bell.samples.push_back(static_cast<std::int16_t>(std::lround(peak * envelope * v / sum_amplitude)));
+    bell.samples.push_back(
+        static_cast<std::int16_t>(std::lround(peak * envelope * v / sum_amplitude)));
   }
   return bell;
 }
@@ -140,7 +139,9 @@ std::vector<std::uint8_t> EncodeWav(const Sound& sound) {
   const auto data = static_cast<std::uint32_t>(sound.samples.size() * 2);
   std::vector<std::uint8_t> out;
   out.reserve(44 + data);
-  const auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  const auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+  };
   tag("RIFF");
   PutLe32(out, 36 + data);
   tag("WAVE");

@@ -41,7 +41,7 @@ Sound Resampled(const Sound& sound, int sample_rate) {
   std::vector<float> in(sound.samples.size());
   src_short_to_float_array(sound.samples.data(), in.data(), static_cast<int>(in.size()));
   const double ratio = static_cast<double>(sample_rate) / sound.sample_rate;
-  std::vector<float> out(static_cast<std::size_t>(std::ceil(in.size() * ratio)) + 16);
+  std::vector<float> out(static_cast<std::size_t>(std::ceil(static_cast<double>(in.size()) * ratio)) + 16);
   SRC_DATA data{};
   data.data_in = in.data();
   data.input_frames = static_cast<long>(in.size());
@@ -50,7 +50,8 @@ Sound Resampled(const Sound& sound, int sample_rate) {
   data.src_ratio = ratio;
   const int error = src_simple(&data, SRC_SINC_MEDIUM_QUALITY, 1);
   if (error != 0) throw ChimeError(src_strerror(error));
-  Sound converted{sample_rate, std::vector<std::int16_t>(static_cast<std::size_t>(data.output_frames_gen))};
+  Sound converted{sample_rate,
+                  std::vector<std::int16_t>(static_cast<std::size_t>(data.output_frames_gen))};
   src_float_to_short_array(out.data(), converted.samples.data(),
                            static_cast<int>(converted.samples.size()));
   return converted;

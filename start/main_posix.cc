@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "chime/chime.h"
 #include "dates/clock.h"
 #include "dates/regional.h"
 #include "engines/espeak_engine.h"
@@ -39,6 +40,7 @@ constexpr const char kUsage[] =
     "QUENVIK_VOLUME  0 to 100, percent of full volume (default 100)\n"
     "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default 100)\n"
     "QUENVIK_QUIET   HH:MM-HH:MM, hours in which the sound device stays silent\n"
+    "QUENVIK_CHIME   bell, or a WAV file, played before the sentence (default none)\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
 
 // One line on standard error, "quenvik: " first. Control characters and the
@@ -125,11 +127,20 @@ int main(int argc, char** argv) {
   // Volume and rate of the sound outputs: a bad value is said and the
   // default used.
   std::vector<std::string> warnings;
-  const quenvik::engines::SoundSettings sound =
+  quenvik::engines::SoundSettings sound =
       sound_output ? quenvik::engines::ParseSoundSettings(std::getenv("QUENVIK_VOLUME"),
                                                           std::getenv("QUENVIK_RATE"), warnings)
                    : quenvik::engines::SoundSettings{};
   for (const std::string& line : warnings) Report(line);
+  // The chime before the sentence; one that cannot be played is said, and
+  // the sentence goes on without it.
+  if (sound_output) {
+    try {
+      sound.chime = quenvik::chime::ChimeSound(std::getenv("QUENVIK_CHIME"));
+    } catch (const quenvik::chime::ChimeError& e) {
+      Report(e.what());
+    }
+  }
   const char* voice = std::getenv("QUENVIK_VOICE");
   const quenvik::modMain::Platform platform{
       clock, settings,
