@@ -7,6 +7,7 @@
 #include "engines/output.h"
 #include "engines/speech_service_engine.h"
 #include "engines/text_engine.h"
+#include "sound/chime_sink.h"
 #include "text/shown_text.h"
 #include "text/text_util.h"
 
@@ -53,16 +54,29 @@ std::string VoiceLanguageFromEnvironment() {
   return out + "-" + Lower(region);
 }
 
+namespace {
+
+// The sink, with the chime first when there is one.
+std::unique_ptr<sound::AudioSink> WithChime(std::unique_ptr<sound::AudioSink> sink,
+                                            const SoundSettings& settings) {
+  if (!settings.chime) return sink;
+  return sound::WithChime(std::move(sink), *settings.chime, settings.volume);
+}
+
+}  // namespace
+
 EngineFactory MakeEngineFactory(const Output& output, const std::string& voice_language,
                                 const SoundSettings& sound) {
   switch (output.kind) {
     case OutputKind::kDevice:
       return [voice_language, sound] {
-        return MakeEspeakEngine(voice_language, quenvik::sound::MakeDeviceSink("Quenvik"), sound);
+        return MakeEspeakEngine(voice_language,
+                                WithChime(quenvik::sound::MakeDeviceSink("Quenvik"), sound), sound);
       };
     case OutputKind::kWav:
       return [voice_language, sound, path = output.path] {
-        return MakeEspeakEngine(voice_language, quenvik::sound::MakeWavSink(path), sound);
+        return MakeEspeakEngine(voice_language, WithChime(quenvik::sound::MakeWavSink(path), sound),
+                                sound);
       };
     case OutputKind::kSpeechDispatcher:
       return [voice_language, sound] { return MakeSpeechServiceEngine(voice_language, sound); };

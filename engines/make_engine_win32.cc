@@ -1,3 +1,4 @@
+#include "engines/chime_first_win32.h"
 #include "engines/output.h"
 #include "engines/sapi_engine.h"
 #include "engines/text_engine.h"
@@ -10,7 +11,10 @@ EngineFactory MakeEngineFactory(const Output& output, const std::string&,
                                 const SoundSettings& sound) {
   switch (output.kind) {
     case OutputKind::kDevice:
-      return [sound] { return MakeSapiEngine(sound); };
+      return [sound]() -> std::unique_ptr<VoiceEngine> {
+        if (!sound.chime) return MakeSapiEngine(sound);
+        return WithChime(MakeSapiEngine(sound), *sound.chime, sound.volume);
+      };
     case OutputKind::kText:
       // The sentence as written, in the language of the voice that would
       // speak it; without a voice, in the built-in language.

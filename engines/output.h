@@ -2,9 +2,11 @@
 // factory for it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "chime/chime.h"
 #include "engines/engine.h"
 
 namespace quenvik::engines {
@@ -33,6 +35,8 @@ struct SoundSettings {
   // service) changes only these.
   bool volume_given = false;
   bool rate_given = false;
+  // QUENVIK_CHIME: played before the sentence, at the voice's rate.
+  std::optional<chime::Sound> chime;
 };
 
 // The settings from the variables' values (null or empty when unset). A

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chime/chime.h"
 #include "dates/cldr.h"
 #include "dates/clock.h"
 #include "dates/regional.h"
@@ -41,7 +42,8 @@ constexpr const char kUsage[] =
     "QUENVIK_VOICE   the name of the voice to speak with, as quenvik --voices lists it\n"
     "QUENVIK_VOLUME  0 to 100, percent of full volume (default 100)\n"
     "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default 100)\n"
-    "QUENVIK_QUIET   HH:MM-HH:MM, hours in which the sound device stays silent\n"
+    "QUENVIK_QUIET   HH:MM-HH:MM, hours in which nothing is heard\n"
+    "QUENVIK_CHIME   bell, or a WAV file, played before the sentence (default none)\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
 
 // Set when standard error is the WAV file being written: no line goes into
@@ -148,11 +150,27 @@ int main(int argc, char** argv) {
   // Volume and rate of the sound outputs: a bad value is said and the
   // default used.
   std::vector<std::string> warnings;
-  const quenvik::engines::SoundSettings sound =
+  quenvik::engines::SoundSettings sound =
       sound_output ? quenvik::engines::ParseSoundSettings(std::getenv("QUENVIK_VOLUME"),
                                                           std::getenv("QUENVIK_RATE"), warnings)
                    : quenvik::engines::SoundSettings{};
   for (const std::string& line : warnings) Report(line);
+  // The chime before the sentence; one that cannot be played is said, and
+  // the sentence goes on without it.
+  if (sound_output) {
+    try {
+      sound.chime = quenvik::chime::ChimeSound(std::getenv("QUENVIK_CHIME"));
+    } catch (const quenvik::chime::ChimeError& e) {
+      Report(e.what());
+    }
+    // speech-dispatcher plays sounds only from its own folder of sound icons.
+    if (sound.chime && output.kind == quenvik::engines::OutputKind::kSpeechDispatcher) {
+      Report(
+          "QUENVIK_CHIME is not played through speech-dispatcher; the sentence is said "
+          "without it");
+      sound.chime.reset();
+    }
+  }
   const char* voice = std::getenv("QUENVIK_VOICE");
   const quenvik::modMain::Platform platform{
       clock, settings,

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chime/chime.h"
 #include "dates/clock.h"
 #include "dates/regional.h"
 #include "engines/output.h"
@@ -54,6 +55,7 @@ constexpr std::string_view kUsage =
     "                (default: the system's)\n"
     "QUENVIK_VOICE   the voice to speak with, as Quenvik.exe --voices lists it\n"
     "QUENVIK_QUIET   HH:MM-HH:MM, hours in which nothing is spoken\n"
+    "QUENVIK_CHIME   bell, or a WAV file, played before the sentence\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could\n"
     "be spoken.\n";
 
@@ -188,11 +190,21 @@ int main() {
     const std::string volume = Environment(L"QUENVIK_VOLUME");
     const std::string rate = Environment(L"QUENVIK_RATE");
     std::vector<std::string> warnings;
-    const quenvik::engines::SoundSettings sound =
+    quenvik::engines::SoundSettings sound =
         output.kind == quenvik::engines::OutputKind::kDevice
             ? quenvik::engines::ParseSoundSettings(volume.c_str(), rate.c_str(), warnings)
             : quenvik::engines::SoundSettings{};
     for (const std::string& line : warnings) Report(line);
+    // The chime before the sentence; one that cannot be played is said, and
+    // the sentence goes on without it.
+    if (output.kind == quenvik::engines::OutputKind::kDevice) {
+      try {
+        const std::string chime = Environment(L"QUENVIK_CHIME");
+        sound.chime = quenvik::chime::ChimeSound(chime.c_str());
+      } catch (const quenvik::chime::ChimeError& e) {
+        Report(e.what());
+      }
+    }
     const std::string voice = Environment(L"QUENVIK_VOICE");
     quenvik::modMain::Platform platform{
         clock, settings, quenvik::engines::MakeEngineFactory(output, {}, sound), voice, Report};

@@ -209,6 +209,50 @@ ASOUND
     expect_said "no device" "quenvik: no sound server or sound device can be reached"
   fi
 
+  # --- a chime before the sentence, at the start of the WAV file ---
+  chimed() {  # chimed NAME CHIME: the WAV of the sentence with QUENVIK_CHIME=CHIME
+    run_split "chime: $1" 0 LANG=en_US.UTF-8 QUENVIK_CHIME="$2" QUENVIK_OUTPUT="wav:$work/$1.wav" \
+      -- cus "$sentence" 1/1/2000
+  }
+  chimed plain none
+  chimed bell bell
+  expect_said "chime: bell" ""
+  # The sentence follows a second of bell (about 22050 samples) unchanged.
+  extra=$((($(stat -c %s "$work/bell.wav") - $(stat -c %s "$work/plain.wav")) / 2))
+  [ "$extra" -ge 22000 ] && [ "$extra" -le 22100 ] && ok ||
+    bad "chime: the bell is $extra samples, not about a second's 22050"
+  if tail -c +$((45 + extra * 2)) "$work/bell.wav" | cmp -s - <(tail -c +45 "$work/plain.wav"); then
+    ok
+  else
+    bad "chime: the sentence after the bell differs from the sentence alone"
+  fi
+  [ "$(head -c $((44 + 4410)) "$work/bell.wav" | tail -c 4410 | tr -d '\0' | wc -c)" -gt 1000 ] &&
+    ok || bad "chime: the WAV does not start with the bell"
+  # Half a second of a stereo tone at 8 kHz becomes half a second at 22050 Hz, mono.
+  /usr/bin/python3 - "$work/tone-8k.wav" <<'PY'
+import math, struct, sys, wave
+w = wave.open(sys.argv[1], "wb")
+w.setnchannels(2); w.setsampwidth(2); w.setframerate(8000)
+w.writeframes(b"".join(struct.pack("<hh", int(8000 * math.sin(i / 8000 * 2 * math.pi * 440)),
+                                   int(8000 * math.sin(i / 8000 * 2 * math.pi * 440)))
+                       for i in range(4000)))
+PY
+  chimed tone "$work/tone-8k.wav"
+  extra=$((($(stat -c %s "$work/tone.wav") - $(stat -c %s "$work/plain.wav")) / 2))
+  [ "$extra" -ge 11000 ] && [ "$extra" -le 11050 ] && ok ||
+    bad "chime: 4000 stereo samples at 8 kHz became $extra samples, not about 11025"
+  if tail -c +$((45 + extra * 2)) "$work/tone.wav" | cmp -s - <(tail -c +45 "$work/plain.wav"); then
+    ok
+  else
+    bad "chime: the sentence after the WAV chime differs from the sentence alone"
+  fi
+  chimed unreadable "$work/nonexistent.wav"
+  expect_said "chime: unreadable" "quenvik: QUENVIK_CHIME \"$work/nonexistent.wav\" cannot be played (No such file or directory); the sentence is said without it"
+  cmp -s "$work/unreadable.wav" "$work/plain.wav" && ok ||
+    bad "chime: an unreadable chime changed the sentence"
+  run_split "chime: text output ignores it" 0 QUENVIK_CHIME=/nonexistent QUENVIK_OUTPUT=text -- about
+  expect_eq "chime: text output, no line" "$(cat "$work/stderr")" ""
+
   # --- quiet hours: a device run inside the window opens nothing and says nothing ---
   quiet_run() {  # quiet_run NAME STATUS MOMENT ENV... --
     local name=$1 status=$2 moment=$3 envs=()

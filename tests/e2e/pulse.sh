@@ -32,6 +32,7 @@ wav_samples() {  # NAME ENV...: the samples of the WAV file of `about` with ENV,
 wav_samples want
 wav_samples soft QUENVIK_VOLUME=50
 wav_samples slow QUENVIK_RATE=50
+wav_samples chimed QUENVIK_CHIME=bell
 
 heard_since() {  # BYTES WANT: whether the sink heard WANT's samples after its first BYTES
   # The sink plays in real time, and later still on a busy machine: look
@@ -70,6 +71,7 @@ if [ $(($(peak "$work/soft") * 200)) -lt $(($(peak "$work/want") * 95)) ] ||
   echo "FAIL: half volume: peak $(peak "$work/soft") against $(peak "$work/want")"
   failed=1
 fi
+check "a bell, then the sentence" chimed "${session[@]}" QUENVIK_CHIME=bell
 check "half speed" slow "${session[@]}" QUENVIK_RATE=50
 if [ $(($(wc -l <"$work/slow") * 10)) -lt $(($(wc -l <"$work/want") * 16)) ]; then
   echo "FAIL: half speed: $(wc -l <"$work/slow") samples against $(wc -l <"$work/want")"
