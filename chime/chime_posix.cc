@@ -41,7 +41,8 @@ Sound Resampled(const Sound& sound, int sample_rate) {
   std::vector<float> in(sound.samples.size());
   src_short_to_float_array(sound.samples.data(), in.data(), static_cast<int>(in.size()));
   const double ratio = static_cast<double>(sample_rate) / sound.sample_rate;
-  std::vector<float> out(static_cast<std::size_t>(std::ceil(static_cast<double>(in.size()) * ratio)) + 16);
+  std::vector<float> out(
+      static_cast<std::size_t>(std::ceil(static_cast<double>(in.size()) * ratio)) + 16);
   SRC_DATA data{};
   data.data_in = in.data();
   data.input_frames = static_cast<long>(in.size());

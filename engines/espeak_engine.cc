@@ -354,9 +354,9 @@ class EspeakEngine final : public VoiceEngine {
   std::optional<EspeakText> print_;
   std::function<void(const std::string&)> write_;
   std::optional<std::vector<VoiceInfo>> voices_;
-  std::string fault_line_;   // what a crash inside the library is said as
-  std::string language_;     // of the selected voice
-  std::string identifier_;   // of the selected voice
+  std::string fault_line_;  // what a crash inside the library is said as
+  std::string language_;    // of the selected voice
+  std::string identifier_;  // of the selected voice
   std::size_t default_ = static_cast<std::size_t>(-1);  // the voice chosen at creation
   bool initialized_ = false;
 };

@@ -58,8 +58,8 @@ struct Sentence {
 // "2026-03-05"); other whole numbers are German and French counts, and a
 // number that is none of these stays as written ("3.14"). "Uhr" and
 // "heure(s)" typed right after a time are said once. Any other language gets
-// the words of CldrWords (spoken/cldr_language.h). A tag whose recorded span no longer holds what its
-// pattern writes is read as text.
+// the words of CldrWords (spoken/cldr_language.h). A tag whose recorded span no longer holds what
+// its pattern writes is read as text.
 std::string Words(const Sentence& sentence, std::string_view language);
 
 // Whether a voice of `language` speaks `base`: the tag is `base` itself or
