@@ -10,6 +10,8 @@ packages=(g++ cmake ninja-build pkg-config libespeak-ng-dev espeak-ng libpulse-d
 packages+=(libicu-dev)
 # QUENVIK_OUTPUT=speech-dispatcher: the client library.
 packages+=(libspeechd-dev)
+# QUENVIK_CHIME: a WAV chime converted to the voice's rate.
+packages+=(libsamplerate0-dev)
 if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   # Everything scripts/test.sh uses besides: the fuzzers' compiler, a real
   # sound server and a test user for it, the manual page linters, the desktop

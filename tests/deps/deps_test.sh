@@ -60,7 +60,8 @@ apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-br
 tools=(
   git clang-format xargs cmake ctest cpack ninja g++ clang++ pkg-config   # building
   faketime espeak-ng timeout od cmp stat mkfifo truncate runuser iconv    # e2e
-  pulseaudio useradd userdel setpriv /usr/bin/python3                        # the sound server
+  pulseaudio useradd userdel setpriv /usr/bin/python3                     # the sound server
+  speech-dispatcher spd-say /usr/lib/speech-dispatcher-modules/sd_espeak-ng  # speech-dispatcher
   mandoc groff col desktop-file-validate systemd-analyze dpkg-deb file    # installed tree, package
   i686-w64-mingw32-g++ x86_64-w64-mingw32-g++ i686-w64-mingw32-windres    # Quenvik.exe
   x86_64-w64-mingw32-windres wine64 wineserver script wrestool icotool
