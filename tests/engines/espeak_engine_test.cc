@@ -68,11 +68,13 @@ TEST(Output, VolumeAndRateInRangeOrTheDefault) {
 
 // The speech service keeps the user's own volume and rate unless a good
 // value was given.
-TEST(Output, GivenOnlyWhenSetAndGood) {
+// A bad value is given too: its line says the default is used, and an engine
+// with settings of its own then really sets the default.
+TEST(Output, GivenWhenSet) {
   const struct {
     const char* value;
     bool given;
-  } kCases[] = {{nullptr, false}, {"", false}, {"100", true}, {"050", true}, {"x", false}};
+  } kCases[] = {{nullptr, false}, {"", false}, {"100", true}, {"050", true}, {"x", true}};
   for (const auto& c : kCases) {
     std::vector<std::string> warnings;
     const SoundSettings s = ParseSoundSettings(c.value, c.value, warnings);
