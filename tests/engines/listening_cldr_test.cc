@@ -16,25 +16,20 @@
 #include "engines/espeak_engine.h"
 #include "spoken/cldr_language.h"
 #include "spoken/words.h"
+#include "tests/support/phonemizer.h"
 
 namespace quenvik::engines {
 namespace {
 
 using dates::DateTime;
 
-// The phonemes a voice says, through the engine. libespeak-ng 1.51 hangs when
-// it is stopped a second time in one process, so one engine serves every
-// test and is never stopped.
+// The phonemes a voice says, through the shared engine.
 class Listener {
  public:
   Listener() {
-    static std::string* heard = new std::string;
-    static VoiceEngine* engine =
-        MakeEspeakTextEngine("", EspeakText::kIpa, [](const std::string& line) {
-          *heard = line;
-        }).release();
-    heard_ = heard;
-    engine_ = engine;
+    const Phonemizer phonemizer = SharedPhonemizer();
+    heard_ = &phonemizer.heard;
+    engine_ = &phonemizer.engine;
   }
   // Selects the voice by its description; false when it is not installed.
   bool Select(const std::string& voice) {

@@ -12,24 +12,20 @@
 #include "spoken/french.h"
 #include "spoken/german.h"
 #include "spoken/words.h"
+#include "tests/support/phonemizer.h"
 
 namespace quenvik::engines {
 namespace {
 
-// The phonemes a voice says for words, through the engine. libespeak-ng 1.51
-// hangs when it is stopped a second time in one process, so every test shares
-// one engine that is never stopped, and each picks its voice by description
-// (again before it hears, when another listener chose a voice since).
+// The phonemes a voice says for words, through the shared engine; each
+// listener picks its voice by description (again before it hears, when
+// another listener chose a voice since).
 class Listener {
  public:
   explicit Listener(const std::string& voice) {
-    static std::string* heard = new std::string;
-    static VoiceEngine* engine =
-        MakeEspeakTextEngine("", EspeakText::kIpa, [](const std::string& line) {
-          *heard = line;
-        }).release();
-    heard_ = heard;
-    engine_ = engine;
+    const Phonemizer phonemizer = SharedPhonemizer();
+    heard_ = &phonemizer.heard;
+    engine_ = &phonemizer.engine;
     const std::vector<std::string> voices = engine_->ListVoices();
     const auto it = std::find(voices.begin(), voices.end(), voice);
     if (it == voices.end()) {
