@@ -51,9 +51,10 @@ for t in 'quenvik.timer|19:00:00 20:00:00 21:00:00 22:00:00 ' \
 done
 quiet "mandoc -T lint" mandoc -T lint "$root/share/man/man1/quenvik.1"
 quiet "groff -man -ww -z" groff -man -ww -z "$root/share/man/man1/quenvik.1"
-# Each command's heading is one line as a terminal shows it.
+# Each command's heading, up to the last (--version), is one line as a
+# terminal shows it.
 headings=$(MANWIDTH=80 mandoc -T utf8 "$root/share/man/man1/quenvik.1" | col -b |
-  sed -n '/^COMMANDS/,/^TEMPLATES/p' | grep -E '^ {7}[a-z-]' | sed 's/^ *//')
+  sed -n '/^COMMANDS/,/^ \{7\}--version/p' | grep -E '^ {7}[a-z-]' | sed 's/^ *//')
 [ "$headings" = 'now "template"
 until "template" "date"
 since "template" "date"
