@@ -115,7 +115,8 @@ Sound DecodeWav(std::span<const std::uint8_t> bytes) {
       // A WAV written as it was made may give an unknown size (0xFFFFFFFF):
       // the samples are what the file holds.
       const std::size_t frame = static_cast<std::size_t>(channels * bits / 8);
-      const std::size_t frames = std::min<std::uint64_t>(size, available) / frame;
+      const auto frames =
+          static_cast<std::size_t>(std::min<std::uint64_t>(size, available) / frame);
       if (frames > static_cast<std::size_t>(rate) * kLongestChimeSeconds) {
         throw ChimeError("it is longer than " + std::to_string(kLongestChimeSeconds) + " seconds");
       }

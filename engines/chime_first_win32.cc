@@ -1,7 +1,8 @@
 #include "engines/chime_first_win32.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <mmsystem.h>
 
 #include <cstdint>
 #include <utility>
@@ -33,7 +34,8 @@ class ChimeFirst final : public VoiceEngine {
     const HMODULE winmm = LoadLibraryExW(L"winmm.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (winmm == nullptr) return;
     using PlaySoundFunction = BOOL(WINAPI*)(LPCWSTR, HMODULE, DWORD);
-    const auto play = reinterpret_cast<PlaySoundFunction>(GetProcAddress(winmm, "PlaySoundW"));
+    const auto play = reinterpret_cast<PlaySoundFunction>(
+        reinterpret_cast<void*>(GetProcAddress(winmm, "PlaySoundW")));
     if (play != nullptr) {
       play(reinterpret_cast<LPCWSTR>(wav_.data()), nullptr, SND_MEMORY | SND_SYNC | SND_NODEFAULT);
     }

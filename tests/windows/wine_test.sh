@@ -257,6 +257,24 @@ if [ -n "$double" ]; then
 Speak flags=16 voice=4 text=Quenvik, Version 2.0.0. Written by the Quenvik project. You may pass it on freely.
 Speak flags=16 voice=4 text=<3 you" 0
 
+  # Quiet hours around the present minute: nothing spoken, status 0, no line.
+  : >"$work/sapi.log"
+  QUENVIK_QUIET="$(date -d '-1 min' +%H:%M)-$(date -d '+2 min' +%H:%M)" \
+    run "$work/en" en_US.UTF-8 "$exe about 2>$err_file"
+  out="$(grep -c '^Speak' "$work/sapi.log" || true)|$(errors)"
+  expect 'quiet hours: no voice speaks, no line' '0|' 0
+  # A chime is played (or, with Wine's null sound driver, tried) before the
+  # voice speaks; one that cannot be read is one line, and the voice speaks.
+  : >"$work/sapi.log"
+  QUENVIK_CHIME=bell run "$work/en" en_US.UTF-8 "$exe about 2>$err_file"
+  out="$(grep -c '^Speak' "$work/sapi.log" || true)|$(errors)"
+  expect 'a bell chime: the voice still speaks' '1|' 0
+  : >"$work/sapi.log"
+  QUENVIK_CHIME='C:\none.wav' run "$work/en" en_US.UTF-8 "$exe about 2>$err_file"
+  out="$(grep -c '^Speak' "$work/sapi.log" || true)|$(errors)"
+  expect 'a chime file that is not there: one line, and the voice speaks' \
+    '1|quenvik: QUENVIK_CHIME "C:\none.wav" cannot be played (it cannot be opened); the sentence is said without it' 0
+
   # --voices: the descriptions QUENVIK_VOICE takes, the broken voice left
   # out, the default one marked; the default is known by its identifier,
   # read before the walk.
