@@ -272,6 +272,10 @@ PY
     QUENVIK_QUIET=22:00-07:00 HOME="$work/empty" --
   expect_said "quiet from its first minute, 22:00" ""
   expect_eq "quiet hours: nothing played" "$(played)" 0
+  quiet_run "quiet hours: speech-dispatcher is not asked" 0 '2003-01-20 23:30:00' \
+    QUENVIK_QUIET=22:00-07:00 QUENVIK_OUTPUT=speech-dispatcher \
+    SPEECHD_ADDRESS=unix_socket:/nonexistent/speechd.sock --
+  expect_said "quiet hours: speech-dispatcher is not asked" ""
   quiet_run "quiet hours end at 07:00" 0 '2003-01-21 07:00:00' QUENVIK_QUIET=22:00-07:00 --
   expect_said "quiet hours end at 07:00" ""
   expect_eq "at the end of the quiet hours the sentence is played" "$(played)" 1
