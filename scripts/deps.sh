@@ -22,6 +22,9 @@ if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   # The speech-dispatcher test: the daemon and its espeak-ng module; python3
   # plays the hostile servers of the sound tests.
   packages+=(speech-dispatcher speech-dispatcher-espeak-ng python3)
+  # The C library's symbols: a leak suppression of the sanitizer stage names a
+  # frame of it, which shows only with them.
+  packages+=(libc6-dbg)
 fi
 # Quenvik.exe: the cross compilers, and what its checks use.
 if [ "${QUENVIK_WITH_WINDOWS:-0}" = 1 ]; then

@@ -86,7 +86,9 @@ for h in $headers; do paths+=("$h	the header $h"); done
 # Data the tests read.
 for f in /usr/lib/locale/ru_RU.utf8/LC_TIME /usr/share/i18n/SUPPORTED \
   /usr/lib/x86_64-linux-gnu/espeak-ng-data/phontab /usr/share/zoneinfo/America/New_York \
-  "$(/usr/bin/python3 -c 'import pefile; print(pefile.__file__)' 2>/dev/null || echo pefile)"; do
+  "$(/usr/bin/python3 -c 'import pefile; print(pefile.__file__)' 2>/dev/null || echo pefile)" \
+  "$( (dpkg -L libc6-dbg 2>/dev/null || true) |
+    awk '/\.debug$/ && !found { print; found = 1 } END { if (!found) print "libc6-dbg" }')"; do
   if [ -e "$f" ]; then paths+=("$f	the file $f"); else bad "$f is not installed"; fi
 done
 for entry in "${paths[@]}"; do
