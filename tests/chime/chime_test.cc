@@ -12,7 +12,7 @@ namespace quenvik::chime {
 namespace {
 
 // A WAV file's bytes, field by field, so each case can spoil one.
-struct WavSpec {
+struct WavLayout {
   std::uint16_t tag = 1;
   std::uint16_t channels = 1;
   std::uint32_t rate = 8000;
@@ -33,7 +33,7 @@ void Tag(std::vector<std::uint8_t>& out, const char* t) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
 }
 
-std::vector<std::uint8_t> Wav(const WavSpec& s) {
+std::vector<std::uint8_t> Wav(const WavLayout& s) {
   std::vector<std::uint8_t> fmt;
   Put(fmt, s.extensible ? 0xFFFE : s.tag, 2);
   Put(fmt, s.channels, 2);
@@ -76,12 +76,12 @@ std::vector<std::uint8_t> Wav(const WavSpec& s) {
   return out;
 }
 
-// The WAV of the default spec with `change` made to it.
+// The WAV of the default layout with `change` made to it.
 template <typename Change>
 std::vector<std::uint8_t> WavWith(Change change) {
-  WavSpec spec;
-  change(spec);
-  return Wav(spec);
+  WavLayout layout;
+  change(layout);
+  return Wav(layout);
 }
 
 TEST(Chime, WavFilesOfEveryPcmKindBecomeMonoSamples) {
@@ -94,14 +94,14 @@ TEST(Chime, WavFilesOfEveryPcmKindBecomeMonoSamples) {
   } kCases[] = {
       {"16-bit mono", Wav({}), 8000, {16, -16}},
       {"8-bit is unsigned",
-       WavWith([&](WavSpec& s) {
+       WavWith([&](WavLayout& s) {
          s.bits = 8;
          s.data = {0x80, 0xFF, 0x00};
        }),
        8000,
        {0, 32512, -32768}},
       {"stereo is averaged",
-       WavWith([&](WavSpec& s) {
+       WavWith([&](WavLayout& s) {
          s.channels = 2;
          s.rate = 48000;
          s.data = {0x00, 0x10, 0x00, 0x30};
@@ -109,30 +109,30 @@ TEST(Chime, WavFilesOfEveryPcmKindBecomeMonoSamples) {
        48000,
        {0x2000}},
       {"24-bit keeps its top 16 bits",
-       WavWith([&](WavSpec& s) {
+       WavWith([&](WavLayout& s) {
          s.bits = 24;
          s.data = {0xAA, 0x34, 0x12, 0x00, 0x00, 0x80};
        }),
        8000,
        {0x1234, -32768}},
       {"32-bit keeps its top 16 bits",
-       WavWith([&](WavSpec& s) {
+       WavWith([&](WavLayout& s) {
          s.bits = 32;
          s.data = {1, 2, 0xFF, 0x7F};
        }),
        8000,
        {0x7FFF}},
-      {"extensible PCM", WavWith([&](WavSpec& s) { s.extensible = true; }), 8000, {16, -16}},
+      {"extensible PCM", WavWith([&](WavLayout& s) { s.extensible = true; }), 8000, {16, -16}},
       {"an odd chunk before the data is padded",
-       WavWith([&](WavSpec& s) { s.extra_chunk = list; }),
+       WavWith([&](WavLayout& s) { s.extra_chunk = list; }),
        8000,
        {16, -16}},
       {"a size left unknown by a streaming writer",
-       WavWith([&](WavSpec& s) { s.data_size = 0xFFFFFFFF; }),
+       WavWith([&](WavLayout& s) { s.data_size = 0xFFFFFFFF; }),
        8000,
        {16, -16}},
       {"a half sample at the end is left out",
-       WavWith([&](WavSpec& s) {
+       WavWith([&](WavLayout& s) {
          s.data = {0x10, 0x00, 0xF0, 0xFF, 0x01};
        }),
        8000,
@@ -153,26 +153,26 @@ TEST(Chime, WavFilesThatAreNoChimeSayWhy) {
   } kCases[] = {
       {"empty", {}, "not a WAV file"},
       {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}, "not a WAV file"},
-      {"float", WavWith([&](WavSpec& s) {
+      {"float", WavWith([&](WavLayout& s) {
          s.tag = 3;
          s.bits = 32;
        }),
        "not PCM"},
-      {"extensible float", WavWith([&](WavSpec& s) {
+      {"extensible float", WavWith([&](WavLayout& s) {
          s.extensible = true;
          s.subformat = 3;
        }),
        "not PCM"},
-      {"three channels", WavWith([&](WavSpec& s) { s.channels = 3; }), "neither mono nor stereo"},
-      {"no channels", WavWith([&](WavSpec& s) { s.channels = 0; }), "neither mono nor stereo"},
-      {"7999 Hz", WavWith([&](WavSpec& s) { s.rate = 7999; }), "8 to 48 kHz"},
-      {"48001 Hz", WavWith([&](WavSpec& s) { s.rate = 48001; }), "8 to 48 kHz"},
-      {"12-bit", WavWith([&](WavSpec& s) { s.bits = 12; }), "8, 16, 24 or 32 bits"},
-      {"a wrong block size", WavWith([&](WavSpec& s) { s.block_align = 3; }), "block size"},
-      {"samples before their format", WavWith([&](WavSpec& s) { s.data_first = true; }),
+      {"three channels", WavWith([&](WavLayout& s) { s.channels = 3; }), "neither mono nor stereo"},
+      {"no channels", WavWith([&](WavLayout& s) { s.channels = 0; }), "neither mono nor stereo"},
+      {"7999 Hz", WavWith([&](WavLayout& s) { s.rate = 7999; }), "8 to 48 kHz"},
+      {"48001 Hz", WavWith([&](WavLayout& s) { s.rate = 48001; }), "8 to 48 kHz"},
+      {"12-bit", WavWith([&](WavLayout& s) { s.bits = 12; }), "8, 16, 24 or 32 bits"},
+      {"a wrong block size", WavWith([&](WavLayout& s) { s.block_align = 3; }), "block size"},
+      {"samples before their format", WavWith([&](WavLayout& s) { s.data_first = true; }),
        "before their format"},
       {"31 seconds",
-       WavWith([&](WavSpec& s) { s.data = std::vector<std::uint8_t>(8000 * 2 * 31); }),
+       WavWith([&](WavLayout& s) { s.data = std::vector<std::uint8_t>(8000 * 2 * 31); }),
        "longer than 30"},
   };
   for (const auto& c : kCases) {
