@@ -131,7 +131,8 @@ std::string AboutSentence(const BuiltInTexts& texts) {
 }
 
 Outcome Announce(std::string& text, const dates::Clock& clock,
-                 const dates::RegionalSettings& settings, modVoices::Voice& voice) noexcept {
+                 const dates::RegionalSettings& settings, modVoices::Voice& voice,
+                 std::string_view own_template) noexcept {
   spoken::Sentence said;
   said.settings = &settings;
   std::string& sentence = said.text;
@@ -147,8 +148,11 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   bool failed = false;
   bool built_in = false;  // the sentence is one of the built-in texts
   try {
-    std::string default_template =
-        untranslated ? spoken::CldrDefaultTemplate(settings, language) : std::string();
+    // The user's own sentence, else the region's, is written like any
+    // template of the user's; only the built-in one has built-in settings.
+    std::string default_template = !own_template.empty() ? std::string(own_template)
+                                   : untranslated ? spoken::CldrDefaultTemplate(settings, language)
+                                                  : std::string();
     const bool cldr_default = !default_template.empty();
     if (!cldr_default) default_template = texts.default_template;
     const std::string quoted_default = "\"" + default_template + "\"";

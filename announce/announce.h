@@ -61,9 +61,13 @@ enum class Outcome {
   kNothingSpoken,  // speaking failed
 };
 
-// Speaks one sentence through `voice`. `text` may be overwritten.
+// Speaks one sentence through `voice`. `text` may be overwritten. A
+// non-empty `own_template` (QUENVIK_TEMPLATE) takes the place of the default
+// template: it is said when `text` gives no command, or "now" without a
+// template.
 Outcome Announce(std::string& text, const dates::Clock& clock,
-                 const dates::RegionalSettings& settings, modVoices::Voice& voice) noexcept;
+                 const dates::RegionalSettings& settings, modVoices::Voice& voice,
+                 std::string_view own_template = {}) noexcept;
 
 // Replaces each tag "<pattern>" of `tmpl` by `value` written by the pattern.
 // A tag runs from a "<" to the next ">"; each replacement is scanned again, so

@@ -21,13 +21,19 @@ Output ParseOutput(const char* value) {
 namespace {
 
 // A whole number from `lowest` to `highest`, written in plain decimal digits
-// (leading zeros allowed: "0050" is 50); otherwise the default, and a line
-// saying so.
+// (leading zeros allowed: "0050" is 50), optionally followed by a percent
+// sign; otherwise the default, and a line saying so.
 int Percent(const char* name, const char* value, int lowest, int highest, int fallback, bool& given,
             std::vector<std::string>& warnings) {
   if (value == nullptr || *value == '\0') return fallback;
   given = true;
-  const std::string_view v = value;
+  // A percent sign after the number, with or without a blank: "40%", "40 %".
+  std::string_view v = value;
+  if (v.ends_with('%')) {
+    v.remove_suffix(1);
+    while (v.ends_with(' ') || v.ends_with('\t')) v.remove_suffix(1);
+    if (v.empty()) v = value;  // no number: named whole below
+  }
   const std::string_view digits = v.substr(std::min(v.find_first_not_of('0'), v.size() - 1));
   int n = 0;
   bool ok = digits.size() <= 3;
@@ -36,9 +42,9 @@ int Percent(const char* name, const char* value, int lowest, int highest, int fa
     if (ok) n = n * 10 + (c - '0');
   }
   if (ok && n >= lowest && n <= highest) return n;
-  warnings.push_back(std::string(name) + " " + text::Quoted(v) + " is not a whole number from " +
-                     std::to_string(lowest) + " to " + std::to_string(highest) + "; " +
-                     std::to_string(fallback) + " is used");
+  warnings.push_back(std::string(name) + " " + text::Quoted(value) +
+                     " is not a whole number from " + std::to_string(lowest) + " to " +
+                     std::to_string(highest) + "; " + std::to_string(fallback) + " is used");
   return fallback;
 }
 

@@ -40,8 +40,9 @@ struct SoundSettings {
 };
 
 // The settings from the variables' values (null or empty when unset). A
-// value that is not a whole number in range gives the default and adds one
-// line to `warnings` saying so.
+// whole number in range, optionally followed by a percent sign ("40%",
+// "40 %"); a value that is none gives the default and adds one line to
+// `warnings` saying so.
 SoundSettings ParseSoundSettings(const char* volume, const char* rate,
                                  std::vector<std::string>& warnings);
 

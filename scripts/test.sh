@@ -36,7 +36,8 @@ CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DQUENVIK_LIBFUZZER=ON -DQUENVIK_BENCHMARKS=OFF -DBUILD_TESTING=ON \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build/fuzz -j "$jobs" --target fuzzers
-for target in format_fuzzer parse_fuzzer diff_fuzzer tags_fuzzer announce_fuzzer wav_chime_fuzzer; do
+for target in format_fuzzer parse_fuzzer diff_fuzzer tags_fuzzer announce_fuzzer wav_chime_fuzzer \
+  settings_fuzzer; do
   mkdir -p "build/fuzz/corpus/$target"
   "build/fuzz/fuzzers/$target" -max_total_time="${QUENVIK_FUZZ_SECONDS:-30}" -timeout=10 \
     -max_len=4096 "build/fuzz/corpus/$target" "fuzzers/corpus/$target" 2>&1 | tail -n 2

@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "chime/chime.h"
 #include "dates/cldr.h"
 #include "dates/clock.h"
 #include "dates/regional.h"
 #include "engines/espeak_engine.h"
 #include "engines/output.h"
 #include "resources/version.h"
-#include "schedule/quiet_hours.h"
+#include "settings/settings.h"
 #include "start/run.h"
 #include "start/runtime_dir.h"
 #include "text/shown_text.h"
@@ -42,8 +41,14 @@ constexpr const char kUsage[] =
     "QUENVIK_VOICE   the name of the voice to speak with, as quenvik --voices lists it\n"
     "QUENVIK_VOLUME  0 to 100, percent of full volume (default 100)\n"
     "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default 100)\n"
-    "QUENVIK_QUIET   HH:MM-HH:MM, hours in which nothing is heard\n"
+    "QUENVIK_QUIET   hours in which nothing is heard: 22:00-07:00, 22-7 or 10pm-7am;\n"
+    "                several windows joined by commas\n"
     "QUENVIK_CHIME   bell, or a WAV file, played before the sentence (default none)\n"
+    "QUENVIK_TEMPLATE  the sentence said when the command line gives none\n"
+    "\n"
+    "Each may also be set in ~/.config/quenvik/quenvik.conf (XDG_CONFIG_HOME) or\n"
+    "/etc/quenvik/quenvik.conf, one NAME=value a line; the environment wins over\n"
+    "the files, your own file over /etc.\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
 
 // Set when standard error is the WAV file being written: no line goes into
@@ -132,51 +137,17 @@ int main(int argc, char** argv) {
   const quenvik::dates::SystemClock clock;
   const quenvik::dates::RegionalSettings settings =
       quenvik::dates::RegionalSettings::FromEnvironment();
-  const quenvik::engines::Output output =
-      quenvik::engines::ParseOutput(std::getenv("QUENVIK_OUTPUT"));
-  g_standard_error_is_the_wav = WavIsStandardError(output);
-  // In quiet hours nothing is heard: no sound server or speech service is
-  // opened. Files and printed text are made as asked.
-  if (output.kind == quenvik::engines::OutputKind::kDevice ||
-      output.kind == quenvik::engines::OutputKind::kSpeechDispatcher) {
-    std::string warning;
-    const bool quiet = quenvik::schedule::IsQuietNow(std::getenv("QUENVIK_QUIET"), clock, warning);
-    if (!warning.empty()) Report(warning);
-    if (quiet) return quenvik::modMain::kSpoken;
-  }
-  const bool sound_output = output.kind == quenvik::engines::OutputKind::kDevice ||
-                            output.kind == quenvik::engines::OutputKind::kWav ||
-                            output.kind == quenvik::engines::OutputKind::kSpeechDispatcher;
-  // Volume and rate of the sound outputs: a bad value is said and the
-  // default used.
-  std::vector<std::string> warnings;
-  quenvik::engines::SoundSettings sound =
-      sound_output ? quenvik::engines::ParseSoundSettings(std::getenv("QUENVIK_VOLUME"),
-                                                          std::getenv("QUENVIK_RATE"), warnings)
-                   : quenvik::engines::SoundSettings{};
-  for (const std::string& line : warnings) Report(line);
-  // The chime before the sentence; one that cannot be played is said, and
-  // the sentence goes on without it.
-  if (sound_output) {
-    try {
-      sound.chime = quenvik::chime::ChimeSound(std::getenv("QUENVIK_CHIME"));
-    } catch (const quenvik::chime::ChimeError& e) {
-      Report(e.what());
-    }
-    // speech-dispatcher plays sounds only from its own folder of sound icons.
-    if (sound.chime && output.kind == quenvik::engines::OutputKind::kSpeechDispatcher) {
-      Report(
-          "QUENVIK_CHIME is not played through speech-dispatcher; the sentence is said "
-          "without it");
-      sound.chime.reset();
-    }
-  }
-  const char* voice = std::getenv("QUENVIK_VOICE");
-  const quenvik::modMain::Platform platform{
+  // The settings files and the environment, read once.
+  const quenvik::settings::RunSettings run = quenvik::settings::DecideFromSettings(clock);
+  g_standard_error_is_the_wav = WavIsStandardError(run.output);
+  for (const std::string& line : run.lines) Report(line);
+  if (run.quiet) return quenvik::modMain::kSpoken;
+  quenvik::modMain::Platform platform{
       clock, settings,
-      quenvik::engines::MakeEngineFactory(output, quenvik::engines::VoiceLanguageFromEnvironment(),
-                                          sound),
-      voice == nullptr ? "" : voice, Report};
+      quenvik::engines::MakeEngineFactory(
+          run.output, quenvik::engines::VoiceLanguageFromEnvironment(), run.sound),
+      run.voice, Report};
+  platform.default_template = run.default_template;
   const int status = quenvik::modMain::Main(quenvik::modMain::JoinArguments(arguments), platform);
   // A long date was written without the CLDR module: say which one instead.
   if (const std::string why = quenvik::dates::CldrModuleFailure(); !why.empty()) {

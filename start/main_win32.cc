@@ -14,18 +14,16 @@
 #include <string_view>
 #include <vector>
 
-#include "chime/chime.h"
 #include "dates/clock.h"
 #include "dates/regional.h"
 #include "engines/output.h"
 #include "engines/sapi_engine.h"
 #include "engines/standard_output.h"
 #include "resources/version.h"
-#include "schedule/quiet_hours.h"
+#include "settings/settings.h"
 #include "start/answers.h"
 #include "start/command_line.h"
 #include "start/run.h"
-#include "text/text_util.h"
 #include "text/wide_text_win32.h"
 
 namespace {
@@ -54,39 +52,14 @@ constexpr std::string_view kUsage =
     "QUENVIK_RATE    25 to 400, percent of the voice's normal speed\n"
     "                (default: the system's)\n"
     "QUENVIK_VOICE   the voice to speak with, as Quenvik.exe --voices lists it\n"
-    "QUENVIK_QUIET   HH:MM-HH:MM, hours in which nothing is spoken\n"
+    "QUENVIK_QUIET   hours in which nothing is spoken: 22:00-07:00, 22-7 or\n"
+    "                10pm-7am; several windows joined by commas\n"
     "QUENVIK_CHIME   bell, or a WAV file, played before the sentence\n"
+    "QUENVIK_TEMPLATE  the sentence said when the command line gives none\n"
+    "Each may also be set in %APPDATA%\\Quenvik\\quenvik.conf, one NAME=value a\n"
+    "line; the environment wins over the file.\n"
     "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could\n"
     "be spoken.\n";
-
-// An environment variable as UTF-8, without the blanks and tabs around it
-// (cmd keeps the blank of "set QUENVIK_OUTPUT=text && ..."); empty when unset.
-std::string Environment(const wchar_t* name) {
-  std::wstring value(64, L'\0');
-  for (;;) {
-    const DWORD n = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
-    if (n == 0) return {};
-    if (n < value.size()) {
-      value.resize(n);
-      const std::size_t first = value.find_first_not_of(L" \t");
-      if (first == std::wstring::npos) return {};
-      const std::size_t last = value.find_last_not_of(L" \t");
-      return quenvik::text::Utf8FromWide(std::wstring_view(value).substr(first, last - first + 1));
-    }
-    value.resize(n);  // n counts the terminating zero here
-  }
-}
-
-// QUENVIK_OUTPUT with its fixed words in any case ("TEXT", "Wav:"); the
-// path after "wav:" stays as written.
-std::string OutputValue() {
-  const std::string value = Environment(L"QUENVIK_OUTPUT");
-  std::string lower = value;
-  for (char& c : lower) c = quenvik::text::AsciiLower(c);
-  if (lower == "device" || lower == "text" || lower == "words" || lower == "ipa") return lower;
-  if (lower.starts_with("wav:")) return "wav:" + value.substr(4);
-  return value;
-}
 
 // Each line of `text` in turn.
 void WriteText(Stream stream, std::string_view text) {
@@ -174,40 +147,17 @@ int main() {
     const quenvik::dates::SystemClock clock;
     const quenvik::dates::RegionalSettings settings =
         quenvik::dates::RegionalSettings::FromEnvironment();
-    const quenvik::engines::Output output = quenvik::engines::ParseOutput(OutputValue().c_str());
-    // In quiet hours the voice stays silent; text and words are printed.
-    if (output.kind == quenvik::engines::OutputKind::kDevice) {
-      std::string warning;
-      const bool quiet =
-          quenvik::schedule::IsQuietNow(Environment(L"QUENVIK_QUIET").c_str(), clock, warning);
-      if (!warning.empty()) Report(warning);
-      if (quiet) {
-        if (SUCCEEDED(com)) CoUninitialize();
-        return quenvik::modMain::kSpoken;
-      }
+    // The settings file and the environment, read once.
+    const quenvik::settings::RunSettings run = quenvik::settings::DecideFromSettings(clock);
+    for (const std::string& line : run.lines) Report(line);
+    if (run.quiet) {
+      if (SUCCEEDED(com)) CoUninitialize();
+      return quenvik::modMain::kSpoken;
     }
-    // Volume and rate of the voice: a bad value is said and the default used.
-    const std::string volume = Environment(L"QUENVIK_VOLUME");
-    const std::string rate = Environment(L"QUENVIK_RATE");
-    std::vector<std::string> warnings;
-    quenvik::engines::SoundSettings sound =
-        output.kind == quenvik::engines::OutputKind::kDevice
-            ? quenvik::engines::ParseSoundSettings(volume.c_str(), rate.c_str(), warnings)
-            : quenvik::engines::SoundSettings{};
-    for (const std::string& line : warnings) Report(line);
-    // The chime before the sentence; one that cannot be played is said, and
-    // the sentence goes on without it.
-    if (output.kind == quenvik::engines::OutputKind::kDevice) {
-      try {
-        const std::string chime = Environment(L"QUENVIK_CHIME");
-        sound.chime = quenvik::chime::ChimeSound(chime.c_str());
-      } catch (const quenvik::chime::ChimeError& e) {
-        Report(e.what());
-      }
-    }
-    const std::string voice = Environment(L"QUENVIK_VOICE");
     quenvik::modMain::Platform platform{
-        clock, settings, quenvik::engines::MakeEngineFactory(output, {}, sound), voice, Report};
+        clock, settings, quenvik::engines::MakeEngineFactory(run.output, {}, run.sound), run.voice,
+        Report};
+    platform.default_template = run.default_template;
     platform.program = "Quenvik.exe";
     status = quenvik::modMain::Main(argument_text, platform);
   }

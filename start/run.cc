@@ -36,7 +36,8 @@ int Main(const std::string& argument_text, const Platform& platform) noexcept {
   int status = kNothingSpoken;
   try {
     std::string copy = argument_text;  // Announce may overwrite its text
-    switch (modQuenvik::Announce(copy, platform.clock, platform.settings, voice)) {
+    switch (modQuenvik::Announce(copy, platform.clock, platform.settings, voice,
+                                 platform.default_template)) {
       case modQuenvik::Outcome::kSpoken:
         status = kSpoken;
         break;

@@ -24,6 +24,9 @@ struct Platform {
   std::function<void(const std::string&)> report = {};
   // The program as the user starts it, for the hint in those lines.
   std::string program = "quenvik";
+  // The user's own default sentence (QUENVIK_TEMPLATE); empty for the
+  // built-in one.
+  std::string default_template = {};
 };
 
 // Exit statuses.

@@ -59,6 +59,20 @@ if [ $have_faketime = 1 ]; then
   at_moment abo >/dev/null; expect_eq "status spoken" $? 0
   at_moment Now >/dev/null; expect_eq "status failure sentence" $? 1
   expect_eq "failure sentence" "$(at_moment cus "<d>")" "The date and time cannot be spoken."
+  # The settings file: the user's own sentence when the command line gives
+  # none; the environment wins over it; a bad line is one line, and the run
+  # goes on.
+  mkdir -p "$work/config/quenvik"
+  printf 'QUENVIK_TEMPLATE="It'"'"'s <h:mm>"\nQUENVIK_OUTPUT=wav:/nonexistent/x.wav\nQUENVIK_LOUD=1\n' \
+    >"$work/config/quenvik/quenvik.conf"
+  expect_eq "settings file: own sentence" \
+    "$(XDG_CONFIG_HOME="$work/config" at_moment 2>"$work/stderr")" "It's 15:05"
+  expect_eq "settings file: a bad line" "$(cat "$work/stderr")" \
+    "quenvik: $work/config/quenvik/quenvik.conf:3: QUENVIK_LOUD is no setting of quenvik; left out"
+  expect_eq "settings file: a command's template" \
+    "$(XDG_CONFIG_HOME="$work/config" at_moment now "<d>" 2>/dev/null)" "20"
+  expect_eq "settings file: the environment wins" \
+    "$(XDG_CONFIG_HOME="$work/config" QUENVIK_TEMPLATE="<yyyy>" at_moment 2>/dev/null)" "2003"
 else
   echo "faketime missing: skipping the fixed-moment cases"
 fi
@@ -284,8 +298,22 @@ PY
   [ -s "$work/quiet.wav" ] && ok || bad "quiet hours stopped a WAV file"
   quiet_run "quiet hours: no window" 0 '2003-01-20 23:30:00' QUENVIK_QUIET=nightly --
   expect_said "quiet hours: no window" \
-    'quenvik: QUENVIK_QUIET "nightly" is no window of the form HH:MM-HH:MM (as 22:00-07:00); no quiet hours'
+    'quenvik: QUENVIK_QUIET "nightly" is no window of the form HH:MM-HH:MM (as 22:00-07:00, 22-7 or 10pm-7am); no quiet hours'
   expect_eq "a bad QUENVIK_QUIET leaves the sentence played" "$(played)" 2
+  # Quiet hours from the user's settings file, as a timer's run reads them.
+  mkdir -p "$work/home/.config/quenvik"
+  printf '# nights\nQUENVIK_QUIET = 10pm - 7am\n' >"$work/home/.config/quenvik/quenvik.conf"
+  quiet_run "quiet hours from the settings file" 0 '2003-01-20 23:30:00' --
+  expect_said "quiet hours from the settings file" ""
+  expect_eq "quiet hours from the settings file: nothing played" "$(played)" 2
+  quiet_run "an empty variable wins over the file" 0 '2003-01-20 23:30:00' QUENVIK_QUIET= --
+  expect_said "an empty variable wins over the file" ""
+  expect_eq "an empty variable wins over the file: played" "$(played)" 3
+  chmod 0666 "$work/home/.config/quenvik/quenvik.conf"
+  quiet_run "a settings file others can change" 0 '2003-01-20 23:30:00' --
+  expect_said "a settings file others can change" "quenvik: $work/home/.config/quenvik/quenvik.conf can be changed by others than its owner (chmod go-w); its settings are not used"
+  expect_eq "a settings file others can change: played" "$(played)" 4
+  rm -r "$work/home/.config/quenvik"
 
   # --- an unknown QUENVIK_VOICE: the default voice speaks, and one line says so ---
   run_split "unknown voice" 0 LANG=en_US.UTF-8 QUENVIK_VOICE=English_America \
@@ -503,9 +531,14 @@ ROWS
 volume past 100|101||QUENVIK_VOLUME "101" is not a whole number from 0 to 100; 100 is used
 volume with a sign|-5||QUENVIK_VOLUME "-5" is not a whole number from 0 to 100; 100 is used
 rate below 25|100|24|QUENVIK_RATE "24" is not a whole number from 25 to 400; 100 is used
-rate with a unit|100|50%|QUENVIK_RATE "50%" is not a whole number from 25 to 400; 100 is used
-rate with blanks|| 50|QUENVIK_RATE " 50" is not a whole number from 25 to 400; 100 is used
+rate with a unit|100|50x|QUENVIK_RATE "50x" is not a whole number from 25 to 400; 100 is used
+rate with a blank inside|| 5 0|QUENVIK_RATE "5 0" is not a whole number from 25 to 400; 100 is used
 ROWS
+  # Blanks around a value and a percent sign are forgiven.
+  LANG=en_US.UTF-8 QUENVIK_RATE=" 50 % " QUENVIK_OUTPUT="wav:$work/slow2.wav" "$bin" cus "$sentence" \
+    1/1/2000 2>"$work/stderr"
+  expect_eq "rate 50 %: standard error" "$(cat "$work/stderr")" ""
+  if cmp -s "$work/slow.wav" "$work/slow2.wav"; then ok; else bad "rate 50 %: not as rate 50"; fi
 
   # --- reason lines show hostile values escaped and cut ---
   run_split "escaped value" 2 QUENVIK_OUTPUT=$'\xc2\x9b\x9b\x7f\xe2\x80\xaex'"$(printf 'a%.0s' $(seq 300))" --

@@ -50,6 +50,11 @@ TEST(Output, VolumeAndRateInRangeOrTheDefault) {
       {"-0", "+50", 100, 100, 2},  // signs
       {"50 ", "5e1", 100, 100, 2},
       {"99999999999999999999", "0x32", 100, 100, 2},
+      {"40%", "150%", 40, 150, 0},  // a percent sign after the number
+      {"40 %", "0025\t%", 40, 25, 0},
+      {"%", "%%", 100, 100, 2},
+      {"101%", "50%x", 100, 100, 2},
+      {"% 40", "-5%", 100, 100, 2},
   };
   for (const auto& c : kCases) {
     std::vector<std::string> warnings;

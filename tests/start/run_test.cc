@@ -135,6 +135,30 @@ TEST(Main, OneReadingOfTheClockForEveryTagOfTheSentence) {
   EXPECT_EQ(r->spoken, std::vector<std::string>{"1 1 1 01:01:01"});
 }
 
+// QUENVIK_TEMPLATE takes the default sentence's place, and only its place.
+TEST(Main, TheUsersOwnDefaultSentence) {
+  const dates::FixedClock clock(dates::DateTime::FromCivil(2003, 1, 20, 15, 5));
+  const dates::RegionalSettings us = dates::RegionalSettings::UsEnglish();
+  const struct {
+    const char* text;
+    const char* said;
+  } kCases[] = {
+      {"", "Time: 15:05, \"Monday\""},
+      // As the built-in sentence: between its quotes, as the command gives it.
+      {"now", "\"Time: 15:05, \"Monday\"\""},
+      {"now \"<d>\"", "20"},
+      {"cus \"<dddd>\" \"1/1/2003\"", "Wednesday"},
+  };
+  for (const auto& c : kCases) {
+    auto r = std::make_shared<testing::Recording>();
+    Platform platform{clock, us, testing::RecordingFactory(r), ""};
+    // Quotes of its own, as a template in a settings file may hold.
+    platform.default_template = "Time: <hh:nn>, \"<dddd>\"";
+    EXPECT_EQ(Main(c.text, platform), kSpoken) << c.text;
+    EXPECT_EQ(r->spoken, std::vector<std::string>{c.said}) << c.text;
+  }
+}
+
 class UserRuntimeDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
