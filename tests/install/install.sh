@@ -64,7 +64,11 @@ about  The program'"'"'s name, version and credits.
 --help A short usage text.
 --version' ] || bad "the manual's command headings: $headings"
 quiet "desktop-file-validate" desktop-file-validate "$root/share/applications/quenvik.desktop"
+# The launcher and the timers' service run quenvik without arguments, so that
+# the settings file's QUENVIK_TEMPLATE is their sentence too.
 grep -q '^Exec=quenvik$' "$root/share/applications/quenvik.desktop" || bad "the launcher does not speak"
+grep -q '^ExecStart=/usr/local/bin/quenvik$' "$root/lib/systemd/user/quenvik.service" ||
+  bad "the timers' service gives quenvik arguments: QUENVIK_TEMPLATE would not apply"
 
 # Long dates come from the CLDR data through a module the program loads when
 # it first needs one, found in ../lib/quenvik beside the program.

@@ -136,6 +136,21 @@ expect 'options are case-sensitive: --Help is an unknown command' \
   'The date and time cannot be spoken.' 1
 
 unset QUENVIK_OUTPUT
+# The settings file in the user's %APPDATA%, as Notepad writes it (a byte
+# order mark, CR LF): its output and sentence are used, its unknown name is
+# one line, and the environment wins over it.
+app_data=$(WINEPREFIX="$work/en" wine64 cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+settings_dir=$work/en/drive_c/$(sed 's/^[Cc]://; s|\\|/|g' <<<"$app_data")/Quenvik
+mkdir -p "$settings_dir"
+printf '\xef\xbb\xbf# Quenvik\r\nQUENVIK_OUTPUT = Text\r\nQUENVIK_TEMPLATE="The file speaks"\r\nQUENVIK_NOISE=1\r\n' \
+  >"$settings_dir/quenvik.conf"
+run "$work/en" en_US.UTF-8 "$exe 2>$err_file"
+out="$out|$(errors)"
+expect 'the settings file in %APPDATA%: its output and sentence, one line for a bad one' \
+  "The file speaks|quenvik: $app_data\\Quenvik\\quenvik.conf:4: QUENVIK_NOISE is no setting of quenvik; left out" 0
+QUENVIK_TEMPLATE='The environment wins' run "$work/en" en_US.UTF-8 "$exe"
+expect 'the settings file in %APPDATA%: the environment wins' 'The environment wins' 0
+rm -r "$settings_dir"
 start=$(date +%s)
 run "$work/en" en_US.UTF-8 "$exe 2>$err_file"
 seconds=$(($(date +%s) - start))
