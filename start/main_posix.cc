@@ -29,7 +29,7 @@ constexpr const char kUsage[] =
     "Usage: quenvik [COMMAND [\"TEMPLATE\" [\"DATE\"]]]\n"
     "Speaks the date and time.\n"
     "\n"
-    "  quenvik                                   the time now, in the default sentence\n"
+    "  quenvik                                   the time now, in the usual sentence\n"
     "  quenvik now \"It's <h:mm am/pm>\"            the time now in your own sentence\n"
     "  quenvik until \"<d> days to go\" 12/25/2026  a countdown to a date\n"
     "  quenvik since \"<d> days since\" 1/1/2000    the time since a date\n"
@@ -37,14 +37,15 @@ constexpr const char kUsage[] =
     "  quenvik about                             name, version and credits\n"
     "  quenvik --voices                          the installed voices\n"
     "\n"
-    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output), speech-dispatcher,\n"
-    "                text, words or ipa\n"
-    "QUENVIK_VOICE   the name of the voice to speak with, as quenvik --voices lists it\n"
+    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output),\n"
+    "                speech-dispatcher, text, words or ipa\n"
+    "QUENVIK_VOICE   the voice to speak with, as quenvik --voices lists it\n"
     "QUENVIK_VOLUME  0 to 100, percent of full volume (default 100)\n"
     "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default 100)\n"
     "QUENVIK_QUIET   HH:MM-HH:MM, hours in which nothing is heard\n"
     "QUENVIK_CHIME   bell, or a WAV file, played before the sentence (default none)\n"
-    "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
+    "Exit status: 0 spoken, 1 the failure sentence was spoken,\n"
+    "             2 nothing could be spoken.\n";
 
 // Set when standard error is the WAV file being written: no line goes into
 // the sound.
