@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sound/audio_sink.h"
+#include "sound/ending_signals.h"
 #include "text/shown_text.h"
 
 namespace quenvik::sound {
@@ -186,8 +187,10 @@ class WavSink final : public AudioSink {
         Fail(reserved);
       }
     }
-    // Catchable signals wait until the file is whole. SIGKILL, a crash of the
-    // system or a lost disk can still cut it.
+    // Catchable signals wait until the file is whole: those that end the run
+    // wait for this in whichever thread takes them, the rest are held here.
+    // SIGKILL, a crash of the system or a lost disk can still cut it.
+    const HoldEndingSignals hold;
     sigset_t all;
     sigset_t before;
     sigfillset(&all);
