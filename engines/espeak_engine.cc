@@ -2,10 +2,12 @@
 
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <span>
@@ -44,10 +46,20 @@ std::string DataPath() {
 
 // The voice data: the folder ESPEAK_DATA_PATH names on purpose, else the one
 // installed with the library. A folder in HOME is not looked at: whoever
-// can write there would choose the data of every run, root's included.
+// can write there would choose the data of every run, root's included. The
+// library takes FOLDER/espeak-ng-data or FOLDER itself, and when neither is a
+// folder looks in HOME and its own place instead: that is missing data here.
 void ChooseDataPath() {
   const char* named = std::getenv("ESPEAK_DATA_PATH");
-  espeak_ng_InitializePath(named != nullptr && *named != '\0' ? named : QUENVIK_ESPEAK_DATA);
+  const std::string folder = named != nullptr && *named != '\0' ? named : QUENVIK_ESPEAK_DATA;
+  espeak_ng_InitializePath(folder.c_str());
+  const std::string chosen = DataPath();
+  if (chosen == folder + "/espeak-ng-data" || chosen == folder) return;
+  struct stat st {};
+  errno = 0;
+  const int err = stat(folder.c_str(), &st) == 0 ? ENOTDIR : errno;
+  throw EngineError("espeak-ng voice data missing in " + folder + ": " +
+                    std::strerror(err != 0 ? err : ENOENT));
 }
 
 // The line for a failure to load the voice: the machine's limits named as

@@ -145,6 +145,15 @@ long SapiRate(int percent) {
   return static_cast<long>(std::clamp(steps, -10.0, 10.0));
 }
 
+// The time a voice may take over a sentence: this margin, as for a sound
+// device on Linux, plus the sentence's length.
+constexpr long kSpeakMarginMilliseconds = 5000;
+// A sentence's length is not known before it is said: it is taken as a slow
+// voice would say it, a fifth of a second a character at the normal rate
+// (words a date or time stands for are about four times as long as its
+// digits, and a voice says some fifteen characters a second).
+constexpr long kMillisecondsPerCharacter = 200;
+
 class SapiEngine final : public VoiceEngine {
  public:
   explicit SapiEngine(ComRef<ISpeechVoice> voice) : voice_(std::move(voice)) {}
@@ -176,13 +185,40 @@ class SapiEngine final : public VoiceEngine {
     Check(voice_->putref_Voice(token.get()), "the voice cannot be selected");
   }
 
-  // Returns when speaking has ended.
+  // Returns when speaking has ended. A voice that has not finished by the
+  // limit (kSpeakMargin plus the sentence's length) is stopped, so that the
+  // time is never heard late, and that fails.
   void Speak(const std::string& text) override {
     const Bstr wide(text);
     LONG stream = 0;
     // Always read as text: SAPI would take text that starts with "<" for its
-    // XML markup. Without SVSFlagsAsync the call waits.
-    Check(voice_->Speak(wide.get(), SVSFIsNotXML, &stream), "the text cannot be spoken");
+    // XML markup. Spoken on SAPI's own thread while this one waits.
+    Check(voice_->Speak(wide.get(),
+                        static_cast<SpeechVoiceSpeakFlags>(SVSFlagsAsync | SVSFIsNotXML), &stream),
+          "the text cannot be spoken");
+    const std::wstring_view characters(wide.get(), SysStringLen(wide.get()));
+    VARIANT_BOOL done = VARIANT_FALSE;
+    const HRESULT waited = voice_->WaitUntilDone(SpeakLimitMilliseconds(characters), &done);
+    if (SUCCEEDED(waited) && done != VARIANT_FALSE) return;
+    // Whatever is still queued or being said is dropped.
+    const Bstr nothing("");
+    voice_->Speak(
+        nothing.get(),
+        static_cast<SpeechVoiceSpeakFlags>(SVSFlagsAsync | SVSFPurgeBeforeSpeak | SVSFIsNotXML),
+        nullptr);
+    throw EngineError(FAILED(waited) ? "the voice cannot be waited for"
+                                     : "the voice did not finish the sentence in time");
+  }
+
+  // The limit for `characters`, slower voices getting longer: each rate step
+  // below 0 takes 3^(1/10) times as long, as SapiRate has it.
+  long SpeakLimitMilliseconds(std::wstring_view characters) const {
+    LONG rate = 0;
+    if (FAILED(voice_->get_Rate(&rate))) rate = 0;
+    const double slower = std::pow(3.0, std::clamp(-static_cast<double>(rate), 0.0, 10.0) / 10.0);
+    const double sentence = static_cast<double>(std::min<std::size_t>(characters.size(), 100000)) *
+                            kMillisecondsPerCharacter * slower;
+    return kSpeakMarginMilliseconds + static_cast<long>(std::ceil(sentence));
   }
 
   std::string Language() const override {

@@ -1,5 +1,7 @@
 // Playing through the ALSA default device, for machines without a sound
-// server. Nothing blocks: the device is waited for with a time limit.
+// server. The device is waited for with a time limit; the library's own
+// calls, which a configuration can make block (a file plugin writing into a
+// FIFO), go through the watchdog's Bounded.
 #include <alsa/asoundlib.h>
 
 #include <cerrno>
@@ -24,7 +26,10 @@ class AlsaSink final : public AudioSink {
   explicit AlsaSink(const Watchdog& watchdog) : watchdog_(watchdog) {
     snd_lib_error_set_handler(Silent);
     QuietLibraries quiet;
-    const int opened = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    int opened = 0;
+    watchdog_.Bounded([&] {
+      opened = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    });
     if (opened < 0) {
       pcm_ = nullptr;
       // The machine's limits are named as such, not as a missing device.
@@ -36,19 +41,24 @@ class AlsaSink final : public AudioSink {
   }
   ~AlsaSink() override {
     QuietLibraries quiet;
-    if (pcm_ != nullptr) snd_pcm_close(pcm_);
+    if (pcm_ != nullptr) watchdog_.Bounded([this] { snd_pcm_close(pcm_); });
   }
 
   void Start(int sample_rate) override {
     QuietLibraries quiet;
-    Check(snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
-                             static_cast<unsigned>(sample_rate), 1, kLatencyUsec));
+    int status = 0;
+    watchdog_.Bounded([&] {
+      status = snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                                  static_cast<unsigned>(sample_rate), 1, kLatencyUsec);
+    });
+    Check(status);
   }
 
   void Write(std::span<const std::int16_t> samples) override {
     QuietLibraries quiet;
     while (!samples.empty()) {
-      const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, samples.data(), samples.size());
+      snd_pcm_sframes_t n = 0;
+      watchdog_.Bounded([&] { n = snd_pcm_writei(pcm_, samples.data(), samples.size()); });
       if (n == -EAGAIN) {
         const int ready = snd_pcm_wait(pcm_, LeftMilliseconds());
         if (ready == 0) watchdog_.Expired();
@@ -66,7 +76,8 @@ class AlsaSink final : public AudioSink {
   // Waits while the device plays what it holds, up to the deadline.
   void Finish() override {
     QuietLibraries quiet;
-    const int status = snd_pcm_drain(pcm_);
+    int status = 0;
+    watchdog_.Bounded([&] { status = snd_pcm_drain(pcm_); });
     if (status != -EAGAIN) return Check(status);
     while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING) {
       if (LeftMilliseconds() == 0) watchdog_.Expired();

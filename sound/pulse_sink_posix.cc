@@ -81,12 +81,17 @@ class PulseSink final : public AudioSink {
   }
 
   // Whether a server answered; throws when one was reached and then went
-  // silent.
+  // silent. Connecting looks up the server's name, which no time limit
+  // reaches.
   bool Connect() {
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
-    const auto state = [this] { return pa_context_get_state(context_); };
-    RunUntil([&] { return state() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state()); });
-    return state() == PA_CONTEXT_READY;
+    bool connected = false;
+    watchdog_.Bounded([&] {
+      if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return;
+      const auto state = [this] { return pa_context_get_state(context_); };
+      RunUntil([&] { return state() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state()); });
+      connected = state() == PA_CONTEXT_READY;
+    });
+    return connected;
   }
 
   void Start(int sample_rate) override {
@@ -188,7 +193,10 @@ class PulseSink final : public AudioSink {
       if (pa_mainloop_prepare(loop_, static_cast<int>(usec)) < 0 || pa_mainloop_poll(loop_) < 0) {
         Failed();
       }
-      if (pa_mainloop_dispatch(loop_) < 0) Failed();
+      // Trying the next server named looks its name up.
+      int dispatched = 0;
+      watchdog_.Bounded([&] { dispatched = pa_mainloop_dispatch(loop_); });
+      if (dispatched < 0) Failed();
     }
   }
 

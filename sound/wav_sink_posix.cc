@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sound/audio_sink.h"
+#include "sound/ending_signals.h"
 #include "text/shown_text.h"
 
 namespace quenvik::sound {
@@ -160,6 +161,17 @@ class WavSink final : public AudioSink {
       created = fd >= 0;
       // Made by someone else in between: it is theirs to be written over.
       if (fd < 0 && errno == EEXIST) fd = open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+      // A name that exists but leads nowhere is a symbolic link to a file not
+      // made yet: made as `>` makes it, where the link points. The kernel's
+      // own guards on links in shared folders still apply.
+      if (fd < 0 && errno == ENOENT) {
+        struct stat link {};
+        if (lstat(path_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+          fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+        } else {
+          errno = ENOENT;
+        }
+      }
     }
     if (fd < 0) FailOpening(errno);
     fd_ = fd;
@@ -175,8 +187,10 @@ class WavSink final : public AudioSink {
         Fail(reserved);
       }
     }
-    // Catchable signals wait until the file is whole. SIGKILL, a crash of the
-    // system or a lost disk can still cut it.
+    // Catchable signals wait until the file is whole: those that end the run
+    // wait for this in whichever thread takes them, the rest are held here.
+    // SIGKILL, a crash of the system or a lost disk can still cut it.
+    const HoldEndingSignals hold;
     sigset_t all;
     sigset_t before;
     sigfillset(&all);

@@ -18,6 +18,7 @@
 #include "engines/output.h"
 #include "resources/version.h"
 #include "settings/settings.h"
+#include "sound/ending_signals.h"
 #include "start/run.h"
 #include "start/runtime_dir.h"
 #include "text/shown_text.h"
@@ -28,7 +29,7 @@ constexpr const char kUsage[] =
     "Usage: quenvik [COMMAND [\"TEMPLATE\" [\"DATE\"]]]\n"
     "Speaks the date and time.\n"
     "\n"
-    "  quenvik                                   the time now, in the default sentence\n"
+    "  quenvik                                   the time now, in the usual sentence\n"
     "  quenvik now \"It's <h:mm am/pm>\"            the time now in your own sentence\n"
     "  quenvik until \"<d> days to go\" 12/25/2026  a countdown to a date\n"
     "  quenvik since \"<d> days since\" 1/1/2000    the time since a date\n"
@@ -36,9 +37,9 @@ constexpr const char kUsage[] =
     "  quenvik about                             name, version and credits\n"
     "  quenvik --voices                          the installed voices\n"
     "\n"
-    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output), speech-dispatcher,\n"
-    "                text, words or ipa\n"
-    "QUENVIK_VOICE   the name of the voice to speak with, as quenvik --voices lists it\n"
+    "QUENVIK_OUTPUT  device (default), wav:PATH, wav:- (standard output),\n"
+    "                speech-dispatcher, text, words or ipa\n"
+    "QUENVIK_VOICE   the voice to speak with, as quenvik --voices lists it\n"
     "QUENVIK_VOLUME  0 to 100, percent of full volume (default 100)\n"
     "QUENVIK_RATE    25 to 400, percent of the voice's normal speed (default 100)\n"
     "QUENVIK_QUIET   hours in which nothing is heard: 22:00-07:00, 22-7 or 10pm-7am;\n"
@@ -49,7 +50,8 @@ constexpr const char kUsage[] =
     "Each may also be set in ~/.config/quenvik/quenvik.conf (XDG_CONFIG_HOME) or\n"
     "/etc/quenvik/quenvik.conf, one NAME=value a line; the environment wins over\n"
     "the files, your own file over /etc.\n"
-    "Exit status: 0 spoken, 1 the failure sentence was spoken, 2 nothing could be spoken.\n";
+    "Exit status: 0 spoken, 1 the failure sentence was spoken,\n"
+    "             2 nothing could be spoken.\n";
 
 // Set when standard error is the WAV file being written: no line goes into
 // the sound.
@@ -129,6 +131,9 @@ int main(int argc, char** argv) {
     std::printf("%s %s\n", quenvik::version::kProductName, quenvik::version::kText);
     return StandardOutputStatus();
   }
+  // Before any thread starts (the libraries start their own): a signal that
+  // ends the run is taken in one place, never in the middle of a file.
+  quenvik::sound::TakeEndingSignals();
   if (arguments.size() == 1 && arguments[0] == "--voices") return ListVoices();
   // Runs from cron or a timer outside a login session find the session's
   // sound server through the user's runtime folder.

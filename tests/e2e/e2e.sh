@@ -31,6 +31,12 @@ need "id nobody" "the base-passwd user nobody"
 for loc in $(grep -o '\b[a-z]\{2,3\}_[A-Z]\{2\}\b' "$0" | sort -u); do
   need "locale -a | grep -qix '$loc.utf-\?8'" "install Debian's locales-all: scripts/deps.sh"
 done
+# Every test that fixes the moment freezes the clock (faketime -f 'DATE'): a
+# clock started at a second and left running moves on a busy machine before
+# the program reads it.
+running=$(grep -rnE "faketime +([\"']|-f +[\"']@)" "$(dirname "$0")/.." --include='*.sh' \
+  --include='*.cc' --include='*.txt')
+expect_eq "no test lets faketime's clock run" "$running" ""
 if [ $missing_needs = 1 ]; then
   echo "$passed passed, $failed failed"
   exit 1
@@ -39,7 +45,7 @@ fi
 # Quenvik at 15:05 on Monday 20 January 2003, printing its sentence.
 at_moment() {
   env DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 TZ=UTC LC_ALL=C LANG=C \
-    QUENVIK_OUTPUT=text faketime '2003-01-20 15:05:00' "$bin" "$@"
+    QUENVIK_OUTPUT=text faketime -f '2003-01-20 15:05:00' "$bin" "$@"
 }
 
 have_faketime=0
@@ -105,6 +111,19 @@ mkdir -p "$work/nodata/espeak-ng-data"
 run_split "no voice data" 2 ESPEAK_DATA_PATH="$work/nodata" QUENVIK_OUTPUT=wav:"$work/x.wav" --
 expect_said "no voice data" \
   "quenvik: espeak-ng voice data missing in $work/nodata/espeak-ng-data: No such file or directory"
+# A folder named for the voice data that is none: said, not replaced by the
+# data in HOME or the library's own.
+: >"$work/nodata-file"
+mkdir -p "$work/datahome"
+ln -sfn "$(espeak-ng --version | sed -n 's/.*Data at: //p')" "$work/datahome/espeak-ng-data"
+while IFS='|' read -r name folder why; do
+  run_split "voice data: $name" 2 HOME="$work/datahome" ESPEAK_DATA_PATH="$folder" \
+    QUENVIK_OUTPUT=wav:"$work/x.wav" --
+  expect_said "voice data: $name" "quenvik: espeak-ng voice data missing in $folder: $why"
+done <<ROWS
+a missing folder|$work/none|No such file or directory
+a file|$work/nodata-file|Not a directory
+ROWS
 run_split "text output" 0 QUENVIK_OUTPUT=text -- abo
 expect_eq "text output: standard error" "$(cat "$work/stderr")" ""
 run_split "failure sentence" 1 QUENVIK_OUTPUT=text -- Now
@@ -117,7 +136,11 @@ expect_eq "voice on text output: its language" "$(cat "$work/stdout")" \
   "Quenvik, Version 2.0.0. Geschrieben vom Quenvik-Projekt. Sie dürfen es frei weitergeben."
 "$bin" --version >"$work/out"; expect_eq "--version status" $? 0
 expect_eq "--version" "$(cat "$work/out")" "Quenvik 2.0.0"
-"$bin" --help | grep -q "QUENVIK_OUTPUT"; expect_eq "--help" $? 0
+"$bin" --help >"$work/out"; expect_eq "--help status" $? 0
+grep -q "QUENVIK_OUTPUT" "$work/out"; expect_eq "--help names the settings" $? 0
+# It fits an 80-column terminal without wrapping.
+expect_eq "--help lines within 79 columns" \
+  "$(LC_ALL=C.UTF-8 awk 'length > 79 { print NR ": " length }' "$work/out")" ""
 
 # --- WAV output equals espeak-ng's own file for the same words and voice ---
 if command -v espeak-ng >/dev/null; then
@@ -133,7 +156,7 @@ if command -v espeak-ng >/dev/null; then
 
   if [ $have_faketime = 1 ]; then
     env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG=en_US.UTF-8 LC_ALL= QUENVIK_OUTPUT="wav:$work/now.wav" \
-      faketime '2003-01-20 15:05:00' "$bin"
+      faketime -f '2003-01-20 15:05:00' "$bin"
     espeak-ng -v en-us -w "$work/e-now.wav" "$words"
     if cmp -s "$work/now.wav" "$work/e-now.wav"; then ok; else bad "default sentence not in words"; fi
   fi
@@ -168,7 +191,7 @@ ROWS
     local name=$1 loc=$2 voice=$3 moment=$4 said=$5
     shift 6
     env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG="$loc.UTF-8" LC_ALL= QUENVIK_OUTPUT="wav:$work/w.wav" \
-      faketime "$moment" "$bin" "$@"
+      faketime -f "$moment" "$bin" "$@"
     espeak-ng -v "$voice" -w "$work/e-w.wav" "$said"
     if cmp -s "$work/w.wav" "$work/e-w.wav"; then ok; else bad "words of $name"; fi
   }
@@ -182,7 +205,7 @@ ROWS
         now "Es ist <h:mm> Uhr."
       expect_eq "German sentence unchanged" \
         "$(TZ=UTC LANG=de_DE.UTF-8 LC_ALL= QUENVIK_OUTPUT=text DONT_FAKE_MONOTONIC=1 \
-          faketime '2003-01-20 15:05:00' "$bin" now "Es ist <h:mm> Uhr.")" "Es ist 15:05 Uhr."
+          faketime -f '2003-01-20 15:05:00' "$bin" now "Es ist <h:mm> Uhr.")" "Es ist 15:05 Uhr."
     fi
     if have_locale fr_FR; then
       words_row "a French date" fr_FR fr '2003-01-20 15:05:00' \
@@ -274,7 +297,7 @@ PY
     while [ $# -gt 0 ] && [ "$1" != -- ]; do envs+=("$1"); shift; done
     env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG=en_US.UTF-8 HOME="$work/home" \
       PULSE_SERVER=unix:/nonexistent XDG_RUNTIME_DIR="$work/home" "${envs[@]}" \
-      timeout 60 faketime "$moment" "$bin" >"$work/stdout" 2>"$work/stderr"
+      timeout 60 faketime -f "$moment" "$bin" >"$work/stdout" 2>"$work/stderr"
     expect_eq "$name: status" $? "$status"
   }
   # The file device makes a new file for each run that plays (played.raw.0001, ...).
@@ -592,7 +615,7 @@ ROWS
     local loc=$1 moment=$2
     shift 3
     env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG="$loc.UTF-8" LC_ALL= QUENVIK_OUTPUT=words \
-      faketime "$moment" "$bin" "$@"
+      faketime -f "$moment" "$bin" "$@"
   }
   if [ $have_faketime = 1 ]; then
     while IFS='|' read -r loc moment want args; do
@@ -633,7 +656,7 @@ ROWS
         "Sonntag, dreizehnter Dezember zweitausend sechsundzwanzig" -- cus "<dddd, d. mmmm yyyy>" 2026-12-13
       expect_eq "German default sentence printed in German" \
         "$(TZ=UTC LANG=de_DE.UTF-8 LC_ALL= QUENVIK_OUTPUT=text DONT_FAKE_MONOTONIC=1 \
-          faketime '2003-01-20 09:30:00' "$bin")" "Es ist 9:30 Uhr am Montag, dem 20. Januar 2003."
+          faketime -f '2003-01-20 09:30:00' "$bin")" "Es ist 9:30 Uhr am Montag, dem 20. Januar 2003."
     fi
     if have_locale fr_FR; then
       words_row "a French evening respelt" fr_FR fr '2003-01-20 20:05:00' \
@@ -644,7 +667,7 @@ ROWS
     fi
     # The phonemes the voice says: the marker as the letters, not "uh em".
     expect_eq "ipa of a morning marker" "$(env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG=en_GB.UTF-8 LC_ALL= \
-      QUENVIK_OUTPUT=ipa faketime '2003-02-01 09:30:00' "$bin" now "<h:mm am/pm>")" "nˈaɪn θˈɜːti ˌeɪˈɛm"
+      QUENVIK_OUTPUT=ipa faketime -f '2003-02-01 09:30:00' "$bin" now "<h:mm am/pm>")" "nˈaɪn θˈɜːti ˌeɪˈɛm"
   fi
   for pair in fr_BE:French_\(Belgium\) fr_CH:French_\(Switzerland\) pt_BR:Portuguese_\(Brazil\) \
     es_MX:Spanish_\(Latin_America\) es_AR:Spanish_\(Latin_America\) en_GB:English_\(Great_Britain\) \
@@ -659,22 +682,22 @@ ROWS
   # phonemes), Japanese in English.
   if [ $have_faketime = 1 ] && have_locale es_ES && have_locale ja_JP; then
     expect_eq "Spanish default sentence" "$(TZ=UTC LANG=es_ES.UTF-8 LC_ALL= QUENVIK_OUTPUT=words \
-      DONT_FAKE_MONOTONIC=1 faketime '2003-01-20 15:05:00' "$bin")" \
+      DONT_FAKE_MONOTONIC=1 faketime -f '2003-01-20 15:05:00' "$bin")" \
       "lunes, veinte de enero de dos mil tres, quince y cinco"
     expect_eq "Spanish about by an English voice" \
       "$(LANG=es_ES.UTF-8 LC_ALL= QUENVIK_OUTPUT=ipa "$bin" about | tr -d -c '(' | wc -c)" 0
     expect_eq "Japanese default sentence in English" "$(TZ=UTC LANG=ja_JP.UTF-8 LC_ALL= \
-      QUENVIK_OUTPUT=text DONT_FAKE_MONOTONIC=1 faketime '2003-01-20 15:05:00' "$bin")" \
+      QUENVIK_OUTPUT=text DONT_FAKE_MONOTONIC=1 faketime -f '2003-01-20 15:05:00' "$bin")" \
       "It's 3:05 pm on Monday, 1/20/2003."
   fi
 
   if [ $have_faketime = 1 ]; then
     # 20:05 UTC on 4 July 2003, given as seconds so that faketime reads no zone.
     expect_eq "New York local time" "$(TZ=America/New_York FAKETIME_FMT=%s DONT_FAKE_MONOTONIC=1 \
-      QUENVIK_OUTPUT=text LC_ALL=C faketime '@1057349100' "$bin")" "It's 4:05 pm on Friday, 7/4/2003."
+      QUENVIK_OUTPUT=text LC_ALL=C faketime -f '1057349100' "$bin")" "It's 4:05 pm on Friday, 7/4/2003."
     # A clock that moves a second on every read: every tag shows one moment.
     expect_eq "one moment for every tag" "$(TZ=UTC DONT_FAKE_MONOTONIC=1 QUENVIK_OUTPUT=text LC_ALL=C \
-      faketime -f '@2003-01-20 15:05:59 i1.0' "$bin" now '<h:nn:ss> <s> <nn> <ss> <ttttt>')" \
+      faketime -f '2003-01-20 15:05:59 i1.0' "$bin" now '<h:nn:ss> <s> <nn> <ss> <ttttt>')" \
       "15:05:59 59 05 59 3:05:59 PM"
   fi
 else

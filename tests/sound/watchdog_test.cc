@@ -1,6 +1,7 @@
 #include "sound/watchdog.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -43,6 +44,41 @@ TEST(WatchdogDeathTest, EndsARunStuckWhereNoTimeLimitReaches) {
         for (;;) pause();
       },
       testing::ExitedWithCode(2), "cancelled\nquenvik: x\\\\x0astopped\n");
+}
+
+// A call that cannot be bounded runs on the watchdog's worker: its result and
+// its failure come back to the caller, and it may itself go through Bounded.
+TEST(Watchdog, BoundedCallsComeBackWithTheirResult) {
+  Watchdog dog(10s, "stopped");
+  int result = 0;
+  dog.Bounded([&] { dog.Bounded([&] { result = 42; }); });
+  EXPECT_EQ(result, 42);
+  try {
+    dog.Bounded([] { throw SoundError("the sound device failed"); });
+    FAIL() << "no failure";
+  } catch (const SoundError& e) {
+    EXPECT_STREQ(e.what(), "the sound device failed");
+  }
+}
+
+// A call stuck past the deadline is left there by the thread that waits for
+// it: that thread cancels, says the line and ends the run, at the deadline
+// itself rather than a grace later.
+TEST(WatchdogDeathTest, TheCallerLeavesAStuckCallAtTheDeadline) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const pthread_t caller = pthread_self();
+        Watchdog dog(100ms, "stopped");
+        dog.SetCancel([caller] {
+          std::fputs(pthread_equal(pthread_self(), caller) ? "the caller\n" : "another\n", stderr);
+        });
+        dog.Bounded([] {
+          for (;;) pause();
+        });
+        std::exit(0);
+      },
+      testing::ExitedWithCode(2), "^the caller\nquenvik: stopped\n$");
 }
 
 // Destroyed in time, it ends nothing.

@@ -189,8 +189,23 @@ TEST_F(WavSinkTest, StreamsAsTheSamplesCome) {
   EXPECT_EQ(Le32(got, 6 + 40), 10u);
 }
 
+// A symbolic link to a file not made yet makes the file where it points, as
+// `>` does; the link stays a link.
+TEST_F(WavSinkTest, LinkToAFileNotMadeYet) {
+  fs::create_symlink("target.wav", dir_ / "link.wav");
+  auto sink = MakeWavSink(Path("link.wav"));
+  sink->Start(22050);
+  sink->Write(kSamples);
+  sink->Finish();
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.wav"));
+  const std::string got = Read(dir_ / "target.wav");
+  ASSERT_EQ(got.size(), 54u);
+  EXPECT_EQ(got.substr(44), kSampleBytes);
+}
+
 TEST_F(WavSinkTest, FailuresNameThePath) {
   fs::create_directory(dir_ / "folder");
+  fs::create_symlink("missing/x.wav", dir_ / "link-to-nowhere");
   const int closed = open("/dev/null", O_RDONLY);
   close(closed);
   const struct {
@@ -202,6 +217,7 @@ TEST_F(WavSinkTest, FailuresNameThePath) {
       {"", "No such file or directory"},
       {"/dev/fd/" + std::to_string(closed), "Bad file descriptor"},
       {"/dev/full", "No space left on device"},
+      {Path("link-to-nowhere"), "No such file or directory"},
   };
   for (const auto& c : kCases) {
     try {
@@ -214,7 +230,7 @@ TEST_F(WavSinkTest, FailuresNameThePath) {
       EXPECT_EQ(std::string(e.what()), "cannot write " + c.path + ": " + c.reason);
     }
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
 }  // namespace

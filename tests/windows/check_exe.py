@@ -79,7 +79,9 @@ def main():
             translations.append(var.entry.get(b'Translation'))
     check(list(tables) == ['040904B0'], 'one string table, 040904B0')
     strings = tables.get('040904B0', {})
-    short = f'{major}.{minor}.{patch}'  # as --version and the about sentence give it
+    # The record's own form: the major number, then the minor one as two
+    # digits ("2.00"); --version and the about sentence say 2.0.0.
+    short = f'{major}.{minor:02d}'
     expected = {'FileDescription': 'Speaks the time (SAPI required)', 'FileVersion': short,
                 'ProductVersion': short, 'ProductName': 'Quenvik', 'InternalName': 'Quenvik',
                 'OriginalFilename': 'Quenvik.exe'}

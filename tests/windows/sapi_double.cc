@@ -6,7 +6,9 @@
 // QUENVIK_SAPI_LOG names. QUENVIK_SAPI_DOUBLE makes it misbehave: "no-list"
 // (the voice list cannot be read), "no-select" (no voice can be selected),
 // "all-broken" (every registration is broken), "unnamed" (the first voice has
-// an empty description).
+// an empty description), "slow" (the voice takes 40 s over every sentence,
+// unless it is purged). It speaks asynchronously when asked to:
+// WaitUntilDone waits for the sentence up to its time limit, and logs it.
 #include <windows.h>
 // windows.h first
 #include <sapi.h>
@@ -31,6 +33,8 @@ constexpr VoiceData kVoices[] = {
 };
 constexpr LONG kVoiceCount = 5;
 constexpr LONG kDefaultVoice = 4;
+// How long the "slow" voice takes over a sentence, in milliseconds.
+constexpr DWORD kSlowSentence = 40000;
 
 std::string Utf8(const wchar_t* text, std::size_t length) {
   std::string out;
@@ -202,6 +206,28 @@ class Voice final : public Object<ISpeechVoice> {
     Log("Speak flags=" + std::to_string(static_cast<long>(flags)) +
         " voice=" + std::to_string(selected_) + " text=" + Text(text));
     if (stream != nullptr) *stream = 1;
+    if ((flags & SVSFPurgeBeforeSpeak) != 0) speaking_until_ = 0;
+    const bool empty = text == nullptr || SysStringLen(text) == 0;
+    if (!empty && Mode("slow")) {
+      speaking_until_ = GetTickCount64() + kSlowSentence;
+      // Without SVSFlagsAsync the call waits for the sentence.
+      if ((flags & SVSFlagsAsync) == 0) Sleep(kSlowSentence);
+    }
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE WaitUntilDone(LONG milliseconds, VARIANT_BOOL* done) override {
+    Log("WaitUntilDone " + std::to_string(milliseconds));
+    if (done == nullptr) return E_POINTER;
+    const ULONGLONG now = GetTickCount64();
+    const ULONGLONG left = speaking_until_ > now ? speaking_until_ - now : 0;
+    const bool in_time = milliseconds < 0 || left <= static_cast<ULONGLONG>(milliseconds);
+    Sleep(static_cast<DWORD>(in_time ? left : static_cast<ULONGLONG>(milliseconds)));
+    *done = in_time ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_Rate(LONG* rate) override {
+    if (rate == nullptr) return E_POINTER;
+    *rate = rate_;
     return S_OK;
   }
 
@@ -214,9 +240,9 @@ class Voice final : public Object<ISpeechVoice> {
   HRESULT STDMETHODCALLTYPE putref_AudioOutputStream(ISpeechBaseStream*) override {
     return E_NOTIMPL;
   }
-  HRESULT STDMETHODCALLTYPE get_Rate(LONG*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_Rate(LONG rate) override {
     Log("put_Rate " + std::to_string(rate));
+    rate_ = rate;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_Volume(LONG*) override { return E_NOTIMPL; }
@@ -247,7 +273,6 @@ class Voice final : public Object<ISpeechVoice> {
   HRESULT STDMETHODCALLTYPE GetAudioOutputs(BSTR, BSTR, ISpeechObjectTokens**) override {
     return E_NOTIMPL;
   }
-  HRESULT STDMETHODCALLTYPE WaitUntilDone(LONG, VARIANT_BOOL*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE SpeakCompleteEvent(LONG*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE IsUISupported(const BSTR, const VARIANT*, VARIANT_BOOL*) override {
     return E_NOTIMPL;
@@ -258,6 +283,8 @@ class Voice final : public Object<ISpeechVoice> {
 
  private:
   LONG selected_ = kDefaultVoice;
+  LONG rate_ = 0;
+  ULONGLONG speaking_until_ = 0;  // GetTickCount64 when the sentence ends
 };
 
 class Factory final : public IClassFactory {

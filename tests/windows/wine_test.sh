@@ -193,8 +193,11 @@ if [ -n "$double" ]; then
     echo Count
     for i in 0 1 2 3 4; do printf 'Item %d\nGetDescription %d locale=0\n' "$i" "$i"; done
   }
-  # The calls, without the questions about the voice's language.
-  calls() { grep -v -e '^get_Voice' -e '^GetAttribute' "$work/sapi.log" || true; }
+  # The calls, without the questions about the voice's language and the
+  # waits for the end of the sentence.
+  calls() {
+    grep -v -e '^get_Voice' -e '^GetAttribute' -e '^WaitUntilDone' "$work/sapi.log" || true
+  }
 
   # Both voices named Mark match: each is selected by its place in a new
   # listing (the second Mark is the fourth token: the broken one keeps its
@@ -205,7 +208,7 @@ if [ -n "$double" ]; then
   out=$(calls) status=0
   expect 'one voice created, voices walked in order, the last Mark selected, one Speak as text' \
     "$(echo create; listing; listing; printf 'Item 1\nputref_Voice 1\n'; listing
-       printf 'Item 3\nputref_Voice 3\nSpeak flags=16 voice=3 text=Monday\n')" 0
+       printf 'Item 3\nputref_Voice 3\nSpeak flags=17 voice=3 text=Monday\n')" 0
 
   # No match (case counts): the default voice speaks, and standard error
   # says so.
@@ -213,7 +216,7 @@ if [ -n "$double" ]; then
   QUENVIK_VOICE=mark run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
   out="$(calls)|$(errors)"
   expect 'no exact match: nothing selected, the default voice speaks, one line on standard error' \
-    "$(echo create; listing; echo 'Speak flags=16 voice=4 text=Monday')|quenvik: QUENVIK_VOICE \"mark\" names no installed voice; the default voice speaks (Quenvik.exe --voices lists them)" 0
+    "$(echo create; listing; echo 'Speak flags=17 voice=4 text=Monday')|quenvik: QUENVIK_VOICE \"mark\" names no installed voice; the default voice speaks (Quenvik.exe --voices lists them)" 0
 
   # A name with a blank after it, as cmd's "set ... && ..." leaves it, and a
   # volume too: the voice is Anna, at half the volume.
@@ -223,7 +226,7 @@ if [ -n "$double" ]; then
   out="$(calls)" 
   expect 'set QUENVIK_VOICE=Anna && set QUENVIK_VOLUME=50 && ...: Anna speaks at 50' \
     "$(printf 'create\nput_Volume 50\n'; listing; listing
-       printf 'Item 0\nputref_Voice 0\nSpeak flags=16 voice=0 text=Monday')" 0
+       printf 'Item 0\nputref_Voice 0\nSpeak flags=17 voice=0 text=Monday')" 0
 
   # The line quotes the name with its controls escaped, as on Linux.
   QUENVIK_VOICE=$'\u202eAnna\e' run "$work/en" en_US.UTF-8 \
@@ -241,7 +244,7 @@ if [ -n "$double" ]; then
     out="$(calls | grep '^Speak')|$(errors)"
     reason=$([ $mode = no-select ] && echo 'the voice cannot be selected' || echo 'no voice list')
     expect "$mode: the default voice speaks, and one line says why" \
-      "Speak flags=16 voice=4 text=Monday|quenvik: QUENVIK_VOICE \"Mark\" cannot be used ($reason); the default voice speaks (Quenvik.exe --voices lists them)" 0
+      "Speak flags=17 voice=4 text=Monday|quenvik: QUENVIK_VOICE \"Mark\" cannot be used ($reason); the default voice speaks (Quenvik.exe --voices lists them)" 0
   done
 
   # A voice with an empty description does not take the place of Windows'
@@ -250,7 +253,7 @@ if [ -n "$double" ]; then
   QUENVIK_SAPI_DOUBLE=unnamed run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\""
   out=$(calls | grep '^Speak') status=0
   expect 'a voice without a description: the default voice speaks' \
-    'Speak flags=16 voice=4 text=Monday' 0
+    'Speak flags=17 voice=4 text=Monday' 0
   QUENVIK_SAPI_DOUBLE=unnamed run "$work/en" en_US.UTF-8 "$exe --voices"
   expect '--voices: the default voice marked, not the one without a description' \
     "$(printf '\ten-us\nMark\tde-de\nMark\tfr-fr\nZira\ten-gb\tdefault')" 0
@@ -260,17 +263,35 @@ if [ -n "$double" ]; then
   expect '--voices with no usable voice: status 2 and the reason' \
     '|quenvik: no usable voice is installed' 2
 
-  # Every sentence is spoken as text (SVSFIsNotXML, 16), synchronously: the
-  # failure sentence, the about sentence, and a template that looks like
-  # markup.
+  # Every sentence is spoken as text (SVSFIsNotXML, 16), asynchronously
+  # (SVSFlagsAsync, 1) while the run waits for it with a limit: the failure
+  # sentence, the about sentence, and a template that looks like markup.
   : >"$work/sapi.log"
   run "$work/en" en_US.UTF-8 "$exe hello"
   run "$work/en" en_US.UTF-8 "$exe about"
   run "$work/en" en_US.UTF-8 "$exe now \"<3 you\""
   out=$(calls | grep '^Speak') status=0
-  expect 'each Speak with flags 16' "Speak flags=16 voice=4 text=The date and time cannot be spoken.
-Speak flags=16 voice=4 text=Quenvik, Version 2.0.0. Written by the Quenvik project. You may pass it on freely.
-Speak flags=16 voice=4 text=<3 you" 0
+  expect 'each Speak with flags 17 (as text, asynchronously)' "Speak flags=17 voice=4 text=The date and time cannot be spoken.
+Speak flags=17 voice=4 text=Quenvik, Version 2.0.0. Written by the Quenvik project. You may pass it on freely.
+Speak flags=17 voice=4 text=<3 you" 0
+
+  # The run waits for the sentence up to 5 s plus its length, a fifth of a
+  # second a character ("20": 5.4 s), longer at a slower rate (at 25 %, the
+  # slowest, three times as long: 6.2 s). A voice that has not finished by
+  # then (the slow one takes 40 s) is stopped, its queue purged, and the run
+  # ends with status 2 and one line.
+  : >"$work/sapi.log"
+  QUENVIK_RATE=25 run "$work/en" en_US.UTF-8 "$exe cus \"<d>\" \"1/20/2003\" 2>$err_file"
+  out="$(grep -e '^Speak' -e '^WaitUntilDone' "$work/sapi.log")|$(errors)"
+  expect 'a slower rate waits longer' "Speak flags=17 voice=4 text=20
+WaitUntilDone 6200|" 0
+  : >"$work/sapi.log"
+  QUENVIK_SAPI_DOUBLE=slow run "$work/en" en_US.UTF-8 "$exe cus \"<d>\" \"1/20/2003\" 2>$err_file"
+  out="$(grep -e '^Speak' -e '^WaitUntilDone' "$work/sapi.log")|$(errors)"
+  expect 'a voice that does not finish: stopped at the limit, status 2 and one line' \
+    "Speak flags=17 voice=4 text=20
+WaitUntilDone 5400
+Speak flags=19 voice=4 text=|quenvik: the voice did not finish the sentence in time" 2
 
   # Quiet hours around the present minute: nothing spoken, status 0, no line.
   : >"$work/sapi.log"
@@ -336,7 +357,7 @@ Speak flags=16 voice=4 text=<3 you" 0
       "$exe cus \"<dddd>\" \"1/20/2003\""
     out=$(calls) status=0
     expect "QUENVIK_VOLUME=$volume QUENVIK_RATE=$rate" \
-      "$(printf 'create\n%b' "$calls"; listing; echo 'Speak flags=16 voice=4 text=Monday')" 0
+      "$(printf 'create\n%b' "$calls"; listing; echo 'Speak flags=17 voice=4 text=Monday')" 0
   done <<'ROWS'
 50|50|put_Volume 50\nput_Rate -6\n
 0|400|put_Volume 0\nput_Rate 10\n
