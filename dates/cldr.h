@@ -31,6 +31,11 @@ std::string CldrDateTimePattern(const std::string& locale);
 // locale's language.
 std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number);
 
+// The CLDR plural category of the whole number `number` in the language of
+// `locale` ("one", "few", "many", "other"), or the empty text where ICU has
+// no plural rules of it (Windows: always).
+std::string CldrPluralCategory(const std::string& locale, int number);
+
 // Linux: once CldrFullDatePattern found no module to load, why (the places
 // tried and the loader's words); empty before, and when it was loaded.
 std::string CldrModuleFailure();

@@ -3,6 +3,7 @@
 #include <unicode/udat.h>
 #include <unicode/uloc.h>
 #include <unicode/unum.h>
+#include <unicode/upluralrules.h>
 #include <unicode/ures.h>
 #include <unicode/ustring.h>
 
@@ -234,4 +235,22 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   // Some rules put soft hyphens between the parts of a long word.
   words_length = static_cast<int32_t>(std::remove(words, words + words_length, 0x00AD) - words);
   return ToUtf8(words, words_length, out, capacity);
+}
+
+// Writes the CLDR plural category ("one", "few", "many", "other") of the
+// whole number `number` in the language of `locale`; returns its length, or 0
+// where ICU has no plural rules of that language.
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_plural(const char* locale,
+                                                                          int number, char* out,
+                                                                          int capacity) {
+  if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
+  const std::string name = IcuLocale(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  UPluralRules* rules = uplrules_open(name.c_str(), &status);
+  if (U_FAILURE(status) || rules == nullptr) return 0;
+  UChar keyword[16];
+  const int32_t length = uplrules_select(rules, number, keyword, 16, &status);
+  uplrules_close(rules);
+  if (U_FAILURE(status) || length <= 0 || length >= 16) return 0;
+  return ToUtf8(keyword, length, out, capacity);
 }

@@ -13,6 +13,7 @@ namespace {
 
 using Pattern = int (*)(const char*, char*, int);
 using SpellOut = int (*)(const char*, const char*, int, char*, int);
+using Plural = int (*)(const char*, int, char*, int);
 
 std::string g_failure;
 
@@ -21,6 +22,7 @@ struct Module {
   Pattern long_date = nullptr;
   Pattern date_time = nullptr;
   SpellOut spell_out = nullptr;
+  Plural plural = nullptr;
 };
 
 Module LoadModule() {
@@ -41,7 +43,8 @@ Module LoadModule() {
         return {reinterpret_cast<Pattern>(entry),
                 reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_long_date")),
                 reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_date_time")),
-                reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out"))};
+                reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out")),
+                reinterpret_cast<Plural>(dlsym(module, "quenvik_cldr_plural"))};
       }
     }
     const char* why = dlerror();
@@ -88,6 +91,12 @@ std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets
   char buffer[1024];
   return Answer(
       buffer, Loaded().spell_out(locale.c_str(), rule_sets.c_str(), number, buffer, sizeof buffer));
+}
+
+std::string CldrPluralCategory(const std::string& locale, int number) {
+  if (Loaded().plural == nullptr) return {};
+  char buffer[16];
+  return Answer(buffer, Loaded().plural(locale.c_str(), number, buffer, sizeof buffer));
 }
 
 }  // namespace quenvik::dates

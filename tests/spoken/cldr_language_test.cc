@@ -98,24 +98,34 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
        "uno de febrero de dos mil tres y uno de febrero de dos mil tres, doce horas"},
       {"es_ES.UTF-8", "es", "<yyyy>, 1.5 y 31/2/2003", 20, "2003, 1.5 y 31/2/2003"},
       {"it_IT.UTF-8", "it", "<ddddd>", 1, "primo gennaio duemilatre"},
-      {"it_IT.UTF-8", "it", "<c>", 2, "due gennaio duemilatre quindici e cinque sette"},
+      {"it_IT.UTF-8", "it", "<c>", 2, "due gennaio duemilatre, quindici e cinque e sette secondi"},
       {"pt_BR.UTF-8", "pt-br", "<ddddd>", 1, "primeiro de janeiro de dois mil e três"},
       {"pt_PT.UTF-8", "pt", "<hh:nn>, 1:00", 20, "quinze e cinco, uma hora"},
       {"nl_NL.UTF-8", "nl", "<ddddd> <h:nn>", 20,
-       "twintig januari tweeduizenddrie vijftien uur vijf"},
+       "twintig januari tweeduizenddrie, vijftien uur vijf"},
       {"ru_RU.UTF-8", "ru", "<ddddd>", 20, "двадцатого января две тысячи третьего года"},
       {"ru_RU.UTF-8", "ru", "<h:nn>", 20, "пятнадцать ноль пять"},
       {"ru_RU.UTF-8", "ru", "<dddddd>", 20,
        "Понедельник, двадцатого января две тысячи третьего года"},
-      {"sv_SE.UTF-8", "sv", "<ddddd> <h:nn>", 1, "första januari tvåtusen tre femton och fem"},
-      {"tr_TR.UTF-8", "tr", "<ddddd> <h:nn>", 20, "yirmi Ocak iki bin üç on beş sıfır beş"},
-      // Digits where the rules are not the language's own, times joined by
+      {"sv_SE.UTF-8", "sv", "<ddddd> <h:nn>", 1, "första januari tvåtusen tre, femton och fem"},
+      {"tr_TR.UTF-8", "tr", "<ddddd> <h:nn>", 20, "yirmi Ocak iki bin üç, on beş sıfır beş"},
+      // Ordinal days and years where the language says them, in the case
+      // the month asks for; the ordinal's point goes; a month after a day in
+      // the partitive; seconds with their word, in its plural.
+      {"pl_PL.UTF-8", "pl", "<ddddd> <ttttt>", 20,
+       "dwudziestego stycznia dwa tysiące trzeciego roku, piętnasta zero pięć i siedem sekund"},
+      {"fi_FI.UTF-8", "fi", "<ddddd> <ttttt>", 20,
+       "kahdeskymmenes tammikuuta kaksituhattakolme, viisitoista nolla viisi ja seitsemän "
+       "sekuntia"},
+      {"cs_CZ.UTF-8", "cs", "20.01.2003", 20, "dvacátého ledna dva tisíce tři"},
+      {"nb_NO.UTF-8", "nb", "<ttttt>, <d. mmm>", 20,
+       "femten null fem og sju sekunder, tjueende januar"},
+      // Separate tags of a day and a month: the month's form after a day.
+      {"ru_RU.UTF-8", "ru", "<d> <mmmm>", 20, "двадцатого января"},
+      {"uk_UA.UTF-8", "uk", "<d> <mmmm>", 1, "першого січня"},
+      // Digits where no rules of the language are known, times joined by
       // blanks (some voices read a colon); abbreviations left out.
-      {"pl_PL.UTF-8", "pl", "<ddddd> <ttttt>", 20, "20 stycznia 2003 15 05 07"},
-      {"fi_FI.UTF-8", "fi", "<ddddd> <ttttt>", 20, "20. tammikuu 2003 15 05 07"},
-      {"cs_CZ.UTF-8", "cs", "20.01.2003", 20, "20. ledna 2003"},
-      {"lt_LT.UTF-8", "lt", "<dddddd>", 20, "2003 sausio 20, Pirmadienis"},
-      {"nb_NO.UTF-8", "nb", "<ttttt>, <d. mmm>", 20, "15 05 07, 20. januar"},
+      {"lt_LT.UTF-8", "lt", "<dddddd> <ttttt>", 20, "2003 sausio 20, Pirmadienis 15 05 07"},
       // Names of another language than the voice's: the text as it stands.
       {"de_DE.UTF-8", "es", "<ddddd>", 20, "20.01.2003"},
   };
