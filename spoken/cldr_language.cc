@@ -335,7 +335,13 @@ class Speaker {
     if (rules_ == nullptr) return std::to_string(year);
     const char* set =
         year >= 2000 && rules_->year_from_2000 != nullptr ? rules_->year_from_2000 : rules_->year;
-    std::string words = Number(set, year);
+    std::string words;
+    if (!rules_->hundreds.empty() && year >= 1100 && year < 2000) {
+      words = Number(rules_->day, year / 100) + " " + std::string(rules_->hundreds);
+      if (year % 100 != 0) words += " " + Number(rules_->day, year % 100);
+    } else {
+      words = Number(set, year);
+    }
     if (!rules_->year_after.empty()) {
       words += ' ';
       words += rules_->year_after;
@@ -357,6 +363,8 @@ class Speaker {
     if (twelve) {
       h = Small(rules_->hour12 != nullptr ? rules_->hour12 : rules_->hour,
                 hour % 12 == 0 ? 12 : hour % 12);
+    } else if (rules_->hour12 != nullptr && hour >= 1 && hour <= 12) {
+      h = Small(rules_->hour12, hour);  // "일곱 시" on either clock
     } else if (hour == 2 && !rules_->two_hours.empty()) {
       h = rules_->two_hours;
     } else {
@@ -449,6 +457,7 @@ class Speaker {
 
   // Whether days are said in words.
   bool SaysDays() const { return rules_ != nullptr && rules_->day != nullptr; }
+  bool SaysYears() const { return rules_ != nullptr && rules_->year != nullptr; }
 
   // A month's name as it is said after its day ("kesäkuuta"); digits as
   // they are.
@@ -489,6 +498,9 @@ class Speaker {
     std::string out;
     bool in_date = false;             // a day or month came before: a year is a date's
     bool after_day = flow.after_day;  // the last field said was a day
+    // A month follows: a year is a date's ("2026年6月", "2026. június").
+    bool with_month = false;
+    for (const Piece& p : pieces) with_month = with_month || p.kind == PieceKind::kMonth;
     // Where the words of the last date ended.
     std::size_t date_end = flow.after_date ? 0 : std::string::npos;
     for (std::size_t i = 0; i < pieces.size();) {
@@ -572,9 +584,13 @@ class Speaker {
         out += Day(value.day_of_month());
         in_date = true;
         after_day = true;
-      } else if (k == PieceKind::kYear && texts[i].size() == 4 && in_date) {
+      } else if (k == PieceKind::kYear && texts[i].size() == 4 && (in_date || with_month)) {
         out += Year(value.year());
         date_end = out.size();
+        // "2026." and "2026. június": the year's point is heard in its words.
+        if (SaysYears() && i + 1 < pieces.size() && texts[i + 1].starts_with('.')) {
+          texts[i + 1].remove_prefix(1);
+        }
         ++i;
         continue;
       } else if (k == PieceKind::kOther && texts[i] == rs_.day_abbreviations[weekday]) {

@@ -76,11 +76,15 @@ constexpr NumberRules kRules[] = {
      .second_one = "ja yksi sekunti",
      .second_other = "ja {s} sekuntia"},
     {.language = "hi",
+     .day = "%spellout-cardinal",
+     .year = "%spellout-numbering-year",
+     .hundreds = "सौ",
      .hour = "%spellout-cardinal",
      .hour12 = "%spellout-cardinal",
      .minute = "%spellout-cardinal",
      .time = "{h} बजकर {m} मिनट",
      .whole_hour = "{h} बजे",
+     .midnight = "रात के बारह बजे",
      .second_other = "{s} सेकंड"},
     {.language = "hr",
      .day = "&genitive",
@@ -125,6 +129,7 @@ constexpr NumberRules kRules[] = {
     {.language = "nb",
      .day = "%spellout-ordinal-masculine",
      .year = "%spellout-numbering-year",
+     .year_from_2000 = "%spellout-cardinal-neuter",
      .hour = "%spellout-cardinal-neuter",
      .minute = "%spellout-cardinal-masculine",
      .zero = "null",
@@ -250,12 +255,23 @@ constexpr Respelling kRespellings[] = {
     {"ca", "de gener", "de jener"},
     // "klo" (o'clock) is read as a syllable.
     {"fi", "klo", "kello"},
+    // ICU's two thousandth is written apart.
+    {"bg", "две хилядна", "двехилядна"},
+    // Hundreds are "-cents" before tens too: "mil nou-cents noranta-nou".
+    {"ca", "-cent ", "-cents ", true},
+    // ICU's twenty-first and thirty-first have the neuter one: "enogtyvende".
+    {"da", "etog", "enog", true},
+    // Two before a noun is "két": "tizenkét óra".
+    {"hu", "kettő óra", "két óra", true},
+    {"hu", "kettő perc", "két perc", true},
     // The sixth and tenth months drop a sound: "yuwol", "siwol".
     {"ko", "6월", "유월"},
     {"ko", "10월", "시월"},
     // ICU's feminine one of a thousand and of an hour: "o mie", "ora unu".
     {"ro", "una mie", "o mie"},
     {"ro", "una", "unu"},
+    // Round zeros run into one word: "二〇〇〇" as "二零零零".
+    {"zh", "\u3007", "\u96f6", true},
     // "-tionio" is read with the sound of "-tion".
     {"sv", "tionio", "tio nio", true},
     // The modifier letter apostrophe is read as a word.

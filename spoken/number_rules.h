@@ -14,14 +14,17 @@ namespace quenvik::spoken {
 // which the voice reads as numbers.
 struct NumberRules {
   std::string_view language = {};
-  const char* day = nullptr;              // day of the month
-  const char* first_day = nullptr;        // day 1, where it differs ("primo"); null: `day`
-  const char* year = nullptr;             // year of a date
-  const char* year_from_2000 = nullptr;   // from 2000 on, where it differs; null: `year`
+  const char* day = nullptr;             // day of the month
+  const char* first_day = nullptr;       // day 1, where it differs ("primo"); null: `day`
+  const char* year = nullptr;            // year of a date
+  const char* year_from_2000 = nullptr;  // from 2000 on, where it differs; null: `year`
+  // Years 1100..1999 said in hundreds with this word and the day's rule
+  // set: "उन्नीस सौ निन्यानवे", not "one thousand nine hundred ...".
+  std::string_view hundreds = {};
   std::string_view year_after = {};       // said after the year of a date ("года")
   std::string_view month_after_day = {};  // added to a month name after its day ("ta": "kesäkuuta")
   const char* hour = nullptr;             // on the 24-hour clock
-  const char* hour12 = nullptr;           // 1..12, where a marker says the half of the day
+  const char* hour12 = nullptr;           // hours 1..12 on either clock, where they differ
   const char* minute = nullptr;
   std::string_view one = {};            // the number one as a day, an hour or minutes ("één")
   std::string_view two_hours = {};      // the hour 2, where it differs ("两")
