@@ -177,6 +177,55 @@ std::string FitToSay(std::string_view p, const std::vector<std::string_view>& na
   return out;
 }
 
+// The words a language says the time with, before it ("Son las", "Сейчас"),
+// in its own script. The hour one and the plural of the others come out
+// right in the words ("Son las una" -> "Es la una": spoken/number_rules.cc).
+struct ItIs {
+  std::string_view language;
+  std::string_view words;  // with the blank after them where the language writes one
+};
+constexpr ItIs kItIs[] = {
+    {"bg", "Часът е "},
+    {"ca", "Són les "},
+    {"cs", "Je "},
+    {"da", "Klokken er "},
+    {"el", "Η ώρα είναι "},
+    {"es", "Son las "},
+    {"fi", "Kello on "},
+    {"hi", "अभी समय है "},
+    {"hr", "Sada je "},
+    {"hu", "Most "},
+    {"id", "Sekarang pukul "},
+    {"it", "Sono le "},
+    {"ko", "지금은 "},
+    {"nb", "Klokka er "},
+    {"nl", "Het is "},
+    {"pl", "Jest godzina "},
+    {"pt", "São "},
+    {"ro", "Este ora "},
+    {"ru", "Сейчас "},
+    {"sv", "Klockan är "},
+    {"tr", "Saat "},
+    {"uk", "Зараз "},
+    {"vi", "Bây giờ là "},
+    {"zh", "现在是"},
+};
+
+// The time fields of a CLDR date-time pattern ("H:mm", "a h:mm"): from the
+// first field of the time to the last, outside quotes.
+std::string TimeOf(std::string_view p) {
+  std::size_t first = std::string_view::npos, last = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i] == '\'') quoted = !quoted;
+    if (quoted || std::string_view("HhKkmsabB").find(p[i]) == std::string_view::npos) continue;
+    if (first == std::string_view::npos) first = i;
+    last = i;
+  }
+  return first == std::string_view::npos ? std::string()
+                                         : std::string(p.substr(first, last + 1 - first));
+}
+
 }  // namespace
 
 std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
@@ -187,8 +236,9 @@ std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
     return {};
   }
   if (BaseLanguage(rs.cldr_locale) != base) return {};
-  const std::string cldr = dates::CldrDateTimePattern(rs.cldr_locale);
-  if (cldr.empty()) return {};
+  const std::string time = TimeOf(dates::CldrDateTimePattern(rs.cldr_locale));
+  const std::string date = dates::CldrFullDatePattern(rs.cldr_locale);
+  if (time.empty() || date.empty()) return {};
   // Markers that the voice would read as letters or as an abbreviation
   // ("PM", "म.नं.").
   std::vector<std::string_view> names(rs.month_names.begin(), rs.month_names.end());
@@ -197,10 +247,21 @@ std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
     return HasAsciiLetter(m) || m.find('.') != std::string::npos;
   };
   const bool twenty_four = letters(rs.am) || letters(rs.pm);
-  const std::string ours =
-      dates::ConvertCldrPattern(FitToSay(WithoutAbbreviations(cldr), names, twenty_four)).pattern;
-  if (ours.empty() || ours.find_first_of("<>") != std::string::npos) return {};
-  return "<" + ours + ">";
+  const auto ours = [&](const std::string& cldr) {
+    return dates::ConvertCldrPattern(FitToSay(WithoutAbbreviations(cldr), names, twenty_four))
+        .pattern;
+  };
+  const std::string said_time = ours(time), said_date = ours(date);
+  if (said_time.empty() || said_date.empty() ||
+      (said_time + said_date).find_first_of("<>") != std::string::npos) {
+    return {};
+  }
+  // The time first, as a clock is asked for it, then the date.
+  std::string out;
+  for (const ItIs& it : kItIs) {
+    if (it.language == base) out = it.words;
+  }
+  return out + "<" + said_time + ">, <" + said_date + ">";
 }
 
 }  // namespace quenvik::spoken

@@ -257,8 +257,13 @@ constexpr Respelling kRespellings[] = {
     {"fi", "klo", "kello"},
     // ICU's two thousandth is written apart.
     {"bg", "две хилядна", "двехилядна"},
+    // The hour one is singular: "És la una".
+    {"ca", "Són les una", "És la una"},
     // Hundreds are "-cents" before tens too: "mil nou-cents noranta-nou".
     {"ca", "-cent ", "-cents ", true},
+    {"es", "Son las una", "Es la una"},
+    {"it", "Sono le una", "È l'una"},
+    {"pt", "São uma", "É uma"},
     // ICU's twenty-first and thirty-first have the neuter one: "enogtyvende".
     {"da", "etog", "enog", true},
     // Two before a noun is "két": "tizenkét óra".

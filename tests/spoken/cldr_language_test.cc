@@ -42,25 +42,26 @@ TEST(CldrLanguage, AbbreviationsLeftOut) {
 }
 
 // The default sentence of a region in its own language, at 15:05 on Monday
-// 20 January 2003.
+// 20 January 2003: the time first, with the language's words for "it is",
+// then the date.
 TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
   const struct {
     const char* locale;
     const char* voice;
     const char* sentence;  // empty: the language has no CLDR default
   } kCases[] = {
-      {"es_ES.UTF-8", "es", "lunes, 20 de enero de 2003, 15:05"},
-      {"es_MX.UTF-8", "es-419", "lunes, 20 de enero de 2003, 15:05"},
-      {"it_IT.UTF-8", "it", "lunedì 20 gennaio 2003 alle ore 15:05"},
-      {"nl_NL.UTF-8", "nl", "maandag 20 januari 2003 om 15:05"},
-      {"pt_BR.UTF-8", "pt-br", "segunda, 20 de janeiro de 2003 às 15:05"},
-      {"pl_PL.UTF-8", "pl", "poniedziałek, 20 stycznia 2003 15:05"},
-      {"ru_RU.UTF-8", "ru", "Понедельник, 20 января 2003 в 15:05"},
-      {"sv_SE.UTF-8", "sv", "måndag 20 januari 2003 15:05"},
-      {"cs_CZ.UTF-8", "cs", "Pondělí 20. ledna 2003 v 15:05"},
-      {"tr_TR.UTF-8", "tr", "20 Ocak 2003 Pazartesi 15:05"},
-      {"zh_CN.UTF-8", "cmn", "2003年1月20日星期一 15:05"},
-      {"ko_KR.UTF-8", "ko", "2003년 1월 20일 월요일 오후 3:05"},
+      {"es_ES.UTF-8", "es", "Son las 15:05, lunes, 20 de enero de 2003"},
+      {"es_MX.UTF-8", "es-419", "Son las 15:05, lunes, 20 de enero de 2003"},
+      {"it_IT.UTF-8", "it", "Sono le 15:05, lunedì 20 gennaio 2003"},
+      {"nl_NL.UTF-8", "nl", "Het is 15:05, maandag 20 januari 2003"},
+      {"pt_BR.UTF-8", "pt-br", "São 15:05, segunda, 20 de janeiro de 2003"},
+      {"pl_PL.UTF-8", "pl", "Jest godzina 15:05, poniedziałek, 20 stycznia 2003"},
+      {"ru_RU.UTF-8", "ru", "Сейчас 15:05, Понедельник, 20 января 2003"},
+      {"sv_SE.UTF-8", "sv", "Klockan är 15:05, måndag 20 januari 2003"},
+      {"cs_CZ.UTF-8", "cs", "Je 15:05, Pondělí 20. ledna 2003"},
+      {"tr_TR.UTF-8", "tr", "Saat 15:05, 20 Ocak 2003 Pazartesi"},
+      {"zh_CN.UTF-8", "cmn", "现在是15:05, 2003年1月20日星期一"},
+      {"ko_KR.UTF-8", "ko", "지금은 오후 3:05, 2003년 1월 20일 월요일"},
       // English, German and French keep their own; Japanese is English; a
       // region of another language than the voice's gets none.
       {"en_GB.UTF-8", "en-gb", ""},
