@@ -211,7 +211,17 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   auto& kept = *kept_formats;
   auto it = kept.find({name, sets});
   if (it == kept.end()) {
-    const std::u16string rules = NeededRules(name, sets);
+    std::u16string rules = NeededRules(name, sets);
+    if (rules.empty()) {
+      // A region's own rules may hold only some sets (es_419): the others
+      // are the language's.
+      char language[16] = "";
+      UErrorCode status = U_ZERO_ERROR;
+      uloc_getLanguage(name.c_str(), language, sizeof language, &status);
+      if (U_SUCCESS(status) && *language != '\0' && name != language) {
+        rules = NeededRules(language, sets);
+      }
+    }
     UNumberFormat* format = nullptr;
     if (!rules.empty()) {
       UErrorCode status = U_ZERO_ERROR;
