@@ -226,6 +226,53 @@ std::string TimeOf(std::string_view p) {
                                          : std::string(p.substr(first, last + 1 - first));
 }
 
+// The full date of a CLDR date-time pattern whose time fields are `time`:
+// the side of the time that holds the date, without the words that join the
+// two ("'в'", "'alle' 'ore'", "को", ", "). One lookup less than asking ICU for
+// the full date again.
+std::string DateOf(std::string_view p, std::string_view time) {
+  const std::size_t at = time.empty() ? std::string_view::npos : p.find(time);
+  if (at == std::string_view::npos) return {};
+  std::string_view before = p.substr(0, at), after = p.substr(at + time.size());
+  const auto has_date = [](std::string_view s) {
+    return s.find_first_of("dMLyEc") != std::string_view::npos;
+  };
+  if (has_date(after)) {
+    // The time first ("'lúc' HH:mm EEEE, d MMMM, y").
+    while (!after.empty() &&
+           (after.front() == ' ' || after.front() == ',' || after.front() == '\'')) {
+      if (after.front() == '\'') {
+        const std::size_t close = after.find('\'', 1);
+        if (close == std::string_view::npos) return {};
+        after.remove_prefix(close + 1);
+      } else {
+        after.remove_prefix(1);
+      }
+    }
+    return std::string(after);
+  }
+  for (bool more = true; more && !before.empty();) {
+    const char c = before.back();
+    if (c == ' ' || c == ',') {
+      before.remove_suffix(1);
+    } else if (c == '\'') {
+      const std::size_t open = before.substr(0, before.size() - 1).rfind('\'');
+      if (open == std::string_view::npos) return {};
+      before.remove_suffix(before.size() - open);
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      // A joining word of letters outside ASCII ("को", "στις"), or a blank
+      // that does not break.
+      std::size_t start = before.size();
+      while (start > 0 && static_cast<unsigned char>(before[start - 1]) >= 0x80) --start;
+      more = start > 0 && before[start - 1] == ' ';
+      if (more) before.remove_suffix(before.size() - start);
+    } else {
+      more = false;
+    }
+  }
+  return has_date(before) ? std::string(before) : std::string();
+}
+
 }  // namespace
 
 std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
@@ -236,8 +283,9 @@ std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
     return {};
   }
   if (BaseLanguage(rs.cldr_locale) != base) return {};
-  const std::string time = TimeOf(dates::CldrDateTimePattern(rs.cldr_locale));
-  const std::string date = dates::CldrFullDatePattern(rs.cldr_locale);
+  const std::string date_time = dates::CldrDateTimePattern(rs.cldr_locale);
+  const std::string time = TimeOf(date_time);
+  const std::string date = DateOf(date_time, time);
   if (time.empty() || date.empty()) return {};
   // Markers that the voice would read as letters or as an abbreviation
   // ("PM", "म.नं.").
@@ -507,6 +555,7 @@ class Speaker {
         ordinal = SaysDays();
       } else if (p.kind == PieceKind::kYear && text.size() == 4) {
         out += Year(year);
+        ordinal = SaysYears();  // "2026." is said in the words
       } else if (p.kind == PieceKind::kMonth) {
         out += MonthAfterDay(text);
       } else {
@@ -709,6 +758,10 @@ class Speaker {
       return OrdinalWords(language, OrdinalForm::kGenitiveFeminine, n);
     }
     if (rule_set == "&feminine") return OrdinalWords(language, OrdinalForm::kFeminine, n);
+    if (rule_set == "&day-of-month") {
+      return DayOfMonthWords(language, n,
+                             dates::CldrSpellOut(rs_.cldr_locale, "%spellout-ordinal", n));
+    }
     if (rule_set == "&cardinal") {
       // ICU's thousands are feminine in some of these languages ("dvě
       // tisíce"); the last two digits are its own.

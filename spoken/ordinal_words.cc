@@ -179,6 +179,23 @@ std::string OrdinalWords(std::string_view language, OrdinalForm form, int n) {
   return out;
 }
 
+std::string DayOfMonthWords(std::string_view language, int n, std::string_view ordinal) {
+  if (language != "hu" || ordinal.empty()) return {};
+  if (n == 1) return "elseje";
+  // The last vowel that is not "i" or "í", which go with either ending.
+  bool back = false;
+  for (std::size_t i = 0; i < ordinal.size(); ++i) {
+    const std::string_view rest = ordinal.substr(i);
+    for (std::string_view v : {"a", "á", "o", "ó", "u", "ú"}) {
+      if (rest.starts_with(v)) back = true;
+    }
+    for (std::string_view v : {"e", "é", "ö", "ő", "ü", "ű"}) {
+      if (rest.starts_with(v)) back = false;
+    }
+  }
+  return std::string(ordinal) + (back ? "a" : "e");
+}
+
 std::string HundredsWords(std::string_view language, int n) {
   const Cardinals* cardinals = CardinalsOf(language);
   if (cardinals == nullptr || n < 100 || n > 9999) return {};

@@ -24,6 +24,12 @@ enum class OrdinalForm {
 // ("dwutysięcznego", "tysiąc dziewięćsetnego").
 std::string OrdinalWords(std::string_view language, OrdinalForm form, int n);
 
+// The Hungarian day of the month ("január tizenharmadika") from ICU's
+// ordinal of `n` ("tizenharmadik"): the ordinal with the possessive ending
+// its vowels ask for ("-a" after back vowels, else "-e"); the first is
+// "elseje". Empty for another language or an empty ordinal.
+std::string DayOfMonthWords(std::string_view language, int n, std::string_view ordinal);
+
 // The thousands and hundreds of `n` (0..9999) as cardinals of `language`
 // ("dva tisíce devět set" for 2900), the words that come before the last
 // two digits of a year; empty for n below 100 or where the language is not

@@ -52,6 +52,26 @@ TEST(OrdinalWords, AsTheGrammarsSayThem) {
   for (const auto& c : kCases) {
     EXPECT_EQ(OrdinalWords(c.language, c.form, c.n), c.words) << c.language << " " << c.n;
   }
+  // Hungarian days of the month: the ordinal with its possessive ending.
+  const struct {
+    int n;
+    const char* ordinal;
+    const char* day;
+  } kHungarian[] = {
+      {1, "első", "elseje"},
+      {2, "második", "másodika"},
+      {3, "harmadik", "harmadika"},
+      {4, "negyedik", "negyedike"},
+      {5, "ötödik", "ötödike"},
+      {6, "hatodik", "hatodika"},
+      {10, "tizedik", "tizedike"},
+      {13, "tizenharmadik", "tizenharmadika"},
+      {20, "huszadik", "huszadika"},
+      {21, "huszonegyedik", "huszonegyedike"},
+      {30, "harmincadik", "harmincadika"},
+  };
+  for (const auto& c : kHungarian) EXPECT_EQ(DayOfMonthWords("hu", c.n, c.ordinal), c.day) << c.n;
+  EXPECT_EQ(DayOfMonthWords("fi", 3, "kolmas"), "");
   EXPECT_EQ(HundredsWords("cs", 2026), "dva tisíce");
   EXPECT_EQ(HundredsWords("cs", 1999), "tisíc devět set");
   EXPECT_EQ(HundredsWords("cs", 99), "");
