@@ -185,29 +185,14 @@ struct ItIs {
   std::string_view words;  // with the blank after them where the language writes one
 };
 constexpr ItIs kItIs[] = {
-    {"bg", "Часът е "},
-    {"ca", "Són les "},
-    {"cs", "Je "},
-    {"da", "Klokken er "},
-    {"el", "Η ώρα είναι "},
-    {"es", "Son las "},
-    {"fi", "Kello on "},
-    {"hi", "अभी समय है "},
-    {"hr", "Sada je "},
-    {"hu", "Most "},
-    {"id", "Sekarang pukul "},
-    {"it", "Sono le "},
-    {"ko", "지금은 "},
-    {"nb", "Klokka er "},
-    {"nl", "Het is "},
-    {"pl", "Jest godzina "},
-    {"pt", "São "},
-    {"ro", "Este ora "},
-    {"ru", "Сейчас "},
-    {"sv", "Klockan är "},
-    {"tr", "Saat "},
-    {"uk", "Зараз "},
-    {"vi", "Bây giờ là "},
+    {"ar", "الساعة الآن "}, {"bg", "Часът е "},      {"ca", "Són les "},
+    {"cs", "Je "},          {"da", "Klokken er "},   {"el", "Η ώρα είναι "},
+    {"es", "Son las "},     {"fi", "Kello on "},     {"hi", "अभी समय है "},
+    {"hr", "Sada je "},     {"hu", "Most "},         {"id", "Sekarang pukul "},
+    {"it", "Sono le "},     {"ko", "지금은 "},       {"nb", "Klokka er "},
+    {"nl", "Het is "},      {"pl", "Jest godzina "}, {"pt", "São "},
+    {"ro", "Este ora "},    {"ru", "Сейчас "},       {"sv", "Klockan är "},
+    {"tr", "Saat "},        {"uk", "Зараз "},        {"vi", "Bây giờ là "},
     {"zh", "现在是"},
 };
 
@@ -758,6 +743,7 @@ class Speaker {
       return OrdinalWords(language, OrdinalForm::kGenitiveFeminine, n);
     }
     if (rule_set == "&feminine") return OrdinalWords(language, OrdinalForm::kFeminine, n);
+    if (rule_set == "&minutes") return MinutesWords(language, n);
     if (rule_set == "&day-of-month") {
       return DayOfMonthWords(language, n,
                              dates::CldrSpellOut(rs_.cldr_locale, "%spellout-ordinal", n));

@@ -8,6 +8,13 @@ namespace {
 // Days, years and hours as the languages' grammars say them in a date and on
 // the clock; each row is checked at the phonemes in the listening tests.
 constexpr NumberRules kRules[] = {
+    {.language = "ar",
+     .hour = "%spellout-ordinal-feminine",
+     .minute = "&minutes",
+     .time = "{h} و{m}",
+     .whole_hour = "{h} تماما",
+     .midnight = "منتصف الليل",
+     .second_other = "و{s} ثانية"},
     {.language = "bg",
      .day = "%spellout-ordinal-masculine",
      .year = "%spellout-ordinal-feminine",
@@ -257,6 +264,8 @@ constexpr Respelling kRespellings[] = {
     {"ca", "de gener", "de jener"},
     // "klo" (o'clock) is read as a syllable.
     {"fi", "klo", "kello"},
+    // The hour one is "الواحدة", not the first.
+    {"ar", "الأولى", "الواحدة"},
     // ICU's two thousandth is written apart.
     {"bg", "две хилядна", "двехилядна"},
     // The hour one is singular: "És la una".

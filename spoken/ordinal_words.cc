@@ -196,6 +196,27 @@ std::string DayOfMonthWords(std::string_view language, int n, std::string_view o
   return std::string(ordinal) + (back ? "a" : "e");
 }
 
+std::string MinutesWords(std::string_view language, int n) {
+  if (language != "ar" || n < 1 || n > 59) return {};
+  // The counts of a feminine noun: the units take the masculine-looking
+  // form (3..10), one and two their feminine ones.
+  static constexpr std::string_view kUnits[] = {"",    "إحدى", "اثنتان", "ثلاث",  "أربع",
+                                                "خمس", "ست",   "سبع",    "ثماني", "تسع"};
+  static constexpr std::string_view kTens[] = {"", "عشر", "عشرون", "ثلاثون", "أربعون", "خمسون"};
+  if (n == 1) return "دقيقة واحدة";
+  if (n == 2) return "دقيقتان";
+  if (n <= 10) return std::string(n == 10 ? kTens[1] : kUnits[n]) + " دقائق";
+  std::string words;
+  if (n < 20) {
+    words = n == 12 ? "اثنتا" : std::string(kUnits[n - 10]);
+    words += " عشرة";
+  } else {
+    if (n % 10 != 0) (words = kUnits[n % 10]) += " و";
+    words += kTens[n / 10];
+  }
+  return words + " دقيقة";
+}
+
 std::string HundredsWords(std::string_view language, int n) {
   const Cardinals* cardinals = CardinalsOf(language);
   if (cardinals == nullptr || n < 100 || n > 9999) return {};

@@ -30,6 +30,11 @@ std::string OrdinalWords(std::string_view language, OrdinalForm form, int n);
 // "elseje". Empty for another language or an empty ordinal.
 std::string DayOfMonthWords(std::string_view language, int n, std::string_view ordinal);
 
+// Arabic minutes 1..59 with their noun, which is feminine, in the number
+// and form each count asks for ("دقيقتان", "خمس دقائق", "إحدى عشرة دقيقة");
+// empty outside 1..59 or for another language.
+std::string MinutesWords(std::string_view language, int n);
+
 // The thousands and hundreds of `n` (0..9999) as cardinals of `language`
 // ("dva tisíce devět set" for 2900), the words that come before the last
 // two digits of a year; empty for n below 100 or where the language is not

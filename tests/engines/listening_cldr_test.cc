@@ -584,6 +584,14 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "तेरह मार्च दो हज़ार छब्बीस"},
        {"रात के बारह बजे", "एक बजे", "सात बजकर पाँच मिनट", "बारह बजे",
         "पंद्रह बजकर तीस मिनट|पन्द्रह बजकर तीस मिनट", "तेईस बजकर उनसठ मिनट"}},
+      {"Arabic",
+       "ar_EG.UTF-8",
+       "<h:nn>",
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+       {nullptr, nullptr, nullptr},
+       {"منتصف الليل", "الواحدة تماما|الواحدة", "السابعة وخمس دقائق",
+        "الثانية عشرة تماما|الثانية عشرة", "الخامسة عشرة وثلاثون دقيقة",
+        "الثالثة والعشرون وتسع وخمسون دقيقة"}},
   };
   const DateTime days[] = {Day(1), Day(2), Day(3), Day(13), Day(21), Day(31)};
   const DateTime years[] = {Year(1999), Year(2000), Year(2026)};

@@ -72,6 +72,22 @@ TEST(OrdinalWords, AsTheGrammarsSayThem) {
   };
   for (const auto& c : kHungarian) EXPECT_EQ(DayOfMonthWords("hu", c.n, c.ordinal), c.day) << c.n;
   EXPECT_EQ(DayOfMonthWords("fi", 3, "kolmas"), "");
+  // Arabic minutes: the noun's number and the count's form by the count.
+  const struct {
+    int n;
+    const char* words;
+  } kArabic[] = {
+      {1, "دقيقة واحدة"},        {2, "دقيقتان"},
+      {3, "ثلاث دقائق"},         {5, "خمس دقائق"},
+      {8, "ثماني دقائق"},        {10, "عشر دقائق"},
+      {11, "إحدى عشرة دقيقة"},   {12, "اثنتا عشرة دقيقة"},
+      {15, "خمس عشرة دقيقة"},    {20, "عشرون دقيقة"},
+      {21, "إحدى وعشرون دقيقة"}, {22, "اثنتان وعشرون دقيقة"},
+      {59, "تسع وخمسون دقيقة"},
+  };
+  for (const auto& c : kArabic) EXPECT_EQ(MinutesWords("ar", c.n), c.words) << c.n;
+  EXPECT_EQ(MinutesWords("ar", 0), "");
+  EXPECT_EQ(MinutesWords("ar", 60), "");
   EXPECT_EQ(HundredsWords("cs", 2026), "dva tisíce");
   EXPECT_EQ(HundredsWords("cs", 1999), "tisíc devět set");
   EXPECT_EQ(HundredsWords("cs", 99), "");
