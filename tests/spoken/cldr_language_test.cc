@@ -141,5 +141,39 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
   }
 }
 
+// Hours as each language says them at 20 January 2003, and seconds: none
+// said when they are zero, else with their word.
+TEST(CldrLanguage, HoursAndSeconds) {
+  const struct {
+    const char* locale;
+    const char* voice;
+    const char* tmpl;
+    int hour, minute, second;
+    const char* words;
+  } kCases[] = {
+      {"es_ES.UTF-8", "es", "Son las <h:nn>", 1, 5, 0, "Es la una y cinco"},
+      {"es_ES.UTF-8", "es", "<c>", 12, 0, 0, "veinte de enero de dos mil tres, doce horas"},
+      {"es_ES.UTF-8", "es", "<ttttt>", 21, 30, 1, "veintiuna y treinta y un segundo"},
+      {"it_IT.UTF-8", "it", "Sono le <h:nn>", 1, 0, 0, "È l'una"},
+      {"nl_NL.UTF-8", "nl", "om <h:nn>", 1, 1, 0, "om één uur één"},
+      {"ru_RU.UTF-8", "ru", "<hh:nn:ss>", 9, 5, 22, "девять ноль пять и двадцать две секунды"},
+      {"zh_CN.UTF-8", "cmn", "<h:nn>", 2, 0, 0, "两点"},
+      {"ko_KR.UTF-8", "ko", "<ampm h:nn>", 19, 30, 0, "오후 일곱 시 삼십 분"},
+      {"ro_RO.UTF-8", "ro", "<hh:nn>", 21, 0, 0, "douăzeci şi unu"},
+      {"da_DK.UTF-8", "da", "<hh:nn>", 7, 21, 0, "syv enogtyve"},
+      {"hu_HU.UTF-8", "hu", "<hh:nn>", 12, 2, 0, "tizenkét óra két perc"},
+      {"fi_FI.UTF-8", "fi", "klo <hh.nn>", 0, 0, 0, "kello nolla"},
+  };
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    Sentence sentence;
+    sentence.settings = &rs;
+    sentence.text = modQuenvik::ExpandFormatTags(
+        c.tmpl, DateTime::FromCivil(2003, 1, 20, c.hour, c.minute, c.second), rs, &sentence.tags);
+    EXPECT_EQ(Words(sentence, c.voice), c.words) << c.locale << " " << c.tmpl;
+  }
+}
+
 }  // namespace
 }  // namespace quenvik::spoken
