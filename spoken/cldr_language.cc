@@ -406,8 +406,8 @@ class Speaker {
       // Every ICU rule set of the language is read at the first call.
       std::string sets = rule_set;
       for (const char* other :
-           {rules_->day, rules_->first_day, rules_->year, rules_->year_from_2000, rules_->hour,
-            rules_->hour12, rules_->minute}) {
+           {rules_->day, rules_->first_day, rules_->year, rules_->year_from_2000, rules_->year_rest,
+            rules_->hour, rules_->hour12, rules_->minute}) {
         if (other != nullptr && other[0] == '%') (sets += ' ') += other;
       }
       words = dates::CldrSpellOut(rs_.cldr_locale, sets, n);
@@ -750,12 +750,11 @@ class Speaker {
     }
     if (rule_set == "&cardinal") {
       // ICU's thousands are feminine in some of these languages ("dvě
-      // tisíce"); the last two digits are its own.
+      // tisíce"); the last two digits are its own (`year_rest`).
       std::string words = HundredsWords(language, n);
       if (words.empty() || n % 100 == 0) return words;
-      const std::string rest =
-          dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal-masculine", n % 100);
-      return rest.empty() ? std::string() : words + " " + rest;
+      const std::string rest = Number(rules_->year_rest, n % 100);
+      return rest.empty() || scan::IsDigit(rest[0]) ? std::string() : words + " " + rest;
     }
     return {};
   }

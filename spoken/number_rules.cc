@@ -37,6 +37,7 @@ constexpr NumberRules kRules[] = {
     {.language = "cs",
      .day = "&genitive",
      .year = "&cardinal",
+     .year_rest = "%spellout-cardinal-masculine",
      .hour = "%spellout-cardinal-feminine",
      .minute = "%spellout-cardinal-feminine",
      .zero = "nula",

@@ -18,6 +18,9 @@ struct NumberRules {
   const char* first_day = nullptr;       // day 1, where it differs ("primo"); null: `day`
   const char* year = nullptr;            // year of a date
   const char* year_from_2000 = nullptr;  // from 2000 on, where it differs; null: `year`
+  // With `year` "&cardinal" (thousands and hundreds of our own), the ICU
+  // rule set of the last two digits.
+  const char* year_rest = nullptr;
   // Years 1100..1999 said in hundreds with this word and the day's rule
   // set: "उन्नीस सौ निन्यानवे", not "one thousand nine hundred ...".
   std::string_view hundreds = {};
