@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dates/picture.h"
 
@@ -35,6 +36,13 @@ std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets
 // `locale` ("one", "few", "many", "other"), or the empty text where ICU has
 // no plural rules of it (Windows: always).
 std::string CldrPluralCategory(const std::string& locale, int number);
+
+// The names of the language of `locale` from the CLDR data: the months
+// written with a day, standing alone, and both abbreviated (12 each), the
+// weekdays and their abbreviations from Sunday (7 each), and the AM and PM
+// markers, 64 in all; none where ICU has no names of that language
+// (Windows: always none).
+std::vector<std::string> CldrNames(const std::string& locale);
 
 // Linux: once CldrFullDatePattern found no module to load, why (the places
 // tried and the loader's words); empty before, and when it was loaded.

@@ -264,3 +264,46 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_plural(const 
   if (U_FAILURE(status) || length <= 0 || length >= 16) return 0;
   return ToUtf8(keyword, length, out, capacity);
 }
+
+// Writes the names of `locale`'s language, each followed by a line break:
+// the months written with a day, standing alone, and both abbreviated (12
+// each), the weekdays and their abbreviations from Sunday (7 each), and the
+// AM and PM markers; returns the length, or 0 where ICU has no names of the
+// language itself or they do not fit.
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_names(const char* locale,
+                                                                         char* out, int capacity) {
+  if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
+  const std::string name = IcuLocale(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  UDateFormat* format =
+      udat_open(UDAT_NONE, UDAT_FULL, name.c_str(), nullptr, 0, nullptr, 0, &status);
+  if (U_FAILURE(status) || format == nullptr) return 0;
+  std::string names;
+  const bool known = Known(name, udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status), true);
+  const struct {
+    UDateFormatSymbolType type;
+    int first, count;
+  } kLists[] = {
+      {UDAT_MONTHS, 0, 12},       {UDAT_STANDALONE_MONTHS, 0, 12},
+      {UDAT_SHORT_MONTHS, 0, 12}, {UDAT_STANDALONE_SHORT_MONTHS, 0, 12},
+      {UDAT_WEEKDAYS, 1, 7},      {UDAT_SHORT_WEEKDAYS, 1, 7},
+      {UDAT_AM_PMS, 0, 2},
+  };
+  for (const auto& list : kLists) {
+    for (int i = list.first; known && U_SUCCESS(status) && i < list.first + list.count; ++i) {
+      UChar symbol[128];
+      const int32_t length = udat_getSymbols(format, list.type, i, symbol, 128, &status);
+      char utf8[512];
+      if (U_FAILURE(status) || length <= 0 || length >= 128 ||
+          ToUtf8(symbol, length, utf8, sizeof utf8) == 0) {
+        status = U_ILLEGAL_ARGUMENT_ERROR;
+        break;
+      }
+      (names += utf8) += '\n';
+    }
+  }
+  udat_close(format);
+  if (!known || U_FAILURE(status) || names.size() >= static_cast<std::size_t>(capacity)) return 0;
+  std::memcpy(out, names.c_str(), names.size() + 1);
+  return static_cast<int>(names.size());
+}

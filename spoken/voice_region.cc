@@ -1,7 +1,9 @@
 #include "spoken/voice_region.h"
 
 #include <string>
+#include <vector>
 
+#include "dates/cldr.h"
 #include "spoken/cldr_language.h"
 
 namespace quenvik::spoken {
@@ -14,13 +16,14 @@ struct Home {
   std::string_view region;
 };
 constexpr Home kHomes[] = {
-    {"ar", "EG"}, {"ca", "ES"}, {"cs", "CZ"}, {"cy", "GB"}, {"da", "DK"}, {"el", "GR"},
-    {"et", "EE"}, {"eu", "ES"}, {"fa", "IR"}, {"ga", "IE"}, {"gd", "GB"}, {"he", "IL"},
-    {"hi", "IN"}, {"ja", "JP"}, {"ka", "GE"}, {"kk", "KZ"}, {"ko", "KR"}, {"nb", "NO"},
-    {"sl", "SI"}, {"sq", "AL"}, {"sr", "RS"}, {"sv", "SE"}, {"sw", "KE"}, {"uk", "UA"},
-    {"ur", "PK"}, {"vi", "VN"}, {"zh", "CN"}, {"be", "BY"}, {"ms", "MY"}, {"bn", "BD"},
-    {"ta", "IN"}, {"te", "IN"}, {"mr", "IN"}, {"gu", "IN"}, {"kn", "IN"}, {"ml", "IN"},
-    {"pa", "IN"}, {"ne", "NP"}, {"si", "LK"}, {"hy", "AM"}, {"lb", "LU"}, {"mi", "NZ"},
+    {"ar", "EG"}, {"ca", "ES"},  {"cs", "CZ"}, {"cy", "GB"}, {"da", "DK"}, {"el", "GR"},
+    {"et", "EE"}, {"eu", "ES"},  {"fa", "IR"}, {"ga", "IE"}, {"gd", "GB"}, {"he", "IL"},
+    {"hi", "IN"}, {"ja", "JP"},  {"ka", "GE"}, {"kk", "KZ"}, {"ko", "KR"}, {"nb", "NO"},
+    {"sl", "SI"}, {"sq", "AL"},  {"sr", "RS"}, {"sv", "SE"}, {"sw", "KE"}, {"uk", "UA"},
+    {"ur", "PK"}, {"vi", "VN"},  {"zh", "CN"}, {"be", "BY"}, {"ms", "MY"}, {"bn", "BD"},
+    {"ta", "IN"}, {"te", "IN"},  {"mr", "IN"}, {"gu", "IN"}, {"kn", "IN"}, {"ml", "IN"},
+    {"pa", "IN"}, {"ne", "NP"},  {"si", "LK"}, {"hy", "AM"}, {"lb", "LU"}, {"mi", "NZ"},
+    {"qu", "PE"}, {"haw", "US"}, {"gn", "PY"}, {"om", "ET"}, {"am", "ET"}, {"tn", "ZA"},
 };
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -75,7 +78,28 @@ std::optional<dates::RegionalSettings> VoiceRegion(const dates::RegionalSettings
   if (!found) {
     for (char c : voice) home += Upper(c);
   }
-  return Installed(home + ".UTF-8");
+  if (auto s = Installed(home + ".UTF-8")) return s;
+  // No locale of the language: its names from the CLDR data, in the region's
+  // order, clock and numbers.
+  const std::vector<std::string> names = dates::CldrNames(own.empty() ? home : own);
+  if (names.size() != 64) return std::nullopt;
+  dates::RegionalSettings s = region;
+  for (std::size_t m = 0; m < 12; ++m) {
+    s.month_names[m] = names[m];
+    s.standalone_month_names[m] = names[12 + m] == names[m] ? std::string() : names[12 + m];
+    s.month_abbreviations[m] = names[24 + m];
+    s.standalone_month_abbreviations[m] =
+        names[36 + m] == names[24 + m] ? std::string() : names[36 + m];
+  }
+  for (std::size_t d = 0; d < 7; ++d) {
+    s.day_names[d] = names[48 + d];
+    s.day_abbreviations[d] = names[55 + d];
+  }
+  s.am = names[62];
+  s.pm = names[63];
+  s.cldr_locale = own.empty() ? home : own;
+  s.long_date.clear();  // the language's, when first needed
+  return s;
 }
 
 }  // namespace quenvik::spoken

@@ -16,9 +16,11 @@ namespace quenvik::spoken {
 // Spanish voice under C.UTF-8, "Sonntag" for a German one under en_US). The
 // voice's own region comes first ("pt-br": pt_BR), then the language's home
 // region (es_ES, de_DE); an English voice gets British settings in a region
-// that writes the day before the month, else United States ones. Nothing
-// (the region's own settings stay) where the languages are the same, the
-// voice's language is unknown, or no locale of it is installed.
+// that writes the day before the month, else United States ones. Where no
+// locale of the voice's language is installed, its names come from the CLDR
+// data (through ICU) and the region's settings give the rest. Nothing (the
+// region's own settings stay) where the languages are the same or the CLDR
+// data do not know the voice's language.
 std::optional<dates::RegionalSettings> VoiceRegion(const dates::RegionalSettings& region,
                                                    std::string_view voice_language);
 

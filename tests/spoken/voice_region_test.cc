@@ -27,13 +27,21 @@ TEST(VoiceRegion, TheVoicesOwnLanguage) {
       {&us, "de", "de_DE.UTF-8"}, {&us, "pt-br", "pt_BR.UTF-8"}, {&us, "es-419", "es_MX.UTF-8"},
       {&us, "uk", "uk_UA.UTF-8"}, {&de, "en-us", "en_GB.UTF-8"}, {&us, "en-gb", nullptr},
       {&de, "de-at", nullptr},    {&nb, "nb", nullptr},          {&us, "ja", nullptr},
-      {&us, "", nullptr},         {&us, "xx-yy-zz", nullptr},
+      {&us, "", nullptr},         {&us, "qu", "qu_PE"},          {&us, "xx-yy-zz", nullptr},
   };
   for (const auto& c : kCases) {
     const std::optional<dates::RegionalSettings> got = VoiceRegion(*c.region, c.voice);
     EXPECT_EQ(got ? got->cldr_locale : std::string("none"), c.locale ? c.locale : "none")
         << c.voice;
   }
+  // A language with no locale installed (Quechua): its names from the CLDR
+  // data, the region's order and clock.
+  const std::optional<dates::RegionalSettings> qu = VoiceRegion(us, "qu");
+  ASSERT_TRUE(qu.has_value());
+  EXPECT_EQ(qu->day_names[0], "Domingo");
+  EXPECT_EQ(qu->month_names[8], "Setiembre");
+  EXPECT_EQ(qu->order, us.order);
+  EXPECT_EQ(qu->long_time, us.long_time);
 }
 
 }  // namespace
