@@ -570,6 +570,7 @@ class Speaker {
   // <mmmm>", "<ddddd> <ttttt>").
   struct Flow {
     bool after_day = false;   // the words ended with a day
+    bool in_date = false;     // a day or month was said
     bool after_date = false;  // the words ended with a date
   };
 
@@ -591,7 +592,7 @@ class Speaker {
       return i < pieces.size() && pieces[i].kind == k;
     };
     std::string out;
-    bool in_date = false;             // a day or month came before: a year is a date's
+    bool in_date = flow.in_date;      // a day or month came before: a year is a date's
     bool after_day = flow.after_day;  // the last field said was a day
     // A month follows: a year is a date's ("2026年6月", "2026. június").
     bool with_month = false;
@@ -622,6 +623,12 @@ class Speaker {
         if (day && month) {
           out += Date(value.year(), value.month(), value.day_of_month(), year);
           date_end = out.size();
+          // A point after a day said in words is heard in them ("június 1.").
+          if (SaysDays() && pieces[last].kind == PieceKind::kDay && last + 1 < pieces.size() &&
+              texts[last + 1].starts_with('.')) {
+            texts[last + 1].remove_prefix(1);
+          }
+          in_date = true;
           i = last + 1;
           continue;
         }
@@ -711,6 +718,7 @@ class Speaker {
       ++i;
     }
     flow.after_day = after_day;
+    flow.in_date = in_date;
     flow.after_date =
         date_end != std::string::npos && out.find_first_not_of(' ', date_end) == std::string::npos;
     return Sayable(out);

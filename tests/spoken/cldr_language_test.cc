@@ -124,6 +124,9 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
       // Separate tags of a day and a month: the month's form after a day.
       {"ru_RU.UTF-8", "ru", "<d> <mmmm>", 20, "двадцатого января"},
       {"uk_UA.UTF-8", "uk", "<d> <mmmm>", 1, "першого січня"},
+      {"pl_PL.UTF-8", "pl", "<d> <mmmm> <yyyy>", 1,
+       "pierwszego stycznia dwa tysiące trzeciego roku"},
+      {"hu_HU.UTF-8", "hu", "<mmmm d.>, <yyyy.>", 1, "január elseje, 2003."},
       // Digits where no rules of the language are known, times joined by
       // blanks (some voices read a colon); abbreviations left out.
       {"lt_LT.UTF-8", "lt", "<dddddd> <ttttt>", 20, "2003 sausio 20, Pirmadienis 15 05 07"},
