@@ -1,6 +1,7 @@
 #include "announce/announce.h"
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 
 #include "dates/diff.h"
@@ -8,6 +9,7 @@
 #include "dates/parse.h"
 #include "resources/version.h"
 #include "spoken/cldr_language.h"
+#include "spoken/voice_region.h"
 #include "text/text_util.h"
 
 namespace quenvik::modQuenvik {
@@ -144,16 +146,25 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   const bool untranslated =
       &texts == &kEnglishTexts && !language.empty() && !spoken::IsLanguage(language, "en");
   static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
-  const dates::RegionalSettings& built_in_settings = untranslated ? kUs : settings;
+  // The default sentence is in the voice's language, names and all, where the
+  // region writes another ("domingo" for a Spanish voice under C.UTF-8).
+  const std::optional<dates::RegionalSettings> voice_region =
+      spoken::VoiceRegion(settings, language);
+  const dates::RegionalSettings& default_settings = voice_region ? *voice_region : settings;
+  const dates::RegionalSettings& built_in_settings = untranslated ? kUs : default_settings;
   bool failed = false;
   bool built_in = false;  // the sentence is one of the built-in texts
   try {
     // The user's own sentence, else the region's, is written like any
     // template of the user's; only the built-in one has built-in settings.
     std::string default_template = !own_template.empty() ? std::string(own_template)
-                                   : untranslated ? spoken::CldrDefaultTemplate(settings, language)
-                                                  : std::string();
+                                   : untranslated
+                                       ? spoken::CldrDefaultTemplate(default_settings, language)
+                                       : std::string();
     const bool cldr_default = !default_template.empty();
+    // The user's own default sentence keeps the region's names, as any
+    // template of theirs does.
+    const bool voice_default = cldr_default && own_template.empty();
     if (!cldr_default) default_template = texts.default_template;
     const std::string quoted_default = "\"" + default_template + "\"";
     std::string command;
@@ -181,9 +192,14 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
 
     if (command == "now") {
       const dates::DateTime now = clock.Now();
+      const bool is_default = tmpl.empty() || command_bytes == std::string_view::npos;
       if (tmpl.empty()) built_in = !cldr_default;
+      if (is_default && voice_default) said.settings = &default_settings;
       sentence = ExpandFormatTags(tmpl.empty() ? quoted_default : tmpl, now,
-                                  built_in ? built_in_settings : settings, &said.tags);
+                                  built_in                      ? built_in_settings
+                                  : is_default && voice_default ? default_settings
+                                                                : settings,
+                                  &said.tags);
     } else if (command == "unt") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
@@ -209,7 +225,7 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
     said.tags.clear();
     built_in = true;
   }
-  if (built_in && untranslated) said.settings = &built_in_settings;
+  if (built_in) said.settings = &built_in_settings;
   if (!voice.SayText(said, built_in && untranslated ? "en" : "")) return Outcome::kNothingSpoken;
   return failed ? Outcome::kFailureSpoken : Outcome::kSpoken;
 }

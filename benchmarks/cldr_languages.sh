@@ -44,6 +44,12 @@ tr_TR.UTF-8 tr
 pl_PL.UTF-8 pl
 cs_CZ.UTF-8 cs
 zh_CN.UTF-8 cmn-latn-pinyin
+uk_UA.UTF-8 uk
+hu_HU.UTF-8 hu
+fi_FI.UTF-8 fi
+el_GR.UTF-8 el
+ko_KR.UTF-8 ko
+ar_EG.UTF-8 ar
 LOCALES
 
 for locale in C.UTF-8 en_US.UTF-8 de_DE.UTF-8; do

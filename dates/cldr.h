@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dates/picture.h"
 
@@ -30,6 +31,18 @@ std::string CldrDateTimePattern(const std::string& locale);
 // "pt_BR", "pt-br"), or the empty text where ICU has no such rules for the
 // locale's language.
 std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number);
+
+// The CLDR plural category of the whole number `number` in the language of
+// `locale` ("one", "few", "many", "other"), or the empty text where ICU has
+// no plural rules of it (Windows: always).
+std::string CldrPluralCategory(const std::string& locale, int number);
+
+// The names of the language of `locale` from the CLDR data: the months
+// written with a day, standing alone, and both abbreviated (12 each), the
+// weekdays and their abbreviations from Sunday (7 each), and the AM and PM
+// markers, 64 in all; none where ICU has no names of that language
+// (Windows: always none).
+std::vector<std::string> CldrNames(const std::string& locale);
 
 // Linux: once CldrFullDatePattern found no module to load, why (the places
 // tried and the loader's words); empty before, and when it was loaded.

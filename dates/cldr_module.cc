@@ -3,6 +3,7 @@
 #include <unicode/udat.h>
 #include <unicode/uloc.h>
 #include <unicode/unum.h>
+#include <unicode/upluralrules.h>
 #include <unicode/ures.h>
 #include <unicode/ustring.h>
 
@@ -210,7 +211,17 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   auto& kept = *kept_formats;
   auto it = kept.find({name, sets});
   if (it == kept.end()) {
-    const std::u16string rules = NeededRules(name, sets);
+    std::u16string rules = NeededRules(name, sets);
+    if (rules.empty()) {
+      // A region's own rules may hold only some sets (es_419): the others
+      // are the language's.
+      char language[16] = "";
+      UErrorCode status = U_ZERO_ERROR;
+      uloc_getLanguage(name.c_str(), language, sizeof language, &status);
+      if (U_SUCCESS(status) && *language != '\0' && name != language) {
+        rules = NeededRules(language, sets);
+      }
+    }
     UNumberFormat* format = nullptr;
     if (!rules.empty()) {
       UErrorCode status = U_ZERO_ERROR;
@@ -234,4 +245,65 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   // Some rules put soft hyphens between the parts of a long word.
   words_length = static_cast<int32_t>(std::remove(words, words + words_length, 0x00AD) - words);
   return ToUtf8(words, words_length, out, capacity);
+}
+
+// Writes the CLDR plural category ("one", "few", "many", "other") of the
+// whole number `number` in the language of `locale`; returns its length, or 0
+// where ICU has no plural rules of that language.
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_plural(const char* locale,
+                                                                          int number, char* out,
+                                                                          int capacity) {
+  if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
+  const std::string name = IcuLocale(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  UPluralRules* rules = uplrules_open(name.c_str(), &status);
+  if (U_FAILURE(status) || rules == nullptr) return 0;
+  UChar keyword[16];
+  const int32_t length = uplrules_select(rules, number, keyword, 16, &status);
+  uplrules_close(rules);
+  if (U_FAILURE(status) || length <= 0 || length >= 16) return 0;
+  return ToUtf8(keyword, length, out, capacity);
+}
+
+// Writes the names of `locale`'s language, each followed by a line break:
+// the months written with a day, standing alone, and both abbreviated (12
+// each), the weekdays and their abbreviations from Sunday (7 each), and the
+// AM and PM markers; returns the length, or 0 where ICU has no names of the
+// language itself or they do not fit.
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_names(const char* locale,
+                                                                         char* out, int capacity) {
+  if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
+  const std::string name = IcuLocale(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  UDateFormat* format =
+      udat_open(UDAT_NONE, UDAT_FULL, name.c_str(), nullptr, 0, nullptr, 0, &status);
+  if (U_FAILURE(status) || format == nullptr) return 0;
+  std::string names;
+  const bool known = Known(name, udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status), true);
+  const struct {
+    UDateFormatSymbolType type;
+    int first, count;
+  } kLists[] = {
+      {UDAT_MONTHS, 0, 12},       {UDAT_STANDALONE_MONTHS, 0, 12},
+      {UDAT_SHORT_MONTHS, 0, 12}, {UDAT_STANDALONE_SHORT_MONTHS, 0, 12},
+      {UDAT_WEEKDAYS, 1, 7},      {UDAT_SHORT_WEEKDAYS, 1, 7},
+      {UDAT_AM_PMS, 0, 2},
+  };
+  for (const auto& list : kLists) {
+    for (int i = list.first; known && U_SUCCESS(status) && i < list.first + list.count; ++i) {
+      UChar symbol[128];
+      const int32_t length = udat_getSymbols(format, list.type, i, symbol, 128, &status);
+      char utf8[512];
+      if (U_FAILURE(status) || length <= 0 || length >= 128 ||
+          ToUtf8(symbol, length, utf8, sizeof utf8) == 0) {
+        status = U_ILLEGAL_ARGUMENT_ERROR;
+        break;
+      }
+      (names += utf8) += '\n';
+    }
+  }
+  udat_close(format);
+  if (!known || U_FAILURE(status) || names.size() >= static_cast<std::size_t>(capacity)) return 0;
+  std::memcpy(out, names.c_str(), names.size() + 1);
+  return static_cast<int>(names.size());
 }

@@ -13,6 +13,8 @@ namespace {
 
 using Pattern = int (*)(const char*, char*, int);
 using SpellOut = int (*)(const char*, const char*, int, char*, int);
+using Plural = int (*)(const char*, int, char*, int);
+using Names = int (*)(const char*, char*, int);
 
 std::string g_failure;
 
@@ -21,6 +23,8 @@ struct Module {
   Pattern long_date = nullptr;
   Pattern date_time = nullptr;
   SpellOut spell_out = nullptr;
+  Plural plural = nullptr;
+  Names names = nullptr;
 };
 
 Module LoadModule() {
@@ -41,7 +45,9 @@ Module LoadModule() {
         return {reinterpret_cast<Pattern>(entry),
                 reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_long_date")),
                 reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_date_time")),
-                reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out"))};
+                reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out")),
+                reinterpret_cast<Plural>(dlsym(module, "quenvik_cldr_plural")),
+                reinterpret_cast<Names>(dlsym(module, "quenvik_cldr_names"))};
       }
     }
     const char* why = dlerror();
@@ -88,6 +94,26 @@ std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets
   char buffer[1024];
   return Answer(
       buffer, Loaded().spell_out(locale.c_str(), rule_sets.c_str(), number, buffer, sizeof buffer));
+}
+
+std::string CldrPluralCategory(const std::string& locale, int number) {
+  if (Loaded().plural == nullptr) return {};
+  char buffer[16];
+  return Answer(buffer, Loaded().plural(locale.c_str(), number, buffer, sizeof buffer));
+}
+
+std::vector<std::string> CldrNames(const std::string& locale) {
+  if (Loaded().names == nullptr) return {};
+  std::string buffer(8192, '\0');
+  const int length = Loaded().names(locale.c_str(), buffer.data(), static_cast<int>(buffer.size()));
+  std::vector<std::string> names;
+  std::size_t at = 0;
+  for (std::size_t end;
+       length > 0 && (end = buffer.find('\n', at)) < static_cast<std::size_t>(length);
+       at = end + 1) {
+    names.push_back(buffer.substr(at, end - at));
+  }
+  return names;
 }
 
 }  // namespace quenvik::dates

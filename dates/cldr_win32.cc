@@ -7,5 +7,7 @@ std::string CldrFullDatePattern(const std::string&) { return {}; }
 std::string CldrLongDatePattern(const std::string&) { return {}; }
 std::string CldrDateTimePattern(const std::string&) { return {}; }
 std::string CldrSpellOut(const std::string&, const std::string&, int) { return {}; }
+std::string CldrPluralCategory(const std::string&, int) { return {}; }
+std::vector<std::string> CldrNames(const std::string&) { return {}; }
 
 }  // namespace quenvik::dates

@@ -1,6 +1,7 @@
 // The whole announcement of one argument text: command, quoted arguments,
 // expansion, and exactly one sentence spoken, by voices of each language
-// whose words or built-in sentences differ.
+// whose words or built-in sentences differ, and of languages whose words
+// come from the CLDR data (in the names of their own locales).
 #include <memory>
 #include <string>
 
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return v;
   }();
   const dates::FixedClock clock(fuzzing::TakeValue(data, size));
-  for (const char* language : {"", "en-gb", "de", "fr-be"}) {
+  for (const char* language : {"", "en-gb", "de", "fr-be", "es", "pl", "ko", "ar", "cs"}) {
     recording->language = language;
     std::string text(fuzzing::Text(data, size));
     recording->spoken.clear();

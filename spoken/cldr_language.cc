@@ -6,6 +6,8 @@
 
 #include "dates/cldr.h"
 #include "dates/format.h"
+#include "spoken/number_rules.h"
+#include "spoken/ordinal_words.h"
 #include "spoken/scan.h"
 #include "text/text_util.h"
 
@@ -175,6 +177,87 @@ std::string FitToSay(std::string_view p, const std::vector<std::string_view>& na
   return out;
 }
 
+// The words a language says the time with, before it ("Son las", "Сейчас"),
+// in its own script. The hour one and the plural of the others come out
+// right in the words ("Son las una" -> "Es la una": spoken/number_rules.cc).
+struct ItIs {
+  std::string_view language;
+  std::string_view words;  // with the blank after them where the language writes one
+};
+constexpr ItIs kItIs[] = {
+    {"ar", "الساعة الآن "}, {"bg", "Часът е "},      {"ca", "Són les "},
+    {"cs", "Je "},          {"da", "Klokken er "},   {"el", "Η ώρα είναι "},
+    {"es", "Son las "},     {"fi", "Kello on "},     {"hi", "अभी समय है "},
+    {"hr", "Sada je "},     {"hu", "Most "},         {"id", "Sekarang pukul "},
+    {"it", "Sono le "},     {"ko", "지금은 "},       {"nb", "Klokka er "},
+    {"nl", "Het is "},      {"pl", "Jest godzina "}, {"pt", "São "},
+    {"ro", "Este ora "},    {"ru", "Сейчас "},       {"sv", "Klockan är "},
+    {"tr", "Saat "},        {"uk", "Зараз "},        {"vi", "Bây giờ là "},
+    {"zh", "现在是"},
+};
+
+// The time fields of a CLDR date-time pattern ("H:mm", "a h:mm"): from the
+// first field of the time to the last, outside quotes.
+std::string TimeOf(std::string_view p) {
+  std::size_t first = std::string_view::npos, last = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i] == '\'') quoted = !quoted;
+    if (quoted || std::string_view("HhKkmsabB").find(p[i]) == std::string_view::npos) continue;
+    if (first == std::string_view::npos) first = i;
+    last = i;
+  }
+  return first == std::string_view::npos ? std::string()
+                                         : std::string(p.substr(first, last + 1 - first));
+}
+
+// The full date of a CLDR date-time pattern whose time fields are `time`:
+// the side of the time that holds the date, without the words that join the
+// two ("'в'", "'alle' 'ore'", "को", ", "). One lookup less than asking ICU for
+// the full date again.
+std::string DateOf(std::string_view p, std::string_view time) {
+  const std::size_t at = time.empty() ? std::string_view::npos : p.find(time);
+  if (at == std::string_view::npos) return {};
+  std::string_view before = p.substr(0, at), after = p.substr(at + time.size());
+  const auto has_date = [](std::string_view s) {
+    return s.find_first_of("dMLyEc") != std::string_view::npos;
+  };
+  if (has_date(after)) {
+    // The time first ("'lúc' HH:mm EEEE, d MMMM, y").
+    while (!after.empty() &&
+           (after.front() == ' ' || after.front() == ',' || after.front() == '\'')) {
+      if (after.front() == '\'') {
+        const std::size_t close = after.find('\'', 1);
+        if (close == std::string_view::npos) return {};
+        after.remove_prefix(close + 1);
+      } else {
+        after.remove_prefix(1);
+      }
+    }
+    return std::string(after);
+  }
+  for (bool more = true; more && !before.empty();) {
+    const char c = before.back();
+    if (c == ' ' || c == ',') {
+      before.remove_suffix(1);
+    } else if (c == '\'') {
+      const std::size_t open = before.substr(0, before.size() - 1).rfind('\'');
+      if (open == std::string_view::npos) return {};
+      before.remove_suffix(before.size() - open);
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      // A joining word of letters outside ASCII ("को", "στις"), or a blank
+      // that does not break.
+      std::size_t start = before.size();
+      while (start > 0 && static_cast<unsigned char>(before[start - 1]) >= 0x80) --start;
+      more = start > 0 && before[start - 1] == ' ';
+      if (more) before.remove_suffix(before.size() - start);
+    } else {
+      more = false;
+    }
+  }
+  return has_date(before) ? std::string(before) : std::string();
+}
+
 }  // namespace
 
 std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
@@ -185,8 +268,10 @@ std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
     return {};
   }
   if (BaseLanguage(rs.cldr_locale) != base) return {};
-  const std::string cldr = dates::CldrDateTimePattern(rs.cldr_locale);
-  if (cldr.empty()) return {};
+  const std::string date_time = dates::CldrDateTimePattern(rs.cldr_locale);
+  const std::string time = TimeOf(date_time);
+  const std::string date = DateOf(date_time, time);
+  if (time.empty() || date.empty()) return {};
   // Markers that the voice would read as letters or as an abbreviation
   // ("PM", "म.नं.").
   std::vector<std::string_view> names(rs.month_names.begin(), rs.month_names.end());
@@ -195,10 +280,21 @@ std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
     return HasAsciiLetter(m) || m.find('.') != std::string::npos;
   };
   const bool twenty_four = letters(rs.am) || letters(rs.pm);
-  const std::string ours =
-      dates::ConvertCldrPattern(FitToSay(WithoutAbbreviations(cldr), names, twenty_four)).pattern;
-  if (ours.empty() || ours.find_first_of("<>") != std::string::npos) return {};
-  return "<" + ours + ">";
+  const auto ours = [&](const std::string& cldr) {
+    return dates::ConvertCldrPattern(FitToSay(WithoutAbbreviations(cldr), names, twenty_four))
+        .pattern;
+  };
+  const std::string said_time = ours(time), said_date = ours(date);
+  if (said_time.empty() || said_date.empty() ||
+      (said_time + said_date).find_first_of("<>") != std::string::npos) {
+    return {};
+  }
+  // The time first, as a clock is asked for it, then the date.
+  std::string out;
+  for (const ItIs& it : kItIs) {
+    if (it.language == base) out = it.words;
+  }
+  return out + "<" + said_time + ">, <" + said_date + ">";
 }
 
 }  // namespace quenvik::spoken
@@ -208,53 +304,6 @@ namespace {
 
 using dates::Piece;
 using dates::PieceKind;
-
-// How one language says the numbers of dates and times: ICU's spell-out rule
-// sets, and the words around them. Only where those rules are the language's.
-struct NumberRules {
-  std::string_view language;
-  const char* day;              // day of the month
-  const char* first_day;        // day 1, where it differs ("primo"); null: `day`
-  const char* year;             // year of a date
-  const char* year_from_2000;   // from 2000 on, where it differs; null: `year`
-  std::string_view year_after;  // said after the year of a date ("года")
-  const char* hour;
-  const char* minute;
-  std::string_view time;        // hour {h} and minutes {m}
-  std::string_view whole_hour;  // minutes 0
-  std::string_view one_hour;    // minutes 0 at hour 1, where it differs
-  std::string_view midnight;    // 0:00, where it differs
-  std::string_view zero;        // said before minutes 1..9, where it is
-};
-
-constexpr NumberRules kRules[] = {
-    {"es", "%spellout-numbering", nullptr, "%spellout-numbering-year", nullptr, "",
-     "%spellout-cardinal-feminine", "%spellout-numbering", "{h} y {m}", "{h} horas", "{h} en punto",
-     "", ""},
-    {"it", "%spellout-numbering", "%spellout-ordinal-masculine", "%spellout-numbering-year",
-     nullptr, "", "%spellout-numbering", "%spellout-numbering", "{h} e {m}", "{h}", "una",
-     "mezzanotte", ""},
-    {"nl", "%spellout-cardinal", nullptr, "%spellout-numbering-year", nullptr, "",
-     "%spellout-cardinal", "%spellout-cardinal", "{h} uur {m}", "{h} uur", "", "", ""},
-    {"pt", "%spellout-cardinal-masculine", "%spellout-ordinal-masculine",
-     "%spellout-numbering-year", nullptr, "", "%spellout-cardinal-feminine",
-     "%spellout-cardinal-masculine", "{h} e {m}", "{h} horas", "{h} hora", "", ""},
-    {"ru", "%spellout-ordinal-neuter-genitive", nullptr, "%spellout-ordinal-masculine-genitive",
-     nullptr, "года", "%spellout-cardinal-masculine", "%spellout-cardinal-feminine", "{h} {m}",
-     "{h} ноль ноль", "", "полночь", "ноль"},
-    {"sv", "%spellout-ordinal-neuter", nullptr, "%spellout-numbering-year",
-     "%spellout-cardinal-neuter", "", "%spellout-cardinal-neuter", "%spellout-cardinal-neuter",
-     "{h} och {m}", "{h}", "", "midnatt", ""},
-    {"tr", "%spellout-cardinal", nullptr, "%spellout-numbering-year", nullptr, "",
-     "%spellout-cardinal", "%spellout-cardinal", "{h} {m}", "{h}", "", "sıfır sıfır", "sıfır"},
-};
-
-const NumberRules* RulesOf(std::string_view base) {
-  for (const NumberRules& r : kRules) {
-    if (r.language == base) return &r;
-  }
-  return nullptr;
-}
 
 bool IsDateField(PieceKind k) {
   return k == PieceKind::kDay || k == PieceKind::kMonth || k == PieceKind::kYear;
@@ -269,15 +318,14 @@ bool IsJoint(std::string_view s) {
   return !s.empty() && s.find_first_not_of(" .-/:,") == std::string_view::npos;
 }
 
-// `format` with {h} and {m} replaced.
-std::string Fill(std::string_view format, std::string_view h, std::string_view m) {
+// `format` with {h}, {m} and {s} replaced.
+std::string Fill(std::string_view format, std::string_view h, std::string_view m,
+                 std::string_view s = {}) {
   std::string out;
   for (std::size_t i = 0; i < format.size();) {
-    if (format.substr(i, 3) == "{h}") {
-      out += h;
-      i += 3;
-    } else if (format.substr(i, 3) == "{m}") {
-      out += m;
+    const std::string_view key = format.substr(i, 3);
+    if (key == "{h}" || key == "{m}" || key == "{s}") {
+      out += key[1] == 'h' ? h : key[1] == 'm' ? m : s;
       i += 3;
     } else {
       out += format[i++];
@@ -348,55 +396,97 @@ class Speaker {
   Speaker(const dates::RegionalSettings& rs, const NumberRules* rules) : rs_(rs), rules_(rules) {}
 
   std::string Number(const char* rule_set, int n) const {
-    if (rules_ != nullptr && rule_set != nullptr) {
-      // Every rule set of the language is read at the first call.
+    if (rules_ == nullptr || rule_set == nullptr) return std::to_string(n);
+    std::string words;
+    if (rule_set[0] == '&') {
+      words = Ours(rule_set, n);
+    } else if (rule_set[0] != '%') {
+      words = rule_set;  // a word of its own
+    } else {
+      // Every ICU rule set of the language is read at the first call.
       std::string sets = rule_set;
-      for (const char* other : {rules_->day, rules_->first_day, rules_->year,
-                                rules_->year_from_2000, rules_->hour, rules_->minute}) {
-        if (other != nullptr) (sets += ' ') += other;
+      for (const char* other :
+           {rules_->day, rules_->first_day, rules_->year, rules_->year_from_2000, rules_->year_rest,
+            rules_->hour, rules_->hour12, rules_->minute}) {
+        if (other != nullptr && other[0] == '%') (sets += ' ') += other;
       }
-      std::string words = dates::CldrSpellOut(rs_.cldr_locale, sets, n);
-      if (!words.empty()) return words;
+      words = dates::CldrSpellOut(rs_.cldr_locale, sets, n);
     }
-    return std::to_string(n);
+    return words.empty() ? std::to_string(n) : words;
+  }
+  // A day, hour or minutes: one said as the language's number one where it
+  // has a word of its own ("één", not the article "een").
+  std::string Small(const char* rule_set, int n) const {
+    if (n == 1 && rules_ != nullptr && !rules_->one.empty()) return std::string(rules_->one);
+    return Number(rule_set, n);
   }
   std::string Day(int day) const {
     if (rules_ == nullptr) return std::to_string(day);
-    return Number(day == 1 && rules_->first_day != nullptr ? rules_->first_day : rules_->day, day);
+    return Small(day == 1 && rules_->first_day != nullptr ? rules_->first_day : rules_->day, day);
   }
   // The year of a date.
   std::string Year(int year) const {
     if (rules_ == nullptr) return std::to_string(year);
     const char* set =
         year >= 2000 && rules_->year_from_2000 != nullptr ? rules_->year_from_2000 : rules_->year;
-    std::string words = Number(set, year);
+    std::string words;
+    if (!rules_->hundreds.empty() && year >= 1100 && year < 2000) {
+      words = Number(rules_->day, year / 100) + " " + std::string(rules_->hundreds);
+      if (year % 100 != 0) words += " " + Number(rules_->day, year % 100);
+    } else {
+      words = Number(set, year);
+    }
     if (!rules_->year_after.empty()) {
       words += ' ';
       words += rules_->year_after;
     }
     return words;
   }
-  // An hour and its minutes (and seconds).
-  std::string Time(int hour, int minute, int second, bool seconds_shown,
-                   bool digits = false) const {
+  // An hour and its minutes (and seconds); with `twelve`, the hour on the
+  // 12-hour clock, whose marker is said apart.
+  std::string Time(int hour, int minute, int second, bool seconds_shown, bool digits = false,
+                   bool twelve = false) const {
     if (rules_ == nullptr || digits) {
       std::string out = std::to_string(hour) + (minute < 10 ? " 0" : " ") + std::to_string(minute);
       if (seconds_shown) out += (second < 10 ? " 0" : " ") + std::to_string(second);
       return out;
     }
-    const std::string h = Number(rules_->hour, hour);
+    // Seconds of zero are not said: "doce horas", not "doce y cero cero".
+    const bool seconds = seconds_shown && second > 0;
+    std::string h;
+    if (twelve) {
+      h = Small(rules_->hour12 != nullptr ? rules_->hour12 : rules_->hour,
+                hour % 12 == 0 ? 12 : hour % 12);
+    } else if (rules_->hour12 != nullptr && hour >= 1 && hour <= 12) {
+      h = Small(rules_->hour12, hour);  // "일곱 시" on either clock
+    } else if (hour == 2 && !rules_->two_hours.empty()) {
+      h = rules_->two_hours;
+    } else {
+      h = Small(rules_->hour, hour);
+    }
     std::string words;
-    if (hour == 0 && minute == 0 && !seconds_shown && !rules_->midnight.empty()) {
+    if (hour == 0 && minute == 0 && !seconds && !twelve && !rules_->midnight.empty()) {
       words = rules_->midnight;
-    } else if (minute == 0 && !seconds_shown) {
+    } else if (minute == 0) {
       words = Fill(hour == 1 && !rules_->one_hour.empty() ? rules_->one_hour : rules_->whole_hour,
                    h, "");
     } else {
-      std::string m = Number(rules_->minute, minute);
+      std::string m = Small(rules_->minute, minute);
       if (minute < 10 && !rules_->zero.empty()) m = std::string(rules_->zero) + " " + m;
       words = Fill(rules_->time, h, m);
     }
-    if (seconds_shown) words += " " + Number(rules_->minute, second);
+    if (seconds) {
+      const std::string category = dates::CldrPluralCategory(rs_.cldr_locale, second);
+      std::string_view form = category == "one"    ? rules_->second_one
+                              : category == "few"  ? rules_->second_few
+                              : category == "many" ? rules_->second_many
+                                                   : std::string_view();
+      if (form.empty()) form = rules_->second_other;
+      if (!form.empty()) {
+        words += ' ';
+        words += Fill(form, "", "", Small(rules_->minute, second));
+      }
+    }
     return words;
   }
 
@@ -439,13 +529,20 @@ class Speaker {
     }
     std::string out;
     std::size_t at = 0;
+    bool ordinal = false;  // a day was said as an ordinal: its point goes
     for (const Piece& p : pieces) {
-      const std::string_view text = std::string_view(rendering).substr(at, p.length);
+      std::string_view text = std::string_view(rendering).substr(at, p.length);
       at += p.length;
+      if (ordinal && text.starts_with('.')) text.remove_prefix(1);
+      ordinal = false;
       if (p.kind == PieceKind::kDay && AllDigits(text)) {
         out += Day(day);
+        ordinal = SaysDays();
       } else if (p.kind == PieceKind::kYear && text.size() == 4) {
         out += Year(year);
+        ordinal = SaysYears();  // "2026." is said in the words
+      } else if (p.kind == PieceKind::kMonth) {
+        out += MonthAfterDay(text);
       } else {
         out += text;
       }
@@ -453,9 +550,34 @@ class Speaker {
     return Sayable(out);
   }
 
+  // Whether days are said in words.
+  bool SaysDays() const { return rules_ != nullptr && rules_->day != nullptr; }
+  bool SaysYears() const { return rules_ != nullptr && rules_->year != nullptr; }
+
+  // A month's name as it is said after its day ("kesäkuuta"); digits as
+  // they are.
+  std::string MonthAfterDay(std::string_view name) const {
+    std::string out(name);
+    if (rules_ == nullptr || rules_->month_after_day.empty() || name.empty() ||
+        scan::IsDigit(name[0]) || name.ends_with(rules_->month_after_day)) {
+      return out;
+    }
+    return out += rules_->month_after_day;
+  }
+
   // The words of what one tag wrote.
+  // What a tag leaves for the next one, where only blanks part them ("<d>
+  // <mmmm>", "<ddddd> <ttttt>").
+  struct Flow {
+    bool after_day = false;   // the words ended with a day
+    bool in_date = false;     // a day or month was said
+    bool after_date = false;  // the words ended with a date
+  };
+
+  // The words of what one tag wrote; `flow` holds what the tag before left,
+  // and is set to what this one leaves.
   std::string Tag(std::string_view rendering, const std::vector<Piece>& pieces,
-                  const dates::DateTime& value) const {
+                  const dates::DateTime& value, Flow& flow) const {
     std::vector<std::string_view> texts;
     std::size_t at = 0;
     for (const Piece& p : pieces) {
@@ -470,7 +592,13 @@ class Speaker {
       return i < pieces.size() && pieces[i].kind == k;
     };
     std::string out;
-    bool in_date = false;  // a day or month came before: a year is a date's
+    bool in_date = flow.in_date;      // a day or month came before: a year is a date's
+    bool after_day = flow.after_day;  // the last field said was a day
+    // A month follows: a year is a date's ("2026年6月", "2026. június").
+    bool with_month = false;
+    for (const Piece& p : pieces) with_month = with_month || p.kind == PieceKind::kMonth;
+    // Where the words of the last date ended.
+    std::size_t date_end = flow.after_date ? 0 : std::string::npos;
     for (std::size_t i = 0; i < pieces.size();) {
       const PieceKind k = pieces[i].kind;
       if (IsDateField(k)) {
@@ -494,6 +622,13 @@ class Speaker {
         static_cast<void>(numeric_month);
         if (day && month) {
           out += Date(value.year(), value.month(), value.day_of_month(), year);
+          date_end = out.size();
+          // A point after a day said in words is heard in them ("június 1.").
+          if (SaysDays() && pieces[last].kind == PieceKind::kDay && last + 1 < pieces.size() &&
+              texts[last + 1].starts_with('.')) {
+            texts[last + 1].remove_prefix(1);
+          }
+          in_date = true;
           i = last + 1;
           continue;
         }
@@ -515,41 +650,77 @@ class Speaker {
             ++marker;
           }
           const bool twelve = k == PieceKind::kHour12;
+          // A time right after a date is set apart from its year: "dos mil
+          // veintiséis, veinte y treinta".
+          if (date_end != std::string::npos &&
+              out.find_first_not_of(' ', date_end) == std::string::npos) {
+            out.resize(date_end);
+            out += ", ";
+          }
           if (twelve && is(marker, PieceKind::kMarker)) {
             out += Time(value.hour(), value.minute(), value.second(), seconds, rules_ == nullptr);
             i = marker + 1;
-            continue;
-          }
-          if (rules_ != nullptr && !twelve) {
-            out += Time(value.hour(), value.minute(), value.second(), seconds);
+          } else if (rules_ != nullptr) {
+            // On the 12-hour clock after its marker ("오후 세 시 오 분").
+            out += Time(value.hour(), value.minute(), value.second(), seconds, false, twelve);
+            i = last + 1;
           } else {
             // Digits as written, joined by blanks: some voices read a colon
             // aloud; a joint of words ("18시 54분") stays.
             for (std::size_t p = i; p <= last; ++p) {
               out += p > i && IsJoint(texts[p]) ? std::string_view(" ") : texts[p];
             }
+            i = last + 1;
           }
-          i = last + 1;
+          date_end = std::string::npos;
           continue;
         }
       }
       const auto weekday = static_cast<std::size_t>(value.weekday().c_encoding());
+      const bool day = after_day;
+      if (k != PieceKind::kText) after_day = false;
+      if (day && SaysDays() && k != PieceKind::kDay && texts[i].starts_with('.')) {
+        texts[i].remove_prefix(1);  // "20." said as an ordinal
+      }
       if (k == PieceKind::kDay && AllDigits(texts[i])) {
         out += Day(value.day_of_month());
         in_date = true;
-      } else if (k == PieceKind::kYear && texts[i].size() == 4 && in_date) {
+        after_day = true;
+      } else if (k == PieceKind::kYear && texts[i].size() == 4 && (in_date || with_month)) {
         out += Year(value.year());
+        date_end = out.size();
+        // "2026." and "2026. június": the year's point is heard in its words.
+        if (SaysYears() && i + 1 < pieces.size() && texts[i + 1].starts_with('.')) {
+          texts[i + 1].remove_prefix(1);
+        }
+        ++i;
+        continue;
       } else if (k == PieceKind::kOther && texts[i] == rs_.day_abbreviations[weekday]) {
         out += rs_.day_names[weekday];  // "az.", "fim": said whole
       } else if (k == PieceKind::kMonth && texts[i] == rs_.MonthName(value.month(), true, true)) {
-        out += rs_.MonthName(value.month(), true, false);
+        const std::string name = rs_.MonthName(value.month(), true, false);
+        out += day ? MonthAfterDay(name) : name;
+        in_date = true;
+      } else if (k == PieceKind::kMonth && day) {
+        // A month of a tag of its own after a day: the form that goes with
+        // a day ("13 июня", not "13 Июнь").
+        const auto m = static_cast<std::size_t>(value.month() - 1);
+        out += MonthAfterDay(texts[i] == rs_.standalone_month_names[m] ? rs_.month_names[m]
+                                                                       : std::string(texts[i]));
         in_date = true;
       } else {
         if (k == PieceKind::kMonth) in_date = true;
         out += texts[i];
       }
+      if (k != PieceKind::kText || texts[i].find_first_not_of(' ') != std::string_view::npos) {
+        date_end = std::string::npos;
+      }
       ++i;
     }
+    flow.after_day = after_day;
+    flow.in_date = in_date;
+    flow.after_date =
+        date_end != std::string::npos && out.find_first_not_of(' ', date_end) == std::string::npos;
     return Sayable(out);
   }
 
@@ -571,6 +742,31 @@ class Speaker {
   }
 
  private:
+  // A number by our own rules where ICU has none; empty where they do not
+  // cover it.
+  std::string Ours(std::string_view rule_set, int n) const {
+    const std::string_view language = rules_->language;
+    if (rule_set == "&genitive") return OrdinalWords(language, OrdinalForm::kGenitiveMasculine, n);
+    if (rule_set == "&genitive-feminine") {
+      return OrdinalWords(language, OrdinalForm::kGenitiveFeminine, n);
+    }
+    if (rule_set == "&feminine") return OrdinalWords(language, OrdinalForm::kFeminine, n);
+    if (rule_set == "&minutes") return MinutesWords(language, n);
+    if (rule_set == "&day-of-month") {
+      return DayOfMonthWords(language, n,
+                             dates::CldrSpellOut(rs_.cldr_locale, "%spellout-ordinal", n));
+    }
+    if (rule_set == "&cardinal") {
+      // ICU's thousands are feminine in some of these languages ("dvě
+      // tisíce"); the last two digits are its own (`year_rest`).
+      std::string words = HundredsWords(language, n);
+      if (words.empty() || n % 100 == 0) return words;
+      const std::string rest = Number(rules_->year_rest, n % 100);
+      return rest.empty() || scan::IsDigit(rest[0]) ? std::string() : words + " " + rest;
+    }
+    return {};
+  }
+
   std::string TypedAt(std::string_view s, std::size_t i, std::size_t& end) const {
     const scan::Number a = scan::ReadNumber(s, i, 4);
     if (a.length == 0 || i + a.length >= s.size()) return {};
@@ -679,6 +875,7 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
   out.reserve(text.size() * 2);
   std::size_t at = 0;
   std::vector<Piece> pieces;
+  Speaker::Flow flow;
   for (const TagWrite& tag : sentence.tags) {
     if (tag.begin < at || tag.begin > text.size() || tag.length > text.size() - tag.begin) {
       continue;
@@ -690,12 +887,18 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
       continue;
     }
     if (rendering != text.substr(tag.begin, tag.length)) continue;
-    out += speaker.Typed(text.substr(at, tag.begin - at));
-    out += speaker.Tag(rendering, pieces, tag.value);
+    const std::string_view between = text.substr(at, tag.begin - at);
+    if (between.find_first_not_of(' ') != std::string_view::npos) flow = {};
+    out += speaker.Typed(between);
+    const std::string words = speaker.Tag(rendering, pieces, tag.value, flow);
+    if (words.starts_with(',')) {
+      while (!out.empty() && out.back() == ' ') out.pop_back();
+    }
+    out += words;
     at = tag.begin + tag.length;
   }
   out += speaker.Typed(text.substr(at));
-  return WithNativeDigits(std::move(out), base);
+  return WithNativeDigits(RespelledFor(base, std::move(out)), base);
 }
 
 }  // namespace quenvik::spoken

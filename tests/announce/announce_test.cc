@@ -1,6 +1,7 @@
 #include "announce/announce.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include "dates/failure.h"
 #include "tests/support/recording_engine.h"
@@ -223,15 +224,34 @@ TEST_F(AnnounceTest, BuiltInSentencesInTheVoicesLanguage) {
     EXPECT_EQ(r_->spoken_in.back(), in);
     EXPECT_EQ(Say("xyz"), kFailure);
     EXPECT_EQ(r_->spoken_in.back(), in);
-    // Without CLDR data for the region (United States English settings), the
-    // English default.
-    EXPECT_EQ(Say(""), in.empty() ? kDefault
-                                  : "It's three oh five PM on Monday, January twentieth, two "
-                                    "thousand and three.");
-    EXPECT_EQ(r_->spoken_in.back(), in);
+    if (in.empty()) {
+      EXPECT_EQ(Say(""), kDefault);
+      EXPECT_EQ(r_->spoken_in.back(), in);
+    }
     // A template of the user's own is the voice's.
     EXPECT_EQ(Say("now \"<h:mm>\""), "15:05");
     EXPECT_EQ(r_->spoken_in.back(), "");
+  }
+  // One language per sentence: the default sentence of a voice of another
+  // language than the region's is the voice's, names and words, said by it.
+  const struct {
+    const char* language;
+    const char* locale;  // that must be installed
+    const char* words;
+  } kOwnLanguage[] = {
+      {"pt", "pt_PT.UTF-8", "São quinze e cinco, segunda, vinte de janeiro de dois mil e três"},
+      {"es", "es_ES.UTF-8", "Son las quince y cinco, lunes, veinte de enero de dos mil tres"},
+      {"de", "de_DE.UTF-8",
+       "Es ist fünfzehn Uhr fünf am Montag, dem zwanzigsten Januar zweitausenddrei."},
+  };
+  for (const auto& c : kOwnLanguage) {
+    locale_t loc = newlocale(LC_TIME_MASK, c.locale, static_cast<locale_t>(nullptr));
+    ASSERT_NE(loc, static_cast<locale_t>(nullptr))
+        << c.locale << " is not installed: install locales-all (scripts/deps.sh)";
+    freelocale(loc);
+    r_->language = c.language;
+    EXPECT_EQ(Say(""), c.words) << c.language;
+    EXPECT_EQ(r_->spoken_in.back(), "") << c.language;
   }
   r_->language = "de";
   EXPECT_EQ(Say("abo"),

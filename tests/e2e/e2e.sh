@@ -683,7 +683,7 @@ ROWS
   if [ $have_faketime = 1 ] && have_locale es_ES && have_locale ja_JP; then
     expect_eq "Spanish default sentence" "$(TZ=UTC LANG=es_ES.UTF-8 LC_ALL= QUENVIK_OUTPUT=words \
       DONT_FAKE_MONOTONIC=1 faketime -f '2003-01-20 15:05:00' "$bin")" \
-      "lunes, veinte de enero de dos mil tres, quince y cinco"
+      "Son las quince y cinco, lunes, veinte de enero de dos mil tres"
     expect_eq "Spanish about by an English voice" \
       "$(LANG=es_ES.UTF-8 LC_ALL= QUENVIK_OUTPUT=ipa "$bin" about | tr -d -c '(' | wc -c)" 0
     expect_eq "Japanese default sentence in English" "$(TZ=UTC LANG=ja_JP.UTF-8 LC_ALL= \

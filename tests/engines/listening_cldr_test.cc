@@ -327,14 +327,15 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Portuguese (Brazil)", "pt_BR.UTF-8", "<h:nn>", Time(15, 5), "quinze e cinco"},
       {"Portuguese (Brazil)", "pt_BR.UTF-8", "<h:nn>", Time(23, 59),
        "vinte e três e cinquenta e nove"},
-      // Swedish: ordinal days ("den första januari"), "nittonhundranittionio",
+      // Swedish: ordinal days ("den första januari"), "nittonhundranittionio"
+      // (given apart, "-tio nio", as the voice reads "-tionio" as "-tion"),
       // "tvåtusentjugosex", "femton och fem".
       {"Swedish", "sv_SE.UTF-8", "<d mmmm>", Day(1), "första januari"},
       {"Swedish", "sv_SE.UTF-8", "<d mmmm>", Day(2), "andra januari"},
       {"Swedish", "sv_SE.UTF-8", "<d mmmm>", Day(13), "trettonde januari"},
       {"Swedish", "sv_SE.UTF-8", "<d mmmm>", Day(31), "trettioförsta januari"},
       {"Swedish", "sv_SE.UTF-8", "<d mmmm yyyy>", Year(1999),
-       "trettonde mars nittonhundranittionio"},
+       "trettonde mars nittonhundranittio nio"},
       {"Swedish", "sv_SE.UTF-8", "<d mmmm yyyy>", Year(2000), "trettonde mars tvåtusen"},
       {"Swedish", "sv_SE.UTF-8", "<d mmmm yyyy>", Year(2026),
        "trettonde mars tvåtusentjugosex|trettonde mars tvåtusen tjugosex|"
@@ -342,7 +343,7 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(0, 0), "midnatt|noll noll"},
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(12, 0), "tolv"},
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 5), "femton och fem|femton noll fem"},
-      {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(23, 59), "tjugotre och femtionio"},
+      {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(23, 59), "tjugotre och femtio nio"},
       // Turkish: cardinal days, "bin dokuz yüz doksan dokuz", "on beş sıfır beş".
       {"Turkish", "tr_TR.UTF-8", "<d mmmm>", Day(1), "bir ocak"},
       {"Turkish", "tr_TR.UTF-8", "<d mmmm>", Day(2), "iki ocak"},
@@ -356,6 +357,22 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Turkish", "tr_TR.UTF-8", "<h:nn>", Time(12, 0), "on iki"},
       {"Turkish", "tr_TR.UTF-8", "<h:nn>", Time(15, 5), "on beş sıfır beş"},
       {"Turkish", "tr_TR.UTF-8", "<h:nn>", Time(23, 59), "yirmi üç elli dokuz"},
+      // Hours are feminine in Spanish and Italian ("la una", "las veintiuna");
+      // seconds of zero are not said.
+      {"Spanish (Spain)", "es_ES.UTF-8", "<h:nn>", Time(1, 0), "una en punto|la una"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<h:nn>", Time(21, 5), "veintiuna y cinco"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<h:nn:ss>", Time(12, 0), "doce horas|doce en punto"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<h:nn:ss>", DateTime::FromCivil(2026, 3, 13, 20, 30, 7),
+       "veinte y treinta y siete segundos"},
+      {"Italian", "it_IT.UTF-8", "<h:nn>", Time(1, 5), "una e cinque"},
+      // Korean says the sixth and tenth months "유월" and "시월".
+      {"Korean", "ko_KR.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 6, 13, 12, 0, 0),
+       "유월 13일"},
+      {"Korean", "ko_KR.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 10, 13, 12, 0, 0),
+       "시월 13일"},
+      // Finnish "klo" is "kello"; Swedish 49 is "fyrtio nio", not "-tion".
+      {"Finnish", "fi_FI.UTF-8", "klo <hh.nn>", Time(7, 5), "kello seitsemän nolla viisi"},
+      {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 49), "femton och fyrtio nio"},
   };
   Listener listener;
   std::map<std::string, dates::RegionalSettings> settings;
@@ -386,6 +403,233 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
     EXPECT_TRUE(same) << n.voice << " " << n.template_ << ": ours \"" << words << "\" [" << heard
                       << "], native \"" << n.said << "\" " << native_heard;
   }
+}
+
+// The table of each language's grammar: days 1, 2, 3, 13, 21 and 31 of
+// January with their month, the 13th of March 1999, 2000 and 2026, and the
+// times 0:00, 1:00, 7:05, 12:00, 15:30 and 23:59; "|" parts alternatives that
+// are all in use, null leaves a case to the voice's own reading of digits
+// (which the first test hears). Words a voice misreads are written as it must
+// be given them to say them right (Catalan "de jener").
+struct Grammar {
+  const char* voice;
+  const char* locale;
+  const char* time_tag;
+  const char* days[6];
+  const char* years[3];
+  const char* times[6];
+};
+
+TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
+  const Grammar kGrammars[] = {
+      {"Dutch",
+       "nl_NL.UTF-8",
+       "<h:nn>",
+       {"één januari", "twee januari", "drie januari", "dertien januari", "eenentwintig januari",
+        "eenendertig januari"},
+       {"dertien maart negentiennegenennegentig|dertien maart negentienhonderdnegenennegentig",
+        "dertien maart tweeduizend", "dertien maart tweeduizendzesentwintig"},
+       {"nul uur|middernacht", "één uur", "zeven uur vijf", "twaalf uur", "vijftien uur dertig",
+        "drieëntwintig uur negenenvijftig"}},
+      {"Ukrainian",
+       "uk_UA.UTF-8",
+       "<hh:nn>",
+       {"першого січня", "другого січня", "третього січня", "тринадцятого січня",
+        "двадцять першого січня", "тридцять першого січня"},
+       {"тринадцятого березня тисяча дев'ятсот дев'яносто дев'ятого року",
+        "тринадцятого березня двохтисячного року",
+        "тринадцятого березня дві тисячі двадцять шостого року"},
+       {"північ|нуль нуль", "один нуль нуль|перша година", "сім нуль п'ять",
+        "дванадцять нуль нуль|дванадцята година", "п'ятнадцять тридцять",
+        "двадцять три п'ятдесят дев'ять"}},
+      {"Polish",
+       "pl_PL.UTF-8",
+       "<hh:nn>",
+       {"pierwszego stycznia", "drugiego stycznia", "trzeciego stycznia", "trzynastego stycznia",
+        "dwudziestego pierwszego stycznia", "trzydziestego pierwszego stycznia"},
+       {"trzynastego marca tysiąc dziewięćset dziewięćdziesiątego dziewiątego roku",
+        "trzynastego marca dwutysięcznego roku",
+        "trzynastego marca dwa tysiące dwudziestego szóstego roku"},
+       {"północ|zero zero", "pierwsza", "siódma zero pięć|siódma pięć", "dwunasta",
+        "piętnasta trzydzieści", "dwudziesta trzecia pięćdziesiąt dziewięć"}},
+      {"Czech",
+       "cs_CZ.UTF-8",
+       "<hh:nn>",
+       {"prvního ledna", "druhého ledna", "třetího ledna", "třináctého ledna",
+        "dvacátého prvního ledna|jednadvacátého ledna",
+        "třicátého prvního ledna|jednatřicátého ledna"},
+       {"třináctého března tisíc devět set devadesát devět", "třináctého března dva tisíce",
+        "třináctého března dva tisíce dvacet šest"},
+       {"nula|půlnoc|nula nula", "jedna|jedna hodina", "sedm nula pět", "dvanáct|poledne",
+        "patnáct třicet", "dvacet tři padesát devět"}},
+      {"Croatian",
+       "hr_HR.UTF-8",
+       "<hh:nn>",
+       {"prvog siječnja", "drugog siječnja", "trećeg siječnja", "trinaestog siječnja",
+        "dvadeset prvog siječnja", "trideset prvog siječnja"},
+       {"trinaestog ožujka tisuću devetsto devedeset devete godine",
+        "trinaestog ožujka dvijetisućite godine",
+        "trinaestog ožujka dvije tisuće dvadeset šeste godine"},
+       {"nula|ponoć", "jedan|jedan sat", "sedam i pet", "dvanaest|podne", "petnaest i trideset",
+        "dvadeset i tri i pedeset i devet|dvadeset tri i pedeset devet"}},
+      {"Bulgarian",
+       "bg_BG.UTF-8",
+       "<h:nn>",
+       {"първи януари", "втори януари", "трети януари", "тринайсети януари|тринадесети януари",
+        "двайсет и първи януари|двадесет и първи януари",
+        "трийсет и първи януари|тридесет и първи януари"},
+       {"тринайсети март хиляда деветстотин деветдесет и девета година",
+        "тринайсети март двехилядна година", "тринайсети март две хиляди двайсет и шеста година"},
+       {"нула часа|полунощ", "един часа", "седем и пет", "дванайсет часа|обед",
+        "петнайсет и трийсет|петнайсет и половина", "двайсет и три и петдесет и девет"}},
+      {"Finnish",
+       "fi_FI.UTF-8",
+       "<hh:nn>",
+       {"ensimmäinen tammikuuta", "toinen tammikuuta", "kolmas tammikuuta",
+        "kolmastoista tammikuuta",
+        "kahdeskymmenesensimmäinen tammikuuta|kahdeskymmenesyhdes tammikuuta",
+        "kolmaskymmenesensimmäinen tammikuuta|kolmaskymmenesyhdes tammikuuta"},
+       {"kolmastoista maaliskuuta tuhatyhdeksänsataayhdeksänkymmentäyhdeksän",
+        "kolmastoista maaliskuuta kaksituhatta",
+        "kolmastoista maaliskuuta kaksituhattakaksikymmentäkuusi"},
+       {"nolla|keskiyö", "yksi", "seitsemän nolla viisi", "kaksitoista",
+        "viisitoista kolmekymmentä", "kaksikymmentäkolme viisikymmentäyhdeksän"}},
+      {"Danish",
+       "da_DK.UTF-8",
+       "<hh:nn>",
+       {"første januar", "anden januar", "tredje januar", "trettende januar", "enogtyvende januar",
+        "enogtredivte januar"},
+       {"trettende marts nittenhundrede og nioghalvfems", "trettende marts to tusind|totusind",
+        "trettende marts to tusind og seksogtyve"},
+       {"nul|midnat", "et", "syv nul fem", "tolv", "femten tredive", "treogtyve nioghalvtreds"}},
+      {"Norwegian Bokmål",
+       "nb_NO.UTF-8",
+       "<hh:nn>",
+       {"første januar", "andre januar", "tredje januar", "trettende januar", "tjueførste januar",
+        "trettiførste januar"},
+       {"trettende mars nittenhundre og nittini", "trettende mars to tusen|totusen",
+        "trettende mars to tusen og tjueseks"},
+       {"null|midnatt", "ett", "sju null fem", "tolv", "femten tretti", "tjuetre femtini"}},
+      {"Hungarian",
+       "hu_HU.UTF-8",
+       "<hh:nn>",
+       {"január elseje", "január másodika", "január harmadika", "január tizenharmadika",
+        "január huszonegyedike", "január harmincegyedike"},
+       {"ezerkilencszázkilencvenkilenc március tizenharmadika", "kétezer március tizenharmadika",
+        "kétezer-huszonhat március tizenharmadika"},
+       {"nulla óra|éjfél", "egy óra", "hét óra öt perc", "tizenkét óra|dél",
+        "tizenöt óra harminc perc", "huszonhárom óra ötvenkilenc perc"}},
+      {"Romanian",
+       "ro_RO.UTF-8",
+       "<hh:nn>",
+       {"întâi ianuarie", "doi ianuarie", "trei ianuarie", "treisprezece ianuarie",
+        "douăzeci și unu ianuarie", "treizeci și unu ianuarie"},
+       {"treisprezece martie o mie nouă sute nouăzeci și nouă", "treisprezece martie două mii",
+        "treisprezece martie două mii douăzeci și șase"},
+       {"zero|miezul nopții", "unu|ora unu", "șapte și cinci", "douăsprezece",
+        "cincisprezece și treizeci|cincisprezece și jumătate",
+        "douăzeci și trei și cincizeci și nouă"}},
+      {"Catalan",
+       "ca_ES.UTF-8",
+       "<hh:nn>",
+       {"primer de jener", "dos de jener", "tres de jener", "tretze de jener",
+        "vint-i-u de jener|vint-i-un de jener", "trenta-u de jener|trenta-un de jener"},
+       {"tretze de març de mil nou-cents noranta-nou", "tretze de març de dos mil",
+        "tretze de març de dos mil vint-i-sis"},
+       {"zero|mitjanit", "una|la una", "set i cinc", "dotze|migdia", "quinze i trenta",
+        "vint-i-tres i cinquanta-nou"}},
+      {"Indonesian",
+       "id_ID.UTF-8",
+       "<hh:nn>",
+       {"satu Januari", "dua Januari", "tiga Januari", "tiga belas Januari",
+        "dua puluh satu Januari", "tiga puluh satu Januari"},
+       {"tiga belas Maret seribu sembilan ratus sembilan puluh sembilan",
+        "tiga belas Maret dua ribu", "tiga belas Maret dua ribu dua puluh enam"},
+       {"dua belas malam", "satu", "tujuh lewat lima", "dua belas", "lima belas lewat tiga puluh",
+        "dua puluh tiga lewat lima puluh sembilan"}},
+      {"Greek",
+       "el_GR.UTF-8",
+       "<hh:nn>",
+       {"πρώτη Ιανουαρίου", "δύο Ιανουαρίου", "τρεις Ιανουαρίου", "δεκατρείς Ιανουαρίου",
+        "είκοσι μία Ιανουαρίου", "τριάντα μία Ιανουαρίου"},
+       {"δεκατρείς Μαρτίου χίλια εννιακόσια ενενήντα εννέα", "δεκατρείς Μαρτίου δύο χιλιάδες",
+        "δεκατρείς Μαρτίου δύο χιλιάδες είκοσι έξι"},
+       {"μεσάνυχτα", "μία", "επτά και πέντε|εφτά και πέντε", "δώδεκα", "δεκαπέντε και τριάντα",
+        "είκοσι τρεις και πενήντα εννέα"}},
+      {"Chinese (Mandarin, latin as Pinyin)",
+       "zh_CN.UTF-8",
+       "<h:nn>",
+       {"一月一日", "一月二日", "一月三日", "一月十三日", "一月二十一日", "一月三十一日"},
+       {"一九九九年三月十三日", "二零零零年三月十三日", "二零二六年三月十三日"},
+       {"零点", "一点", "七点零五分", "十二点", "十五点三十分|十五点半", "二十三点五十九分"}},
+      {"Korean",
+       "ko_KR.UTF-8",
+       "<ampm h:nn>",
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+       {nullptr, nullptr, nullptr},
+       {"오전 열두 시|자정", "오전 한 시", "오전 일곱 시 오 분", "오후 열두 시|정오",
+        "오후 세 시 삼십 분|오후 세 시 반", "오후 열한 시 오십구 분"}},
+      {"Vietnamese (Northern)",
+       "vi_VN.UTF-8",
+       "<hh:nn>",
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+       {nullptr, nullptr, nullptr},
+       {"không giờ|mười hai giờ đêm", "một giờ", "bảy giờ năm phút", "mười hai giờ",
+        "mười lăm giờ ba mươi phút", "hai mươi ba giờ năm mươi chín phút"}},
+      {"Hindi",
+       "hi_IN.UTF-8",
+       "<h:nn>",
+       {"एक जनवरी", "दो जनवरी", "तीन जनवरी", "तेरह जनवरी", "इक्कीस जनवरी", "इकतीस जनवरी"},
+       {"तेरह मार्च उन्नीस सौ निन्यानवे|तेरह मार्च उन्नीस सौ निन्यानबे", "तेरह मार्च दो हज़ार",
+        "तेरह मार्च दो हज़ार छब्बीस"},
+       {"रात के बारह बजे", "एक बजे", "सात बजकर पाँच मिनट", "बारह बजे",
+        "पंद्रह बजकर तीस मिनट|पन्द्रह बजकर तीस मिनट", "तेईस बजकर उनसठ मिनट"}},
+      {"Arabic",
+       "ar_EG.UTF-8",
+       "<h:nn>",
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+       {nullptr, nullptr, nullptr},
+       {"منتصف الليل", "الواحدة تماما|الواحدة", "السابعة وخمس دقائق",
+        "الثانية عشرة تماما|الثانية عشرة", "الخامسة عشرة وثلاثون دقيقة",
+        "الثالثة والعشرون وتسع وخمسون دقيقة"}},
+  };
+  const DateTime days[] = {Day(1), Day(2), Day(3), Day(13), Day(21), Day(31)};
+  const DateTime years[] = {Year(1999), Year(2000), Year(2026)};
+  const DateTime times[] = {Time(0, 0),  Time(1, 0),   Time(7, 5),
+                            Time(12, 0), Time(15, 30), Time(23, 59)};
+  Listener listener;
+  std::size_t heard_cases = 0;
+  for (const Grammar& g : kGrammars) {
+    RequireLocale(g.locale);
+    ASSERT_TRUE(listener.Select(g.voice))
+        << "no voice " << g.voice << ": install espeak-ng-data (scripts/deps.sh)";
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(g.locale);
+    const auto check = [&](const char* tmpl, const DateTime& moment, const char* said) {
+      if (said == nullptr) return;
+      const std::string words = WordsOf(tmpl, moment, rs, listener.Language());
+      const std::string heard = listener.Hear(words);
+      bool same = false;
+      std::string native_heard;
+      std::string_view rest = said;
+      for (bool more = true; more;) {
+        const std::size_t bar = rest.find('|');
+        more = bar != std::string_view::npos;
+        const std::string h = listener.Hear(std::string(rest.substr(0, bar)));
+        same = same || PhonemeWords(h) == PhonemeWords(heard);
+        native_heard += "[" + h + "] ";
+        if (more) rest.remove_prefix(bar + 1);
+      }
+      EXPECT_TRUE(same) << g.voice << " " << tmpl << ": ours \"" << words << "\" [" << heard
+                        << "], native \"" << said << "\" " << native_heard;
+      ++heard_cases;
+    };
+    for (std::size_t i = 0; i < std::size(days); ++i) check("<d mmmm>", days[i], g.days[i]);
+    for (std::size_t i = 0; i < std::size(years); ++i) {
+      check("<d mmmm yyyy>", years[i], g.years[i]);
+    }
+    for (std::size_t i = 0; i < std::size(times); ++i) check(g.time_tag, times[i], g.times[i]);
+  }
+  EXPECT_GE(heard_cases, 12 * std::size(kGrammars));
 }
 
 }  // namespace

@@ -42,25 +42,26 @@ TEST(CldrLanguage, AbbreviationsLeftOut) {
 }
 
 // The default sentence of a region in its own language, at 15:05 on Monday
-// 20 January 2003.
+// 20 January 2003: the time first, with the language's words for "it is",
+// then the date.
 TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
   const struct {
     const char* locale;
     const char* voice;
     const char* sentence;  // empty: the language has no CLDR default
   } kCases[] = {
-      {"es_ES.UTF-8", "es", "lunes, 20 de enero de 2003, 15:05"},
-      {"es_MX.UTF-8", "es-419", "lunes, 20 de enero de 2003, 15:05"},
-      {"it_IT.UTF-8", "it", "lunedì 20 gennaio 2003 alle ore 15:05"},
-      {"nl_NL.UTF-8", "nl", "maandag 20 januari 2003 om 15:05"},
-      {"pt_BR.UTF-8", "pt-br", "segunda, 20 de janeiro de 2003 às 15:05"},
-      {"pl_PL.UTF-8", "pl", "poniedziałek, 20 stycznia 2003 15:05"},
-      {"ru_RU.UTF-8", "ru", "Понедельник, 20 января 2003 в 15:05"},
-      {"sv_SE.UTF-8", "sv", "måndag 20 januari 2003 15:05"},
-      {"cs_CZ.UTF-8", "cs", "Pondělí 20. ledna 2003 v 15:05"},
-      {"tr_TR.UTF-8", "tr", "20 Ocak 2003 Pazartesi 15:05"},
-      {"zh_CN.UTF-8", "cmn", "2003年1月20日星期一 15:05"},
-      {"ko_KR.UTF-8", "ko", "2003년 1월 20일 월요일 오후 3:05"},
+      {"es_ES.UTF-8", "es", "Son las 15:05, lunes, 20 de enero de 2003"},
+      {"es_MX.UTF-8", "es-419", "Son las 15:05, lunes, 20 de enero de 2003"},
+      {"it_IT.UTF-8", "it", "Sono le 15:05, lunedì 20 gennaio 2003"},
+      {"nl_NL.UTF-8", "nl", "Het is 15:05, maandag 20 januari 2003"},
+      {"pt_BR.UTF-8", "pt-br", "São 15:05, segunda, 20 de janeiro de 2003"},
+      {"pl_PL.UTF-8", "pl", "Jest godzina 15:05, poniedziałek, 20 stycznia 2003"},
+      {"ru_RU.UTF-8", "ru", "Сейчас 15:05, Понедельник, 20 января 2003"},
+      {"sv_SE.UTF-8", "sv", "Klockan är 15:05, måndag 20 januari 2003"},
+      {"cs_CZ.UTF-8", "cs", "Je 15:05, Pondělí 20. ledna 2003"},
+      {"tr_TR.UTF-8", "tr", "Saat 15:05, 20 Ocak 2003 Pazartesi"},
+      {"zh_CN.UTF-8", "cmn", "现在是15:05, 2003年1月20日星期一"},
+      {"ko_KR.UTF-8", "ko", "지금은 오후 3:05, 2003년 1월 20일 월요일"},
       // English, German and French keep their own; Japanese is English; a
       // region of another language than the voice's gets none.
       {"en_GB.UTF-8", "en-gb", ""},
@@ -98,24 +99,37 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
        "uno de febrero de dos mil tres y uno de febrero de dos mil tres, doce horas"},
       {"es_ES.UTF-8", "es", "<yyyy>, 1.5 y 31/2/2003", 20, "2003, 1.5 y 31/2/2003"},
       {"it_IT.UTF-8", "it", "<ddddd>", 1, "primo gennaio duemilatre"},
-      {"it_IT.UTF-8", "it", "<c>", 2, "due gennaio duemilatre quindici e cinque sette"},
+      {"it_IT.UTF-8", "it", "<c>", 2, "due gennaio duemilatre, quindici e cinque e sette secondi"},
       {"pt_BR.UTF-8", "pt-br", "<ddddd>", 1, "primeiro de janeiro de dois mil e três"},
       {"pt_PT.UTF-8", "pt", "<hh:nn>, 1:00", 20, "quinze e cinco, uma hora"},
       {"nl_NL.UTF-8", "nl", "<ddddd> <h:nn>", 20,
-       "twintig januari tweeduizenddrie vijftien uur vijf"},
+       "twintig januari tweeduizenddrie, vijftien uur vijf"},
       {"ru_RU.UTF-8", "ru", "<ddddd>", 20, "двадцатого января две тысячи третьего года"},
       {"ru_RU.UTF-8", "ru", "<h:nn>", 20, "пятнадцать ноль пять"},
       {"ru_RU.UTF-8", "ru", "<dddddd>", 20,
        "Понедельник, двадцатого января две тысячи третьего года"},
-      {"sv_SE.UTF-8", "sv", "<ddddd> <h:nn>", 1, "första januari tvåtusen tre femton och fem"},
-      {"tr_TR.UTF-8", "tr", "<ddddd> <h:nn>", 20, "yirmi Ocak iki bin üç on beş sıfır beş"},
-      // Digits where the rules are not the language's own, times joined by
+      {"sv_SE.UTF-8", "sv", "<ddddd> <h:nn>", 1, "första januari tvåtusen tre, femton och fem"},
+      {"tr_TR.UTF-8", "tr", "<ddddd> <h:nn>", 20, "yirmi Ocak iki bin üç, on beş sıfır beş"},
+      // Ordinal days and years where the language says them, in the case
+      // the month asks for; the ordinal's point goes; a month after a day in
+      // the partitive; seconds with their word, in its plural.
+      {"pl_PL.UTF-8", "pl", "<ddddd> <ttttt>", 20,
+       "dwudziestego stycznia dwa tysiące trzeciego roku, piętnasta zero pięć i siedem sekund"},
+      {"fi_FI.UTF-8", "fi", "<ddddd> <ttttt>", 20,
+       "kahdeskymmenes tammikuuta kaksituhattakolme, viisitoista nolla viisi ja seitsemän "
+       "sekuntia"},
+      {"cs_CZ.UTF-8", "cs", "20.01.2003", 20, "dvacátého ledna dva tisíce tři"},
+      {"nb_NO.UTF-8", "nb", "<ttttt>, <d. mmm>", 20,
+       "femten null fem og sju sekunder, tjueende januar"},
+      // Separate tags of a day and a month: the month's form after a day.
+      {"ru_RU.UTF-8", "ru", "<d> <mmmm>", 20, "двадцатого января"},
+      {"uk_UA.UTF-8", "uk", "<d> <mmmm>", 1, "першого січня"},
+      {"pl_PL.UTF-8", "pl", "<d> <mmmm> <yyyy>", 1,
+       "pierwszego stycznia dwa tysiące trzeciego roku"},
+      {"hu_HU.UTF-8", "hu", "<mmmm d.>, <yyyy.>", 1, "január elseje, 2003."},
+      // Digits where no rules of the language are known, times joined by
       // blanks (some voices read a colon); abbreviations left out.
-      {"pl_PL.UTF-8", "pl", "<ddddd> <ttttt>", 20, "20 stycznia 2003 15 05 07"},
-      {"fi_FI.UTF-8", "fi", "<ddddd> <ttttt>", 20, "20. tammikuu 2003 15 05 07"},
-      {"cs_CZ.UTF-8", "cs", "20.01.2003", 20, "20. ledna 2003"},
-      {"lt_LT.UTF-8", "lt", "<dddddd>", 20, "2003 sausio 20, Pirmadienis"},
-      {"nb_NO.UTF-8", "nb", "<ttttt>, <d. mmm>", 20, "15 05 07, 20. januar"},
+      {"lt_LT.UTF-8", "lt", "<dddddd> <ttttt>", 20, "2003 sausio 20, Pirmadienis 15 05 07"},
       // Names of another language than the voice's: the text as it stands.
       {"de_DE.UTF-8", "es", "<ddddd>", 20, "20.01.2003"},
   };
@@ -126,6 +140,40 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
     sentence.settings = &rs;
     sentence.text = modQuenvik::ExpandFormatTags(
         c.tmpl, DateTime::FromCivil(2003, 1, c.day, 15, 5, 7), rs, &sentence.tags);
+    EXPECT_EQ(Words(sentence, c.voice), c.words) << c.locale << " " << c.tmpl;
+  }
+}
+
+// Hours as each language says them at 20 January 2003, and seconds: none
+// said when they are zero, else with their word.
+TEST(CldrLanguage, HoursAndSeconds) {
+  const struct {
+    const char* locale;
+    const char* voice;
+    const char* tmpl;
+    int hour, minute, second;
+    const char* words;
+  } kCases[] = {
+      {"es_ES.UTF-8", "es", "Son las <h:nn>", 1, 5, 0, "Es la una y cinco"},
+      {"es_ES.UTF-8", "es", "<c>", 12, 0, 0, "veinte de enero de dos mil tres, doce horas"},
+      {"es_ES.UTF-8", "es", "<ttttt>", 21, 30, 1, "veintiuna y treinta y un segundo"},
+      {"it_IT.UTF-8", "it", "Sono le <h:nn>", 1, 0, 0, "È l'una"},
+      {"nl_NL.UTF-8", "nl", "om <h:nn>", 1, 1, 0, "om één uur één"},
+      {"ru_RU.UTF-8", "ru", "<hh:nn:ss>", 9, 5, 22, "девять ноль пять и двадцать две секунды"},
+      {"zh_CN.UTF-8", "cmn", "<h:nn>", 2, 0, 0, "两点"},
+      {"ko_KR.UTF-8", "ko", "<ampm h:nn>", 19, 30, 0, "오후 일곱 시 삼십 분"},
+      {"ro_RO.UTF-8", "ro", "<hh:nn>", 21, 0, 0, "douăzeci şi unu"},
+      {"da_DK.UTF-8", "da", "<hh:nn>", 7, 21, 0, "syv enogtyve"},
+      {"hu_HU.UTF-8", "hu", "<hh:nn>", 12, 2, 0, "tizenkét óra két perc"},
+      {"fi_FI.UTF-8", "fi", "klo <hh.nn>", 0, 0, 0, "kello nolla"},
+  };
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    Sentence sentence;
+    sentence.settings = &rs;
+    sentence.text = modQuenvik::ExpandFormatTags(
+        c.tmpl, DateTime::FromCivil(2003, 1, 20, c.hour, c.minute, c.second), rs, &sentence.tags);
     EXPECT_EQ(Words(sentence, c.voice), c.words) << c.locale << " " << c.tmpl;
   }
 }

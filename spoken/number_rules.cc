@@ -1,0 +1,328 @@
+#include "spoken/number_rules.h"
+
+#include "spoken/scan.h"
+
+namespace quenvik::spoken {
+namespace {
+
+// Days, years and hours as the languages' grammars say them in a date and on
+// the clock; each row is checked at the phonemes in the listening tests.
+constexpr NumberRules kRules[] = {
+    {.language = "ar",
+     .hour = "%spellout-ordinal-feminine",
+     .minute = "&minutes",
+     .time = "{h} و{m}",
+     .whole_hour = "{h} تماما",
+     .midnight = "منتصف الليل",
+     .second_other = "و{s} ثانية"},
+    {.language = "bg",
+     .day = "%spellout-ordinal-masculine",
+     .year = "%spellout-ordinal-feminine",
+     .year_after = "година",
+     .hour = "%spellout-cardinal-masculine",
+     .minute = "%spellout-cardinal-feminine",
+     .time = "{h} и {m}",
+     .whole_hour = "{h} часа",
+     .second_one = "и {s} секунда",
+     .second_other = "и {s} секунди"},
+    {.language = "ca",
+     .day = "%spellout-cardinal-masculine",
+     .first_day = "%spellout-ordinal-masculine",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal-feminine",
+     .minute = "%spellout-cardinal-masculine",
+     .time = "{h} i {m}",
+     .second_one = "i un segon",
+     .second_other = "i {s} segons"},
+    {.language = "cs",
+     .day = "&genitive",
+     .year = "&cardinal",
+     .year_rest = "%spellout-cardinal-masculine",
+     .hour = "%spellout-cardinal-feminine",
+     .minute = "%spellout-cardinal-feminine",
+     .zero = "nula",
+     .second_one = "a jedna sekunda",
+     .second_few = "a {s} sekundy",
+     .second_many = "a {s} sekundy",
+     .second_other = "a {s} sekund"},
+    {.language = "da",
+     .day = "%spellout-ordinal-common",
+     .year = "%spellout-numbering-year",
+     .year_from_2000 = "%spellout-cardinal-neuter",
+     .hour = "%spellout-cardinal-neuter",
+     .minute = "%spellout-cardinal-common",
+     .zero = "nul",
+     .second_one = "og et sekund",
+     .second_other = "og {s} sekunder"},
+    {.language = "el",
+     .day = "%spellout-cardinal-feminine",
+     .first_day = "%spellout-ordinal-feminine",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal-feminine",
+     .minute = "%spellout-cardinal-neuter",
+     .time = "{h} και {m}",
+     .midnight = "μεσάνυχτα",
+     .second_one = "και ένα δευτερόλεπτο",
+     .second_other = "και {s} δευτερόλεπτα"},
+    {.language = "es",
+     .day = "%spellout-numbering",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal-feminine",
+     .minute = "%spellout-numbering",
+     .time = "{h} y {m}",
+     .whole_hour = "{h} horas",
+     .one_hour = "{h} en punto",
+     .second_one = "y un segundo",
+     .second_other = "y {s} segundos"},
+    {.language = "fi",
+     .day = "%spellout-ordinal",
+     .year = "%spellout-numbering-year",
+     .month_after_day = "ta",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .zero = "nolla",
+     .second_one = "ja yksi sekunti",
+     .second_other = "ja {s} sekuntia"},
+    {.language = "hi",
+     .day = "%spellout-cardinal",
+     .year = "%spellout-numbering-year",
+     .hundreds = "सौ",
+     .hour = "%spellout-cardinal",
+     .hour12 = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .time = "{h} बजकर {m} मिनट",
+     .whole_hour = "{h} बजे",
+     .midnight = "रात के बारह बजे",
+     .second_other = "{s} सेकंड"},
+    {.language = "hr",
+     .day = "&genitive",
+     .year = "&genitive-feminine",
+     .year_after = "godine",
+     .hour = "%spellout-cardinal-masculine",
+     .minute = "%spellout-cardinal-feminine",
+     .time = "{h} i {m}",
+     .second_one = "i {s} sekunda",
+     .second_few = "i {s} sekunde",
+     .second_other = "i {s} sekundi"},
+    {.language = "hu",
+     .day = "&day-of-month",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .time = "{h} óra {m} perc",
+     .whole_hour = "{h} óra",
+     .second_other = "{s} másodperc"},
+    {.language = "id",
+     .day = "%spellout-cardinal",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .time = "{h} lewat {m}",
+     .midnight = "dua belas malam",
+     .second_other = "{s} detik"},
+    {.language = "it",
+     .day = "%spellout-numbering",
+     .first_day = "%spellout-ordinal-masculine",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal-feminine",
+     .minute = "%spellout-numbering",
+     .time = "{h} e {m}",
+     .second_one = "e un secondo",
+     .second_other = "e {s} secondi"},
+    {.language = "ko",
+     .hour = "%spellout-cardinal-sinokorean",
+     .hour12 = "%spellout-cardinal-native-attributive",
+     .minute = "%spellout-cardinal-sinokorean",
+     .time = "{h} 시 {m} 분",
+     .whole_hour = "{h} 시",
+     .second_other = "{s} 초"},
+    {.language = "nb",
+     .day = "%spellout-ordinal-masculine",
+     .year = "%spellout-numbering-year",
+     .year_from_2000 = "%spellout-cardinal-neuter",
+     .hour = "%spellout-cardinal-neuter",
+     .minute = "%spellout-cardinal-masculine",
+     .zero = "null",
+     .second_one = "og ett sekund",
+     .second_other = "og {s} sekunder"},
+    {.language = "nl",
+     .day = "%spellout-cardinal",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .one = "één",
+     .time = "{h} uur {m}",
+     .whole_hour = "{h} uur",
+     .second_one = "en één seconde",
+     .second_other = "en {s} seconden"},
+    {.language = "pl",
+     .day = "&genitive",
+     .year = "&genitive",
+     .year_after = "roku",
+     .hour = "&feminine",
+     .minute = "%spellout-cardinal-feminine",
+     .midnight = "północ",
+     .zero = "zero",
+     .second_one = "i jedna sekunda",
+     .second_few = "i {s} sekundy",
+     .second_many = "i {s} sekund",
+     .second_other = "i {s} sekundy"},
+    {.language = "pt",
+     .day = "%spellout-cardinal-masculine",
+     .first_day = "%spellout-ordinal-masculine",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal-feminine",
+     .minute = "%spellout-cardinal-masculine",
+     .time = "{h} e {m}",
+     .whole_hour = "{h} horas",
+     .one_hour = "{h} hora",
+     .second_one = "e um segundo",
+     .second_other = "e {s} segundos"},
+    {.language = "ro",
+     .day = "%spellout-cardinal-masculine",
+     .first_day = "întâi",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal-feminine",
+     .minute = "%spellout-cardinal-masculine",
+     .time = "{h} și {m}",
+     .second_one = "și o secundă",
+     .second_few = "și {s} secunde",
+     .second_other = "și {s} de secunde"},
+    {.language = "ru",
+     .day = "%spellout-ordinal-neuter-genitive",
+     .year = "%spellout-ordinal-masculine-genitive",
+     .year_after = "года",
+     .hour = "%spellout-cardinal-masculine",
+     .minute = "%spellout-cardinal-feminine",
+     .whole_hour = "{h} ноль ноль",
+     .midnight = "полночь",
+     .zero = "ноль",
+     .second_one = "и {s} секунда",
+     .second_few = "и {s} секунды",
+     .second_many = "и {s} секунд",
+     .second_other = "и {s} секунды"},
+    {.language = "sv",
+     .day = "%spellout-ordinal-neuter",
+     .year = "%spellout-numbering-year",
+     .year_from_2000 = "%spellout-cardinal-neuter",
+     .hour = "%spellout-cardinal-neuter",
+     .minute = "%spellout-cardinal-neuter",
+     .time = "{h} och {m}",
+     .midnight = "midnatt",
+     .second_one = "och en sekund",
+     .second_other = "och {s} sekunder"},
+    {.language = "tr",
+     .day = "%spellout-cardinal",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .midnight = "sıfır sıfır",
+     .zero = "sıfır",
+     .second_other = "{s} saniye"},
+    {.language = "uk",
+     .day = "&genitive",
+     .year = "&genitive",
+     .year_after = "року",
+     .hour = "%spellout-cardinal-masculine",
+     .minute = "%spellout-cardinal-feminine",
+     .whole_hour = "{h} нуль нуль",
+     .midnight = "північ",
+     .zero = "нуль",
+     .second_one = "і {s} секунда",
+     .second_few = "і {s} секунди",
+     .second_many = "і {s} секунд",
+     .second_other = "і {s} секунди"},
+    {.language = "vi",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .time = "{h} giờ {m} phút",
+     .whole_hour = "{h} giờ",
+     .second_other = "{s} giây"},
+    {.language = "zh",
+     .day = "%spellout-cardinal",
+     .year = "%spellout-numbering-year",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .two_hours = "两",
+     .time = "{h}点{m}分",
+     .whole_hour = "{h}点",
+     .midnight = "零点",
+     .zero = "零",
+     .second_other = "{s}秒"},
+};
+
+// A voice's misreadings: `written` (a whole word, or with `inside` anywhere)
+// is given as `said`.
+struct Respelling {
+  std::string_view language;
+  std::string_view written;
+  std::string_view said;
+  bool inside = false;
+};
+
+constexpr Respelling kRespellings[] = {
+    // "de gener" is heard with a hard g, as if "guener".
+    {"ca", "de gener", "de jener"},
+    // "klo" (o'clock) is read as a syllable.
+    {"fi", "klo", "kello"},
+    // The hour one is "الواحدة", not the first.
+    {"ar", "الأولى", "الواحدة"},
+    // ICU's two thousandth is written apart.
+    {"bg", "две хилядна", "двехилядна"},
+    // The hour one is singular: "És la una".
+    {"ca", "Són les una", "És la una"},
+    // Hundreds are "-cents" before tens too: "mil nou-cents noranta-nou".
+    {"ca", "-cent ", "-cents ", true},
+    {"es", "Son las una", "Es la una"},
+    {"it", "Sono le una", "È l'una"},
+    {"pt", "São uma", "É uma"},
+    // ICU's twenty-first and thirty-first have the neuter one: "enogtyvende".
+    {"da", "etog", "enog", true},
+    // Two before a noun is "két": "tizenkét óra".
+    {"hu", "kettő óra", "két óra", true},
+    {"hu", "kettő perc", "két perc", true},
+    // The sixth and tenth months drop a sound: "yuwol", "siwol".
+    {"ko", "6월", "유월"},
+    {"ko", "10월", "시월"},
+    // ICU's feminine one of a thousand and of an hour: "o mie", "ora unu".
+    {"ro", "una mie", "o mie"},
+    {"ro", "una", "unu"},
+    // Round zeros run into one word: "二〇〇〇" as "二零零零".
+    {"zh", "\u3007", "\u96f6", true},
+    // "-tionio" is read with the sound of "-tion".
+    {"sv", "tionio", "tio nio", true},
+    // The modifier letter apostrophe is read as a word.
+    {"uk", "\u02bc", "'", true},
+};
+
+// Whether the byte at `at` cannot be part of a word or number.
+bool Apart(const std::string& text, std::size_t at) {
+  return at >= text.size() || !(scan::IsWordByte(text[at]) || scan::IsDigit(text[at]));
+}
+
+}  // namespace
+
+const NumberRules* RulesOf(std::string_view base_language) {
+  for (const NumberRules& r : kRules) {
+    if (r.language == base_language) return &r;
+  }
+  return nullptr;
+}
+
+std::string RespelledFor(std::string_view base_language, std::string text) {
+  for (const Respelling& r : kRespellings) {
+    if (r.language != base_language) continue;
+    for (std::size_t at = text.find(r.written); at != std::string::npos;
+         at = text.find(r.written, at)) {
+      if (!r.inside && ((at > 0 && !Apart(text, at - 1)) || !Apart(text, at + r.written.size()))) {
+        at += r.written.size();
+        continue;
+      }
+      text.replace(at, r.written.size(), r.said);
+      at += r.said.size();
+    }
+  }
+  return text;
+}
+
+}  // namespace quenvik::spoken

@@ -1,0 +1,52 @@
+// How each language says the numbers of its dates and times: the one table
+// that picks ICU's spell-out rule sets (and our own ordinals where ICU has
+// none) and the words around them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quenvik::spoken {
+
+// A rule set is ICU's ("%spellout-cardinal"), one of our ordinals where ICU
+// has none ("&genitive", "&genitive-feminine": spoken/ordinal_words.h), a
+// word said as it stands (only for `first_day`: "întâi"), or null: digits,
+// which the voice reads as numbers.
+struct NumberRules {
+  std::string_view language = {};
+  const char* day = nullptr;             // day of the month
+  const char* first_day = nullptr;       // day 1, where it differs ("primo"); null: `day`
+  const char* year = nullptr;            // year of a date
+  const char* year_from_2000 = nullptr;  // from 2000 on, where it differs; null: `year`
+  // With `year` "&cardinal" (thousands and hundreds of our own), the ICU
+  // rule set of the last two digits.
+  const char* year_rest = nullptr;
+  // Years 1100..1999 said in hundreds with this word and the day's rule
+  // set: "उन्नीस सौ निन्यानवे", not "one thousand nine hundred ...".
+  std::string_view hundreds = {};
+  std::string_view year_after = {};       // said after the year of a date ("года")
+  std::string_view month_after_day = {};  // added to a month name after its day ("ta": "kesäkuuta")
+  const char* hour = nullptr;             // on the 24-hour clock
+  const char* hour12 = nullptr;           // hours 1..12 on either clock, where they differ
+  const char* minute = nullptr;
+  std::string_view one = {};            // the number one as a day, an hour or minutes ("één")
+  std::string_view two_hours = {};      // the hour 2, where it differs ("两")
+  std::string_view time = "{h} {m}";    // hour {h} and minutes {m}
+  std::string_view whole_hour = "{h}";  // minutes 0
+  std::string_view one_hour = {};       // minutes 0 at hour 1, where it differs
+  std::string_view midnight = {};       // 0:00, where it differs
+  std::string_view zero = {};           // said before minutes 1..9, where it is
+  // Seconds after the time, by the plural category of their number in the
+  // language ({s}: the number): one, few and many where the language has
+  // them, else other. Empty: seconds are not said.
+  std::string_view second_one = {}, second_few = {}, second_many = {}, second_other = {};
+};
+
+// The rules of a language ("es"), or null where its numbers stay digits.
+const NumberRules* RulesOf(std::string_view base_language);
+
+// Words a voice of `base_language` misreads, and what it is given instead,
+// where the language has any: the words of `text` respelled.
+std::string RespelledFor(std::string_view base_language, std::string text);
+
+}  // namespace quenvik::spoken
