@@ -168,6 +168,8 @@ TEST_F(SettingsFileTest, AFileOfAnotherUserIsNotRead) {
 }
 
 TEST_F(SettingsFileTest, WhereTheFilesAre) {
+  const char* home = std::getenv("HOME");
+  const std::string kept_home = home == nullptr ? "" : home;
   setenv("HOME", "/home/someone", 1);
   unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(SettingsFiles(),
@@ -180,6 +182,7 @@ TEST_F(SettingsFileTest, WhereTheFilesAre) {
   unsetenv("HOME");
   unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(SettingsFiles(), std::vector<std::string>{"/etc/quenvik/quenvik.conf"});
+  if (home != nullptr) setenv("HOME", kept_home.c_str(), 1);
 }
 
 Values With(std::initializer_list<std::pair<Name, const char*>> set) {
