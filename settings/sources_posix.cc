@@ -29,8 +29,14 @@ std::optional<std::string> ReadSettingsFile(const std::string& path, std::string
   // files of one's own), and what it leads to is checked.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) {
-      why = path + " cannot be read (" + std::strerror(errno) + "); its settings are not used";
+    // A folder on the way that this user may not enter (a run as another
+    // user with the first one's HOME) hides whether there is a file at all:
+    // only a file seen to be there and not readable is worth a line.
+    const int error = errno;
+    struct stat seen {};
+    const bool hidden = error == EACCES && stat(path.c_str(), &seen) != 0;
+    if (error != ENOENT && error != ENOTDIR && !hidden) {
+      why = path + " cannot be read (" + std::strerror(error) + "); its settings are not used";
     }
     return std::nullopt;
   }

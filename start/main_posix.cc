@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
   const quenvik::settings::RunSettings run = quenvik::settings::DecideFromSettings(clock);
   g_standard_error_is_the_wav = WavIsStandardError(run.output);
   for (const std::string& line : run.lines) Report(line);
+  // In quiet hours nothing is heard: no sound server or speech service is
+  // opened.
   if (run.quiet) return quenvik::modMain::kSpoken;
   quenvik::modMain::Platform platform{
       clock, settings,

@@ -42,6 +42,10 @@ if [ $missing_needs = 1 ]; then
   exit 1
 fi
 
+# The settings file of whoever runs the tests is not read: each case that
+# wants one names its own folder.
+export XDG_CONFIG_HOME="$work/no-settings"
+
 # Quenvik at 15:05 on Monday 20 January 2003, printing its sentence.
 at_moment() {
   env DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 TZ=UTC LC_ALL=C LANG=C \
@@ -68,17 +72,17 @@ if [ $have_faketime = 1 ]; then
   # The settings file: the user's own sentence when the command line gives
   # none; the environment wins over it; a bad line is one line, and the run
   # goes on.
-  mkdir -p "$work/config/quenvik"
+  mkdir -p "$work/text-settings/quenvik"
   printf 'QUENVIK_TEMPLATE="It'"'"'s <h:mm>"\nQUENVIK_OUTPUT=wav:/nonexistent/x.wav\nQUENVIK_LOUD=1\n' \
-    >"$work/config/quenvik/quenvik.conf"
+    >"$work/text-settings/quenvik/quenvik.conf"
   expect_eq "settings file: own sentence" \
-    "$(XDG_CONFIG_HOME="$work/config" at_moment 2>"$work/stderr")" "It's 15:05"
+    "$(XDG_CONFIG_HOME="$work/text-settings" at_moment 2>"$work/stderr")" "It's 15:05"
   expect_eq "settings file: a bad line" "$(cat "$work/stderr")" \
-    "quenvik: $work/config/quenvik/quenvik.conf:3: QUENVIK_LOUD is no setting of quenvik; left out"
+    "quenvik: $work/text-settings/quenvik/quenvik.conf:3: QUENVIK_LOUD is no setting of quenvik; left out"
   expect_eq "settings file: a command's template" \
-    "$(XDG_CONFIG_HOME="$work/config" at_moment now "<d>" 2>/dev/null)" "20"
+    "$(XDG_CONFIG_HOME="$work/text-settings" at_moment now "<d>" 2>/dev/null)" "20"
   expect_eq "settings file: the environment wins" \
-    "$(XDG_CONFIG_HOME="$work/config" QUENVIK_TEMPLATE="<yyyy>" at_moment 2>/dev/null)" "2003"
+    "$(XDG_CONFIG_HOME="$work/text-settings" QUENVIK_TEMPLATE="<yyyy>" at_moment 2>/dev/null)" "2003"
 else
   echo "faketime missing: skipping the fixed-moment cases"
 fi
@@ -323,17 +327,18 @@ PY
   expect_said "quiet hours: no window" \
     'quenvik: QUENVIK_QUIET "nightly" is no window of the form HH:MM-HH:MM (as 22:00-07:00, 22-7 or 10pm-7am); no quiet hours'
   expect_eq "a bad QUENVIK_QUIET leaves the sentence played" "$(played)" 2
-  # Quiet hours from the user's settings file, as a timer's run reads them.
+  # Quiet hours from the user's settings file, as a timer's run reads them
+  # (from HOME, with XDG_CONFIG_HOME empty).
   mkdir -p "$work/home/.config/quenvik"
   printf '# nights\nQUENVIK_QUIET = 10pm - 7am\n' >"$work/home/.config/quenvik/quenvik.conf"
-  quiet_run "quiet hours from the settings file" 0 '2003-01-20 23:30:00' --
+  quiet_run "quiet hours from the settings file" 0 '2003-01-20 23:30:00' XDG_CONFIG_HOME= --
   expect_said "quiet hours from the settings file" ""
   expect_eq "quiet hours from the settings file: nothing played" "$(played)" 2
-  quiet_run "an empty variable wins over the file" 0 '2003-01-20 23:30:00' QUENVIK_QUIET= --
+  quiet_run "an empty variable wins over the file" 0 '2003-01-20 23:30:00' XDG_CONFIG_HOME= QUENVIK_QUIET= --
   expect_said "an empty variable wins over the file" ""
   expect_eq "an empty variable wins over the file: played" "$(played)" 3
   chmod 0666 "$work/home/.config/quenvik/quenvik.conf"
-  quiet_run "a settings file others can change" 0 '2003-01-20 23:30:00' --
+  quiet_run "a settings file others can change" 0 '2003-01-20 23:30:00' XDG_CONFIG_HOME= --
   expect_said "a settings file others can change" "quenvik: $work/home/.config/quenvik/quenvik.conf can be changed by others than its owner (chmod go-w); its settings are not used"
   expect_eq "a settings file others can change: played" "$(played)" 4
   rm -r "$work/home/.config/quenvik"
@@ -614,6 +619,8 @@ ROWS
   words_out() {  # locale moment -- arguments
     local loc=$1 moment=$2
     shift 3
+    # A frozen clock: rows that name the second must not see the next one on
+    # a busy machine.
     env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG="$loc.UTF-8" LC_ALL= QUENVIK_OUTPUT=words \
       faketime -f "$moment" "$bin" "$@"
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -167,7 +168,42 @@ TEST_F(SettingsFileTest, AFileOfAnotherUserIsNotRead) {
   EXPECT_NE(lines[0].find("belongs to another user (65534)"), std::string::npos) << lines[0];
 }
 
+// A file this user cannot read is one line; a folder this user cannot enter
+// hides whether there is a file at all, and says nothing.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsALineAHiddenOneIsNot) {
+  const std::string unreadable = Write("unreadable.conf", "QUENVIK_RATE=120\n", 0000);
+  std::filesystem::create_directory(folder_ / "closed");
+  const std::string hidden = Write("closed/quenvik.conf", "QUENVIK_RATE=120\n", 0644);
+  chmod((folder_ / "closed").c_str(), 0000);
+  chmod(folder_.c_str(), 0755);
+  // Root reads and enters anything: the checks run as the user nobody.
+  if (geteuid() == 0) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+      std::vector<std::string> lines;
+      const Values values = ReadValues({unreadable, hidden}, lines);
+      const bool ok = values[Name::kRate].text.empty() && lines.size() == 1 &&
+                      lines[0] == unreadable + " cannot be read (Permission denied); its " +
+                                      "settings are not used";
+      _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  } else {
+    std::vector<std::string> lines;
+    EXPECT_EQ(ReadValues({unreadable, hidden}, lines)[Name::kRate].text, "");
+    EXPECT_EQ(lines, std::vector<std::string>{unreadable + " cannot be read (Permission denied); "
+                                                           "its settings are not used"});
+  }
+  chmod((folder_ / "closed").c_str(), 0755);
+}
+
 TEST_F(SettingsFileTest, WhereTheFilesAre) {
+  const char* home = std::getenv("HOME");
+  const std::string kept_home = home == nullptr ? "" : home;
   setenv("HOME", "/home/someone", 1);
   unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(SettingsFiles(),
@@ -180,6 +216,7 @@ TEST_F(SettingsFileTest, WhereTheFilesAre) {
   unsetenv("HOME");
   unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(SettingsFiles(), std::vector<std::string>{"/etc/quenvik/quenvik.conf"});
+  if (home != nullptr) setenv("HOME", kept_home.c_str(), 1);
 }
 
 Values With(std::initializer_list<std::pair<Name, const char*>> set) {

@@ -148,7 +148,7 @@ run "$work/en" en_US.UTF-8 "$exe 2>$err_file"
 out="$out|$(errors)"
 expect 'the settings file in %APPDATA%: its output and sentence, one line for a bad one' \
   "The file speaks|quenvik: $app_data\\Quenvik\\quenvik.conf:4: QUENVIK_NOISE is no setting of quenvik; left out" 0
-QUENVIK_TEMPLATE='The environment wins' run "$work/en" en_US.UTF-8 "$exe"
+QUENVIK_TEMPLATE='The environment wins' run "$work/en" en_US.UTF-8 "$exe 2>$err_file"
 expect 'the settings file in %APPDATA%: the environment wins' 'The environment wins' 0
 rm -r "$settings_dir"
 start=$(date +%s)
