@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dates/picture.h"
 
@@ -30,6 +31,11 @@ std::string CldrDateTimePattern(const std::string& locale);
 // "pt_BR", "pt-br"), or the empty text where ICU has no such rules for the
 // locale's language.
 std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number);
+
+// The month names that the CLDR data write with a day, full then abbreviated
+// (24 names, January first: Finnish "tammikuuta", …, "tammik.", …), or none
+// where there are none. Windows: none (Windows' own names are read).
+std::vector<std::string> CldrMonthNames(const std::string& locale);
 
 // Linux: once CldrFullDatePattern found no module to load, why (the places
 // tried and the loader's words); empty before, and when it was loaded.

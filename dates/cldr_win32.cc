@@ -7,5 +7,6 @@ std::string CldrFullDatePattern(const std::string&) { return {}; }
 std::string CldrLongDatePattern(const std::string&) { return {}; }
 std::string CldrDateTimePattern(const std::string&) { return {}; }
 std::string CldrSpellOut(const std::string&, const std::string&, int) { return {}; }
+std::vector<std::string> CldrMonthNames(const std::string&) { return {}; }
 
 }  // namespace quenvik::dates

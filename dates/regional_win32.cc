@@ -136,6 +136,8 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   s.one_letter_markers = time.one_letter_markers;
   s.long_date = long_date.pattern.empty() ? "dddd, mmmm d, yyyy" : long_date.pattern;
   s.long_date_months_alone = LongDateMonthsAlone(locale, s);
+  s.months_alone_before_day = true;
+  s.month_day = ConvertWindowsPicture(Item(locale, LOCALE_SMONTHDAY, true), "", false).pattern;
   s.general_date_years_as_short_date = true;  // as Windows writes a date and time
   return s;
 }
