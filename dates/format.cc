@@ -61,7 +61,8 @@ class Renderer {
     bool day_seen = false;
     for (const Token& t : tokens.list) {
       const std::size_t start = out.size();
-      day_before_ = day_seen;
+      // The long date's month form is the region's own (long_date_months_alone).
+      day_before_ = day_seen || own == Own::kLongDate;
       Emit(out, t, tokens, depth, four_digit_years, one_letter_markers);
       if (t.kind == Tok::kDay || t.kind == Tok::kDay2) day_seen = true;
       const PieceKind kind = KindOfToken(t.kind, tokens.twelve_hour);

@@ -582,10 +582,31 @@ DateTime InLocalTime(const DateTime& written, int offset) {
   }
 }
 
+// `text` without the region's era texts ("p.C.n.", "ค.ศ."), each standing
+// as a word of its own.
+std::string WithoutEras(std::string_view text, const RegionalSettings& rs) {
+  std::string out(text);
+  const auto apart = [&](std::size_t at) {
+    return at >= out.size() || (!IsWordByte(out[at]) && !IsDigit(out[at]));
+  };
+  for (const std::string& era : rs.eras) {
+    if (era.empty()) continue;
+    for (std::size_t at = out.find(era); at != std::string::npos; at = out.find(era, at + 1)) {
+      if ((at == 0 || apart(at - 1)) && apart(at + era.size())) out.replace(at, era.size(), " ");
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
                    std::chrono::year current_year) {
+  if (!settings.eras.empty()) {
+    RegionalSettings without = settings;
+    without.eras.clear();
+    return ParseDate(WithoutEras(text, settings), without, current_year);
+  }
   if (IsIsoDate(text)) {
     // Year, month, day, whatever the region's order; the time after a blank
     // or a "T", in any form the region reads.

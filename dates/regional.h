@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace quenvik::dates {
 
@@ -42,6 +43,10 @@ struct RegionalSettings {
   // ("январь 20"), as Windows writes it; after the day, the form written
   // with a day ("20 января").
   bool months_alone_before_day = false;
+  // The era texts the region's dates hold as Windows writes them ("A.D.",
+  // "ค.ศ."), longest first: read and passed over, as the eras are left out of
+  // the dates written.
+  std::vector<std::string> eras;
   // The day and month without the year, in our pattern language ("d mmmm");
   // empty: the long date without its weekday and year.
   std::string month_day;

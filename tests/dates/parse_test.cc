@@ -249,6 +249,19 @@ TEST(Parse, IsoWithAZoneIsReadInLocalTime) {
   tzset();
 }
 
+// Where the region's dates hold an era (as Windows writes Thai and Latin
+// ones), the era is passed over, and only where it stands as a word.
+TEST(Parse, EraTextsArePassedOver) {
+  RegionalSettings rs = RegionalSettings::UsEnglish();
+  rs.long_date = "dddd, d mmmm yyyy";
+  rs.eras = {"p.C.n.p.C.n.", "p.C.n."};
+  const std::chrono::year cy{2026};
+  EXPECT_EQ(ToIsoString(ParseDate("Monday, 20 January 2003 p.C.n.p.C.n. 15:05", rs, cy)),
+            "2003-01-20 15:05:00");
+  EXPECT_EQ(ToIsoString(ParseDate("1/20/2003 p.C.n.", rs, cy)), "2003-01-20 00:00:00");
+  EXPECT_THROW(ParseDate("1/20/2003p.C.n.", rs, cy), DateError);
+}
+
 TEST(Parse, FailureIsTheDateTextKind) {
   try {
     Read("hello");
