@@ -43,6 +43,10 @@ std::string CldrPluralCategory(const std::string& locale, int number);
 // markers, 64 in all; none where ICU has no names of that language
 // (Windows: always none).
 std::vector<std::string> CldrNames(const std::string& locale);
+// The month names that the CLDR data write with a day, full then abbreviated
+// (24 names, January first: Finnish "tammikuuta", …, "tammik.", …), or none
+// where there are none. Windows: none (Windows' own names are read).
+std::vector<std::string> CldrMonthNames(const std::string& locale);
 
 // Linux: once CldrFullDatePattern found no module to load, why (the places
 // tried and the loader's words); empty before, and when it was loaded.

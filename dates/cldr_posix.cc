@@ -25,6 +25,7 @@ struct Module {
   SpellOut spell_out = nullptr;
   Plural plural = nullptr;
   Names names = nullptr;
+  Pattern month_names = nullptr;
 };
 
 Module LoadModule() {
@@ -47,7 +48,8 @@ Module LoadModule() {
                 reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_date_time")),
                 reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out")),
                 reinterpret_cast<Plural>(dlsym(module, "quenvik_cldr_plural")),
-                reinterpret_cast<Names>(dlsym(module, "quenvik_cldr_names"))};
+                reinterpret_cast<Names>(dlsym(module, "quenvik_cldr_names")),
+                reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_month_names"))};
       }
     }
     const char* why = dlerror();
@@ -87,6 +89,22 @@ std::string CldrDateTimePattern(const std::string& locale) {
   if (Loaded().date_time == nullptr) return {};
   char buffer[1024];
   return Answer(buffer, Loaded().date_time(locale.c_str(), buffer, sizeof buffer));
+}
+
+std::vector<std::string> CldrMonthNames(const std::string& locale) {
+  if (Loaded().month_names == nullptr) return {};
+  char buffer[8192];
+  const std::string names =
+      Answer(buffer, Loaded().month_names(locale.c_str(), buffer, sizeof buffer));
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < names.size();) {
+    const std::size_t end = names.find('\n', at);
+    if (end == std::string::npos) break;
+    out.push_back(names.substr(at, end - at));
+    at = end + 1;
+  }
+  if (out.size() != 24) out.clear();
+  return out;
 }
 
 std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number) {

@@ -19,6 +19,12 @@ class SystemClock final : public Clock {
   DateTime Now() const override;
 };
 
+// The local date and time (the TZ zone on Linux, the system's time zone on
+// Windows) at the moment that reads `universal` in Coordinated Universal Time.
+// Throws DateError(kRange) where that moment has no local time in the range
+// (Windows knows local times from 1601 on).
+DateTime LocalFromUniversal(const DateTime& universal);
+
 class FixedClock final : public Clock {
  public:
   explicit FixedClock(DateTime moment) : moment_(moment) {}

@@ -17,4 +17,17 @@ DateTime SystemClock::Now() const {
                              local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec);
 }
 
+DateTime LocalFromUniversal(const DateTime& universal) {
+  using std::chrono::sys_days;
+  const auto days = (universal.day() - sys_days{std::chrono::year{1970} / 1 / 1}).count();
+  const time_t moment = static_cast<time_t>(days) * DateTime::kSecondsPerDay +
+                        static_cast<time_t>(universal.second_of_day());
+  tm local{};
+  if (localtime_r(&moment, &local) == nullptr) {
+    throw DateError(DateError::Kind::kRange, "no local time for that moment");
+  }
+  return DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                             local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec);
+}
+
 }  // namespace quenvik::dates

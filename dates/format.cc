@@ -58,9 +58,13 @@ class Renderer {
       tokens.twelve_hour = rs_.time_clock == HourClock::kTwelveHour;
     }
     if (own == Own::kLongDate && rs_.long_date_months_alone) tokens.has_day = false;
+    bool day_seen = false;
     for (const Token& t : tokens.list) {
       const std::size_t start = out.size();
+      // The long date's month form is the region's own (long_date_months_alone).
+      day_before_ = day_seen || own == Own::kLongDate;
       Emit(out, t, tokens, depth, four_digit_years, one_letter_markers);
+      if (t.kind == Tok::kDay || t.kind == Tok::kDay2) day_seen = true;
       const PieceKind kind = KindOfToken(t.kind, tokens.twelve_hour);
       // Compound tokens are cut into the pieces of their own patterns.
       if (pieces_ != nullptr && kind != kCompound && out.size() > start) {
@@ -179,8 +183,11 @@ class Renderer {
       case Tok::kMonthAbbr:
       case Tok::kMonthName:
         // With a day in the same pattern the month takes the form written
-        // with a day ("20 января"), else its stand-alone form ("январь").
-        out += rs_.MonthName(v_.month(), tokens.has_day, t.kind == Tok::kMonthAbbr);
+        // with a day ("20 января"), else its stand-alone form ("январь");
+        // where the region says so, only with a day before it ("январь 20").
+        out += rs_.MonthName(v_.month(),
+                             tokens.has_day && (day_before_ || !rs_.months_alone_before_day),
+                             t.kind == Tok::kMonthAbbr);
         break;
       case Tok::kMinute:
         AppendNumber(out, v_.minute(), 1);
@@ -241,6 +248,7 @@ class Renderer {
   const RegionalSettings& rs_;
   WeekRules rules_;
   std::vector<Piece>* pieces_;  // filled when not null
+  bool day_before_ = false;     // a day came before the token being written
 };
 
 // Walks a number or text pattern: calls on_literal for literal text and

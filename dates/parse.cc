@@ -1,11 +1,15 @@
 #include "dates/parse.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dates/cldr.h"
+#include "dates/clock.h"
 #include "dates/failure.h"
 #include "dates/name_match.h"
 #include "dates/read_pattern.h"
@@ -72,6 +76,11 @@ std::vector<Name> NamesOf(const RegionalSettings& rs) {
     add(rs.day_names[k], NameKind::kWeekday, i);
     add(rs.day_abbreviations[k], NameKind::kWeekday, i);
   }
+  // Longer abbreviations people write in English ("Sept. 5", "Tues.").
+  add("Sept", NameKind::kMonth, 9);
+  add("Tues", NameKind::kWeekday, 2);
+  add("Thur", NameKind::kWeekday, 4);
+  add("Thurs", NameKind::kWeekday, 4);
   add("AM", NameKind::kAm, 0);
   add("PM", NameKind::kPm, 1);
   add(rs.am, NameKind::kAm, 0);
@@ -93,6 +102,27 @@ std::size_t OrdinalEnding(std::string_view rest, std::int64_t v) {
   if (tens != 1 && last == 3) english = "rd";
   if (ending == english || (v == 1 && (ending == "er" || ending == "re"))) return n;
   return 0;
+}
+
+// The length of the CLDR month name (one of those the region's own data lack,
+// as Finnish "joulukuuta") that `rest` starts with, its month in `month`; 0
+// for none. The names are looked up only when a word is no name of the
+// region's, once per locale and process (the program has one thread).
+std::size_t CldrMonthAt(std::string_view rest, const RegionalSettings& rs, std::int64_t& month) {
+  if (rs.cldr_locale.empty()) return 0;
+  static std::map<std::string, std::vector<std::string>> known;
+  auto found = known.find(rs.cldr_locale);
+  if (found == known.end())
+    found = known.emplace(rs.cldr_locale, CldrMonthNames(rs.cldr_locale)).first;
+  std::size_t best = 0;
+  for (std::size_t k = 0; k < found->second.size(); ++k) {
+    const std::size_t length = MatchIgnoringCase(rest, found->second[k]);
+    if (length > best && (length == rest.size() || !IsWordByte(rest[length]))) {
+      best = length;
+      month = static_cast<std::int64_t>(k % 12) + 1;
+    }
+  }
+  return best;
 }
 
 // `final_point` tells whether the text ends in a point right after a number
@@ -183,14 +213,35 @@ std::vector<Lexeme> Lex(std::string_view s, const RegionalSettings& rs, bool& fi
           break;
       }
       i += best_length;
+      // An abbreviation's point: "Sept. 5", "Tues., Jan. 20".
+      if (best->kind != NameKind::kAm && best->kind != NameKind::kPm && i < s.size() &&
+          s[i] == '.' && s[i - 1] != '.') {
+        ++i;
+      }
       continue;
     }
     std::size_t j = i;
     while (j < s.size() && IsWordByte(s[j])) ++j;
     const std::string_view word = s.substr(i, j - i);
+    std::int64_t month = 0;
+    // The French and Canadian hour mark: "14h30", "14 h 30", "9 h" (9:00).
+    if (after_number && word.size() == 1 && Lower(word[0]) == 'h') {
+      out.push_back({Item::kTimeSeparator});
+      std::size_t k = j;
+      while (k < s.size() && (s[k] == ' ' || s[k] == '\t')) ++k;
+      if (k == s.size() || !IsDigit(s[k])) out.push_back({Item::kNumber, 0, false, 2});
+      i = j;
+      continue;
+    }
     if (after_number && word.size() == 1 && (Lower(word[0]) == 'a' || Lower(word[0]) == 'p')) {
       out.push_back({Item::kMarker, Lower(word[0]) == 'p' ? 1 : 0});
       i = j;
+      continue;
+    }
+    if (const std::size_t n = CldrMonthAt(rest, rs, month); n > 0) {
+      out.push_back({Item::kMonth, month});
+      i += n;
+      if (i < s.size() && s[i] == '.' && s[i - 1] != '.') ++i;
       continue;
     }
     Reject("unknown word");
@@ -209,19 +260,23 @@ struct Time {
 struct Field {
   std::int64_t value;
   bool is_month_name;
+  int digits = 0;  // of a number
 };
 
-std::optional<int> WindowYear(std::int64_t v) {
-  if (v < 30) return static_cast<int>(2000 + v);
-  if (v < 100) return static_cast<int>(1900 + v);
+// Only a year of one or two digits is in the window: "0001" is the year 1.
+std::optional<int> WindowYear(std::int64_t v, int digits) {
+  if (digits <= 2 && v < 30) return static_cast<int>(2000 + v);
+  if (digits <= 2 && v < 100) return static_cast<int>(1900 + v);
   if (v <= DateTime::kMaxYear) return static_cast<int>(v);
   return std::nullopt;
 }
 
+// `year_digits` 0: the year as it is, not windowed.
 std::optional<std::chrono::year_month_day> MakeDate(std::int64_t y, std::int64_t m, std::int64_t d,
-                                                    bool window = true) {
+                                                    int year_digits) {
   if (m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
-  std::optional<int> year = window ? WindowYear(y) : std::optional<int>(static_cast<int>(y));
+  std::optional<int> year =
+      year_digits > 0 ? WindowYear(y, year_digits) : std::optional<int>(static_cast<int>(y));
   if (!year) return std::nullopt;
   const std::chrono::year_month_day ymd{std::chrono::year{*year},
                                         std::chrono::month{static_cast<unsigned>(m)},
@@ -242,7 +297,7 @@ bool CanBeTime(const Time& t) {
     if (n > 2) return false;
   }
   const auto& p = t.parts;
-  return p[0] <= 23 && (p.size() < 2 || p[1] <= 59) && (p.size() < 3 || p[2] <= 59);
+  return p[0] <= 24 && (p.size() < 2 || p[1] <= 59) && (p.size() < 3 || p[2] <= 59);
 }
 
 // `iso`: the text starts with a four-digit year and a hyphen, so year, month,
@@ -273,7 +328,8 @@ std::optional<std::chrono::year_month_day> ThreeFields(const std::vector<Field>&
   }
   for (const Order& o : orders) {
     const auto at = [&](int k) { return f[static_cast<std::size_t>(k)].value; };
-    if (auto ymd = MakeDate(at(o.y), at(o.m), at(o.d))) return ymd;
+    const int year_digits = std::max(f[static_cast<std::size_t>(o.y)].digits, 1);
+    if (auto ymd = MakeDate(at(o.y), at(o.m), at(o.d), year_digits)) return ymd;
   }
   return std::nullopt;
 }
@@ -285,18 +341,19 @@ std::optional<std::chrono::year_month_day> TwoFields(const std::vector<Field>& f
   if (f[0].is_month_name || f[1].is_month_name) {
     const std::int64_t month = f[0].is_month_name ? a : b;
     const std::int64_t number = f[0].is_month_name ? b : a;
-    if (auto ymd = MakeDate(cy, month, number, false)) return ymd;
-    return MakeDate(number, month, 1);
+    const int digits = std::max(f[0].is_month_name ? f[1].digits : f[0].digits, 1);
+    if (auto ymd = MakeDate(cy, month, number, 0)) return ymd;
+    return MakeDate(number, month, 1, digits);
   }
   if (region == DateOrder::kDayMonthYear || region == DateOrder::kYearDayMonth) {
-    if (auto ymd = MakeDate(cy, b, a, false)) return ymd;
-    if (auto ymd = MakeDate(cy, a, b, false)) return ymd;
+    if (auto ymd = MakeDate(cy, b, a, 0)) return ymd;
+    if (auto ymd = MakeDate(cy, a, b, 0)) return ymd;
   } else {
-    if (auto ymd = MakeDate(cy, a, b, false)) return ymd;
-    if (auto ymd = MakeDate(cy, b, a, false)) return ymd;
+    if (auto ymd = MakeDate(cy, a, b, 0)) return ymd;
+    if (auto ymd = MakeDate(cy, b, a, 0)) return ymd;
   }
-  if (auto ymd = MakeDate(a, b, 1)) return ymd;
-  return MakeDate(b, a, 1);
+  if (auto ymd = MakeDate(a, b, 1, std::max(f[0].digits, 1))) return ymd;
+  return MakeDate(b, a, 1, std::max(f[1].digits, 1));
 }
 
 // Any form: dates in any order that gives a real day (the region's first),
@@ -355,7 +412,9 @@ DateTime ReadAnyForm(std::string_view text, const RegionalSettings& settings,
           ((t.parts.size() == 3 && !CanBeTime(t)) || (j == lex.size() && final_point));
       if (point_date) {
         if (time) date_after_time = true;
-        for (const std::int64_t part : t.parts) fields.push_back({part, false});
+        for (std::size_t k = 0; k < t.parts.size(); ++k) {
+          fields.push_back({t.parts[k], false, t.digits[k]});
+        }
         separators += static_cast<int>(t.parts.size()) - 1;
         i = j;
         continue;
@@ -382,7 +441,7 @@ DateTime ReadAnyForm(std::string_view text, const RegionalSettings& settings,
       case Item::kNumber:
       case Item::kMonth:
         if (time) date_after_time = true;
-        fields.push_back({l.value, l.kind == Item::kMonth});
+        fields.push_back({l.value, l.kind == Item::kMonth, l.digits});
         last_was_separator = false;
         break;
       case Item::kDateSeparator:
@@ -421,21 +480,27 @@ DateTime ReadAnyForm(std::string_view text, const RegionalSettings& settings,
   if (!ymd) Reject("no such day");
 
   int hour = 0, minute = 0, second = 0;
+  bool end_of_day = false;
   if (time) {
     const auto& p = time->parts;
-    if (p[0] > 23 || (p.size() > 1 && p[1] > 59) || (p.size() > 2 && p[2] > 59)) {
+    // 24:00 (and 24:00:00) is the end of the day: the next day at 0:00.
+    end_of_day =
+        p[0] == 24 && !time->marker && (p.size() < 2 || p[1] == 0) && (p.size() < 3 || p[2] == 0);
+    if ((p[0] > 23 && !end_of_day) || (p.size() > 1 && p[1] > 59) || (p.size() > 2 && p[2] > 59)) {
       Reject("no such time");
     }
     if (fields.empty() && !time->marker && time->dotted && p.size() > 1 && p[0] == 0 && p[1] == 0 &&
         (p.size() < 3 || p[2] == 0)) {
       Reject("a plain number");  // "0.0" is the number zero, not midnight
     }
-    hour = static_cast<int>(p[0]);
+    hour = end_of_day ? 0 : static_cast<int>(p[0]);
     minute = p.size() > 1 ? static_cast<int>(p[1]) : 0;
     second = p.size() > 2 ? static_cast<int>(p[2]) : 0;
     if (time->marker == 0 && hour == 12) hour = 0;
     if (time->marker == 1 && hour < 12) hour += 12;
   }
+  if (end_of_day)
+    ymd = std::chrono::year_month_day{std::chrono::sys_days{*ymd} + std::chrono::days{1}};
   const int y = static_cast<int>(ymd->year());
   if (y < DateTime::kMinYear || y > DateTime::kMaxYear) Reject("year out of range");
   return DateTime::FromCivil(y, static_cast<int>(static_cast<unsigned>(ymd->month())),
@@ -453,10 +518,95 @@ bool IsIsoDate(std::string_view text) {
   return i < text.size() && text[i] == '-';
 }
 
+// The zone that ends an ISO time ("Z", "+05:30", "+0530", "-08") and a
+// fraction of a second before it (".250"): both are cut from `iso`, and the
+// zone's offset east of Greenwich comes back in minutes. nullopt where the
+// text names no zone; a zone needs a time before it.
+std::optional<int> CutZone(std::string& iso) {
+  while (!iso.empty() && (iso.back() == ' ' || iso.back() == '\t')) iso.pop_back();
+  if (iso.empty()) return std::nullopt;
+  std::size_t start = iso.size();  // where the zone begins
+  int offset = 0;
+  if (iso.back() == 'Z' || iso.back() == 'z') {
+    start = iso.size() - 1;
+  } else {
+    std::size_t i = iso.size();
+    while (i > 0 && iso.size() - i < 5 && (IsDigit(iso[i - 1]) || iso[i - 1] == ':')) --i;
+    const std::string_view written = std::string_view(iso).substr(i);
+    const auto two = [&](std::size_t k) {
+      return k + 1 < written.size() && IsDigit(written[k]) && IsDigit(written[k + 1]);
+    };
+    const bool shaped = (written.size() == 2 && two(0)) ||
+                        (written.size() == 4 && two(0) && two(2)) ||
+                        (written.size() == 5 && two(0) && written[2] == ':' && two(3));
+    if (i == 0 || (iso[i - 1] != '+' && iso[i - 1] != '-') || !shaped) return std::nullopt;
+    const int hours = (written[0] - '0') * 10 + (written[1] - '0');
+    const std::size_t m = written.size() == 5 ? 3 : 2;
+    const int minutes = written.size() > 2 ? (written[m] - '0') * 10 + (written[m + 1] - '0') : 0;
+    if (hours > 23 || minutes > 59) return std::nullopt;
+    start = i - 1;
+    offset = (hours * 60 + minutes) * (iso[start] == '-' ? -1 : 1);
+  }
+  // A time (hours and minutes joined by a colon) stands right before the zone.
+  std::size_t end = start;
+  if (end > 0 && IsDigit(iso[end - 1])) {
+    std::size_t f = end;
+    while (f > 0 && IsDigit(iso[f - 1])) --f;
+    if (f > 0 && (iso[f - 1] == '.' || iso[f - 1] == ',') && f >= 4 && iso[f - 4] == ':') {
+      end = f - 1;  // "14:30:00.250": the fraction goes
+    }
+  }
+  if (end < 5 || !IsDigit(iso[end - 1]) || !IsDigit(iso[end - 2]) || iso[end - 3] != ':') {
+    return std::nullopt;
+  }
+  iso.resize(end);
+  return offset;
+}
+
+// `written` read in a zone `offset` minutes east of Greenwich, in local time.
+DateTime InLocalTime(const DateTime& written, int offset) {
+  std::int64_t second = written.second_of_day() - std::int64_t{offset} * 60;
+  std::chrono::sys_days day = written.day();
+  while (second < 0) {
+    second += DateTime::kSecondsPerDay;
+    day -= std::chrono::days{1};
+  }
+  while (second >= DateTime::kSecondsPerDay) {
+    second -= DateTime::kSecondsPerDay;
+    day += std::chrono::days{1};
+  }
+  try {
+    return LocalFromUniversal(DateTime::FromDays(day, static_cast<std::int32_t>(second)));
+  } catch (const DateError&) {
+    Reject("no local time in the range");
+  }
+}
+
+// `text` without the region's era texts ("p.C.n.", "ค.ศ."), each standing
+// as a word of its own.
+std::string WithoutEras(std::string_view text, const RegionalSettings& rs) {
+  std::string out(text);
+  const auto apart = [&](std::size_t at) {
+    return at >= out.size() || (!IsWordByte(out[at]) && !IsDigit(out[at]));
+  };
+  for (const std::string& era : rs.eras) {
+    if (era.empty()) continue;
+    for (std::size_t at = out.find(era); at != std::string::npos; at = out.find(era, at + 1)) {
+      if ((at == 0 || apart(at - 1)) && apart(at + era.size())) out.replace(at, era.size(), " ");
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
                    std::chrono::year current_year) {
+  if (!settings.eras.empty()) {
+    RegionalSettings without = settings;
+    without.eras.clear();
+    return ParseDate(WithoutEras(text, settings), without, current_year);
+  }
   if (IsIsoDate(text)) {
     // Year, month, day, whatever the region's order; the time after a blank
     // or a "T", in any form the region reads.
@@ -467,20 +617,27 @@ DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
         break;
       }
     }
-    RegionalSettings iso_settings = settings;
-    iso_settings.short_date = "yyyy-mm-dd";
-    if (const std::optional<DateTime> own = ReadRegionalForms(iso, iso_settings)) return *own;
-    try {
-      return ReadAnyForm(iso, settings, current_year, true);
-    } catch (const DateError&) {
-      // "2003-20-01" in a year-day-month region's own form
-      if (const std::optional<DateTime> own = ReadRegionalForms(iso, settings)) return *own;
-      throw;
-    }
+    // With a zone ("Z", "+05:30"), the moment is said in local time.
+    const std::optional<int> zone = CutZone(iso);
+    const auto read = [&] {
+      RegionalSettings iso_settings = settings;
+      iso_settings.short_date = "yyyy-mm-dd";
+      if (const std::optional<DateTime> own = ReadRegionalForms(iso, iso_settings)) return *own;
+      try {
+        return ReadAnyForm(iso, settings, current_year, true);
+      } catch (const DateError&) {
+        // "2003-20-01" in a year-day-month region's own form
+        if (const std::optional<DateTime> own = ReadRegionalForms(iso, settings)) return *own;
+        throw;
+      }
+    };
+    return zone ? InLocalTime(read(), *zone) : read();
   }
   // The region's own forms first: a text that could be read two ways is read
   // the region's way.
-  if (const std::optional<DateTime> own = ReadRegionalForms(text, settings)) return *own;
+  if (const std::optional<DateTime> own = ReadRegionalForms(text, settings, current_year)) {
+    return *own;
+  }
   return ReadAnyForm(text, settings, current_year, false);
 }
 

@@ -21,11 +21,13 @@ namespace quenvik::dates {
 // is no date), with the time after a blank or a "T". Numbers joined by points
 // are a date where no clock shows them ("24.12.2026") or where a point ends
 // the text ("24.12."), else a time ("15.05.07").
-// Years below 100 are read as 1930..2029. A date without a year is in
-// `current_year`; a time without a date is on 30 Dec 1899. Weekday names are
-// accepted and ignored.
-// Throws DateError(kDateText) for anything else, including the empty text and
-// a plain number.
+// ISO with a zone ("2026-03-09T14:30:00Z", "+05:30") is the moment it names,
+// in local time (LocalFromUniversal). "14h30" and "14 h 30" are times; 24:00
+// is the next day at 0:00. The region's era texts are passed over.
+// Years of one or two digits are read as 1930..2029 ("0001" is the year 1). A date without a year
+// is in `current_year`; a time without a date is on 30 Dec 1899. Weekday names are accepted and
+// ignored. Throws DateError(kDateText) for anything else, including the empty text and a plain
+// number.
 DateTime ParseDate(std::string_view text, const RegionalSettings& settings,
                    std::chrono::year current_year);
 

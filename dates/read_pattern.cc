@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dates/name_match.h"
@@ -90,8 +92,10 @@ std::size_t SkipBlanks(std::string_view s, std::size_t i) {
 
 class Reader {
  public:
-  Reader(std::string_view text, const RegionalSettings& rs, const std::vector<Element>& form)
-      : text_(text), rs_(rs), form_(form) {}
+  // `year`: the year of a form without one (the day and month alone).
+  Reader(std::string_view text, const RegionalSettings& rs, const std::vector<Element>& form,
+         std::int64_t year = -1)
+      : text_(text), rs_(rs), form_(form), year_(year) {}
 
   std::optional<DateTime> Read() { return Match(0, 0, Values{}); }
 
@@ -245,7 +249,11 @@ class Reader {
     return i;
   }
 
-  std::optional<DateTime> Finish(const Values& v) const {
+  std::optional<DateTime> Finish(Values v) const {
+    if (v.year == -1 && year_ != -1) {
+      v.year = year_;
+      v.year_digits = 4;
+    }
     const bool has_date = v.day != -1 || v.month != -1 || v.year != -1;
     const bool has_time = v.hour != -1;
     if (has_date && (v.day == -1 || v.month == -1 || v.year == -1)) return std::nullopt;
@@ -273,7 +281,17 @@ class Reader {
       if (v.marker == 0 && hour == 12) hour = 0;
       if (v.marker == 1 && hour < 12) hour += 12;
     }
-    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    // 24:00 is the end of the day: the next day at 0:00.
+    const bool end_of_day = hour == 24 && minute == 0 && second == 0 && v.marker == -1;
+    if ((hour > 23 && !end_of_day) || minute > 59 || second > 59) return std::nullopt;
+    if (end_of_day) {
+      const std::chrono::year_month_day next{
+          std::chrono::sys_days{std::chrono::year{year} / month / day} + std::chrono::days{1}};
+      if (static_cast<int>(next.year()) > DateTime::kMaxYear) return std::nullopt;
+      return DateTime::FromCivil(static_cast<int>(next.year()),
+                                 static_cast<int>(static_cast<unsigned>(next.month())),
+                                 static_cast<int>(static_cast<unsigned>(next.day())));
+    }
     return DateTime::FromCivil(year, month, day, static_cast<int>(hour), static_cast<int>(minute),
                                static_cast<int>(second));
   }
@@ -281,6 +299,7 @@ class Reader {
   std::string_view text_;
   const RegionalSettings& rs_;
   const std::vector<Element>& form_;
+  std::int64_t year_;
   int steps_ = 0;
 };
 
@@ -314,17 +333,21 @@ std::string WithoutBlanksAndCommas(std::string_view s) {
   return out;
 }
 
-// The long date as people write it without the weekday ("20 de enero de
-// 2003", "20 января 2003 г."): the weekday goes, and the text that joins it to
-// the date goes entirely or keeps what is no blank or comma.
-std::optional<DateTime> ReadWithoutWeekday(std::string_view text, const RegionalSettings& rs,
-                                           std::string_view long_date) {
-  std::vector<Element> form;
-  if (!Append(form, long_date, rs, false)) return std::nullopt;
+bool IsYear(const Element& e) { return e.kind == Tok::kYear2 || e.kind == Tok::kYear4; }
+
+// `form` without the fields `is` picks (the weekday: "20 de enero de 2003",
+// "20 января 2003 г."; the year: "20 de enero"), as people write it: the
+// field goes, and the text that joins it to the rest goes entirely or, with
+// `may_keep`, keeps what is no blank or comma. Empty when the form has no
+// such field.
+// The joins' texts are kept in `texts`.
+std::vector<std::vector<Element>> Without(const std::vector<Element>& form,
+                                          bool (*is)(const Element&),
+                                          std::deque<std::string>& texts, bool may_keep = true) {
   std::size_t w = 0;
-  while (w < form.size() && !IsWeekday(form[w])) ++w;
-  if (w == form.size()) return std::nullopt;
-  // The join: the literals after the weekday when a field follows them, else
+  while (w < form.size() && !is(form[w])) ++w;
+  if (w == form.size()) return {};
+  // The join: the literals after the field when a field follows them, else
   // those before it.
   std::size_t from = w + 1, to = w + 1;
   while (to < form.size() && form[to].kind == Tok::kLiteral) ++to;
@@ -335,45 +358,101 @@ std::optional<DateTime> ReadWithoutWeekday(std::string_view text, const Regional
   }
   std::string join;
   for (std::size_t k = from; k < to; ++k) join += form[k].text;
-  const std::string kept = WithoutBlanksAndCommas(join);
+  const std::string& kept = texts.emplace_back(WithoutBlanksAndCommas(join));
   const std::size_t first = std::min(from, w), last = std::max(to, w + 1);
+  std::vector<std::vector<Element>> out;
   for (const bool keep : {false, true}) {
-    if (keep && (kept.empty() || kept == join)) continue;
+    if (keep && (!may_keep || kept.empty() || kept == join)) continue;
     std::vector<Element> shorter(form.begin(), form.begin() + static_cast<std::ptrdiff_t>(first));
     if (keep) shorter.push_back({Tok::kLiteral, kept});
     shorter.insert(shorter.end(), form.begin() + static_cast<std::ptrdiff_t>(last), form.end());
-    for (std::size_t k = 0; k < shorter.size();) {  // a second weekday, as in a few patterns
-      if (IsWeekday(shorter[k])) {
-        shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(k));
-      } else {
-        ++k;
-      }
-    }
-    if (shorter.empty()) continue;
-    if (auto v = Reader(text, rs, shorter).Read()) return v;
+    std::erase_if(shorter, is);  // a second weekday, as in a few patterns
+    if (!shorter.empty()) out.push_back(std::move(shorter));
   }
-  return std::nullopt;
+  return out;
+}
+
+// The time as Windows writes it without seconds ("15:05", "9.07", "3:05 PM"):
+// the seconds go with the separator before them, or with the unit after them
+// ("ss 's'"), or both.
+std::vector<std::vector<Element>> WithoutSeconds(const std::vector<Element>& time) {
+  std::size_t s = 0;
+  while (s < time.size() && time[s].kind != Tok::kSecond && time[s].kind != Tok::kSecond2) ++s;
+  if (s == time.size()) return {};
+  std::size_t from = s, to = s + 1;  // the literals before and after the seconds
+  while (from > 0 && time[from - 1].kind == Tok::kLiteral) --from;
+  while (to < time.size() && time[to].kind == Tok::kLiteral) ++to;
+  std::vector<std::vector<Element>> out;
+  for (const auto& [first, last] :
+       {std::pair{from, s + 1}, std::pair{s, to}, std::pair{from, to}}) {
+    if (first == s && last == s + 1) continue;
+    std::vector<Element> shorter(time.begin(), time.begin() + static_cast<std::ptrdiff_t>(first));
+    shorter.insert(shorter.end(), time.begin() + static_cast<std::ptrdiff_t>(last), time.end());
+    out.push_back(std::move(shorter));
+  }
+  return out;
 }
 
 }  // namespace
 
-std::optional<DateTime> ReadRegionalForms(std::string_view text, const RegionalSettings& settings) {
-  const auto read = [&](std::string_view date, bool with_time) -> std::optional<DateTime> {
+std::optional<DateTime> ReadRegionalForms(std::string_view text, const RegionalSettings& settings,
+                                          std::optional<std::chrono::year> current_year) {
+  const auto form_of = [&](std::string_view date, bool with_time) -> std::vector<Element> {
     std::vector<Element> form;
-    if (!date.empty() && !Append(form, date, settings, false)) return std::nullopt;
+    if (!date.empty() && !Append(form, date, settings, false)) return {};
     if (!date.empty() && with_time) form.push_back({Tok::kLiteral, " "});
-    if (with_time && !Append(form, settings.long_time, settings, true)) return std::nullopt;
-    if (form.empty()) return std::nullopt;
-    return Reader(text, settings, form).Read();
+    if (with_time && !Append(form, settings.long_time, settings, true)) return {};
+    return form;
   };
-  if (auto v = read(settings.short_date, true)) return v;
-  if (auto v = read(settings.short_date, false)) return v;
-  if (auto v = read("", true)) return v;
+  // The date with the long time, then without seconds (as Windows writes a
+  // date with its short time: "5.3.2026 9.07"), then the date alone.
+  const auto read = [&](std::string_view date) -> std::optional<DateTime> {
+    const std::vector<Element> with_time = form_of(date, true);
+    if (with_time.empty()) return std::nullopt;
+    if (auto v = Reader(text, settings, with_time).Read()) return v;
+    const std::vector<Element> time = form_of("", true);
+    const std::size_t date_length = with_time.size() - time.size();
+    for (std::vector<Element> shorter : WithoutSeconds(time)) {
+      shorter.insert(shorter.begin(), with_time.begin(),
+                     with_time.begin() + static_cast<std::ptrdiff_t>(date_length));
+      if (auto v = Reader(text, settings, shorter).Read()) return v;
+    }
+    const std::vector<Element> alone = form_of(date, false);
+    if (alone.empty()) return std::nullopt;
+    return Reader(text, settings, alone).Read();
+  };
+  if (auto v = read(settings.short_date)) return v;
+  if (const std::vector<Element> time = form_of("", true); !time.empty()) {
+    if (auto v = Reader(text, settings, time).Read()) return v;
+  }
   if (!HasWord(text)) return std::nullopt;
   const std::string long_date = LongDatePattern(settings);
-  if (auto v = read(long_date, false)) return v;
-  if (auto v = read(long_date, true)) return v;
-  return ReadWithoutWeekday(text, settings, long_date);
+  if (auto v = read(long_date)) return v;
+  std::vector<Element> form;
+  if (!Append(form, long_date, settings, false)) return std::nullopt;
+  std::deque<std::string> texts;
+  std::vector<std::vector<Element>> without_weekday = Without(form, IsWeekday, texts);
+  for (const auto& shorter : without_weekday) {
+    if (auto v = Reader(text, settings, shorter).Read()) return v;
+  }
+  // The day and month without the year ("20 de enero", "1月20日"), in the
+  // current year: the region's own form, and the long date without weekday
+  // and year.
+  if (!current_year) return std::nullopt;
+  const std::int64_t year = static_cast<int>(*current_year);
+  std::vector<std::vector<Element>> month_day;
+  if (std::vector<Element> own;
+      !settings.month_day.empty() && Append(own, settings.month_day, settings, false)) {
+    month_day.push_back(std::move(own));
+  }
+  if (without_weekday.empty()) without_weekday.push_back(form);
+  for (const auto& shorter : without_weekday) {
+    for (auto& days : Without(shorter, IsYear, texts, false)) month_day.push_back(std::move(days));
+  }
+  for (const auto& days : month_day) {
+    if (auto v = Reader(text, settings, days, year).Read()) return v;
+  }
+  return std::nullopt;
 }
 
 }  // namespace quenvik::dates

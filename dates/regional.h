@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace quenvik::dates {
 
@@ -38,6 +39,17 @@ struct RegionalSettings {
   // The long date writes month names in their form standing alone, also
   // beside its day (as Windows does where the day comes after the month).
   bool long_date_months_alone = false;
+  // A month name written before its day takes its form standing alone
+  // ("январь 20"), as Windows writes it; after the day, the form written
+  // with a day ("20 января").
+  bool months_alone_before_day = false;
+  // The era texts the region's dates hold as Windows writes them ("A.D.",
+  // "ค.ศ."), longest first: read and passed over, as the eras are left out of
+  // the dates written.
+  std::vector<std::string> eras;
+  // The day and month without the year, in our pattern language ("d mmmm");
+  // empty: the long date without its weekday and year.
+  std::string month_day;
   // The general date <c> writes the year as short_date does (two digits for
   // "yy"); otherwise always with four.
   bool general_date_years_as_short_date = false;

@@ -1,7 +1,9 @@
 // Regional settings from the user's (or a named locale's) Windows settings.
 #include <windows.h>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "dates/regional.h"
 #include "dates/windows_picture.h"
@@ -20,6 +22,53 @@ std::string Item(const wchar_t* locale, LCTYPE type, bool picture = false) {
   std::string item = text::Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(n - 1)));
   if (!picture) std::erase_if(item, [](char c) { return c == '<' || c == '>'; });
   return item;
+}
+
+// A separator as Windows writes it: some regions give theirs in picture
+// quotes (fr-CA " 'h' ", oc "'h'"), which Windows does not write.
+std::string Unquoted(std::string_view item) {
+  std::string out;
+  for (std::size_t i = 0; i < item.size(); ++i) {
+    if (item[i] != '\'') {
+      out += item[i];
+    } else if (i + 1 < item.size() && item[i + 1] == '\'') {
+      out += '\'';  // '' is a quote
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Whether a picture has an era (g, gg) outside its quotes.
+bool HasEra(std::string_view picture) {
+  bool quoted = false;
+  for (const char c : picture) {
+    if (c == '\'') quoted = !quoted;
+    if (c == 'g' && !quoted) return true;
+  }
+  return false;
+}
+
+// The era texts Windows writes for "gg" and "g" (longer first), which a date
+// it writes holds: "A.D.", "ค.ศ.".
+std::vector<std::string> Eras(const wchar_t* locale) {
+  std::vector<std::string> eras;
+  SYSTEMTIME day{};
+  day.wYear = 2003;
+  day.wMonth = 1;
+  day.wDay = 15;
+  for (const wchar_t* picture : {L"gg", L"g"}) {
+    wchar_t buffer[256];
+    const int n = GetDateFormatEx(locale, 0, &day, picture, buffer, 256, nullptr);
+    if (n <= 1) continue;
+    std::string era =
+        text::Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(n - 1)));
+    if (era.find_first_not_of(" ") == std::string::npos) continue;
+    if (std::find(eras.begin(), eras.end(), era) == eras.end()) eras.push_back(std::move(era));
+  }
+  std::sort(eras.begin(), eras.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  return eras;
 }
 
 // A month name as GetDateFormatEx writes it: with a day ("d MMMM", the form
@@ -108,15 +157,16 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   }
   s.am = Item(locale, LOCALE_S1159);
   s.pm = Item(locale, LOCALE_S2359);
-  s.date_separator = Item(locale, LOCALE_SDATE);
-  s.time_separator = Item(locale, LOCALE_STIME);
+  s.date_separator = Unquoted(Item(locale, LOCALE_SDATE));
+  s.time_separator = Unquoted(Item(locale, LOCALE_STIME));
   // A 12-hour time whose markers are empty or alike would read back as
   // another time: such a region's times are written on the 24-hour clock.
   const bool markers_usable = !s.am.empty() && !s.pm.empty() && s.am != s.pm;
-  const ConvertedPicture date =
-      ConvertWindowsPicture(Item(locale, LOCALE_SSHORTDATE, true), s.date_separator, false);
-  const ConvertedPicture long_date =
-      ConvertWindowsPicture(Item(locale, LOCALE_SLONGDATE, true), "", false);
+  const std::string short_picture = Item(locale, LOCALE_SSHORTDATE, true);
+  const std::string long_picture = Item(locale, LOCALE_SLONGDATE, true);
+  const ConvertedPicture date = ConvertWindowsPicture(short_picture, s.date_separator, false);
+  const ConvertedPicture long_date = ConvertWindowsPicture(long_picture, "", false);
+  if (HasEra(short_picture) || HasEra(long_picture)) s.eras = Eras(locale);
   const std::string time_picture = Item(locale, LOCALE_STIMEFORMAT, true);
   ConvertedPicture time =
       ConvertWindowsPicture(time_picture, s.time_separator, true, !markers_usable);
@@ -136,6 +186,8 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   s.one_letter_markers = time.one_letter_markers;
   s.long_date = long_date.pattern.empty() ? "dddd, mmmm d, yyyy" : long_date.pattern;
   s.long_date_months_alone = LongDateMonthsAlone(locale, s);
+  s.months_alone_before_day = true;
+  s.month_day = ConvertWindowsPicture(Item(locale, LOCALE_SMONTHDAY, true), "", false).pattern;
   s.general_date_years_as_short_date = true;  // as Windows writes a date and time
   return s;
 }

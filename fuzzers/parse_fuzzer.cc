@@ -6,8 +6,9 @@
 namespace {
 
 // A region unlike the US one: year-day-month with a final point, the marker
-// before a 24-hour time, a month name that changes with a day, and words
-// between the fields of its long date.
+// before a 24-hour time, a month name that changes with a day (and stands
+// alone before it), words between the fields of its long date, a day and
+// month of its own, and an era.
 quenvik::dates::RegionalSettings Unusual() {
   auto s = quenvik::dates::RegionalSettings::UsEnglish();
   s.date_separator = ". ";
@@ -21,6 +22,9 @@ quenvik::dates::RegionalSettings Unusual() {
   s.standalone_month_names[0] = "januar";
   s.long_date = "dddd, \"den\" d mmmm yyyy \"g.\"";
   s.order = quenvik::dates::DateOrder::kYearDayMonth;
+  s.months_alone_before_day = true;
+  s.month_day = "\"den\" d mmmm";
+  s.eras = {"A.D."};
   return s;
 }
 

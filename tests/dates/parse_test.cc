@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <locale.h>
+#include <time.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "dates/date_time.h"
@@ -142,6 +144,47 @@ TEST(Parse, DatesAsPeopleWriteThemInTheirRegions) {
       {"en_US", "1.2.2026 PM", nullptr},
       {"es_ES", "20 de enero de", nullptr},
       {"en_US", "20 de enero de 2003", nullptr},
+      // typed as people write them: longer English abbreviations with a
+      // point, the French and Canadian hour mark, 24:00 as the end of the
+      // day, month names that only the CLDR data have (Finnish partitive)
+      {"en_US", "Sept. 5, 2026", "2026-09-05 00:00:00"},
+      {"en_US", "Tues., Sept. 8, 2026 9:05 pm", "2026-09-08 21:05:00"},
+      {"fr_FR", "09/03/2026 14h30", "2026-03-09 14:30:00"},
+      {"fr_FR", "9 mars 2026 9 h", "2026-03-09 09:00:00"},
+      {"fr_CA", "2026-03-09 14 h 30", "2026-03-09 14:30:00"},
+      {"fr_FR", "14h", "1899-12-30 14:00:00"},
+      {"en_US", "3/9/2026 24:00", "2026-03-10 00:00:00"},
+      {"de_DE", "31.12.2026 24:00:00", "2027-01-01 00:00:00"},
+      {"fi_FI", "31.12.2026 24.00", "2027-01-01 00:00:00"},
+      {"en_US", "24:00", "1899-12-31 00:00:00"},
+      {"en_US", "3/9/2026 24:01", nullptr},
+      {"en_US", "3/9/2026 24:00 PM", nullptr},
+      {"en_US", "12/31/9999 24:00", nullptr},
+      {"fi_FI", "24. joulukuuta 2026", "2026-12-24 00:00:00"},
+      // a year of three or four digits is never in the two-digit window
+      {"en_US", "0001-01-01", nullptr},
+      {"en_US", "1/1/0001", nullptr},
+      {"en_GB", "31/12/0099", nullptr},
+      {"en_US", "0100-01-01", "0100-01-01 00:00:00"},
+      {"en_US", "01-01-01", "2001-01-01 00:00:00"},
+      // a date with the time without seconds, the long date with it, and the
+      // day and month without the year (in the current year)
+      {"fi_FI", "5.3.2026 9.07", "2026-03-05 09:07:00"},
+      {"da_DK", "20-01-2003 15:05", "2003-01-20 15:05:00"},
+      {"es_ES", "lunes, 20 de enero de 2003 15:05", "2003-01-20 15:05:00"},
+      {"ja_JP",
+       "2003\xe5\xb9\xb4"
+       "1\xe6\x9c\x88"
+       "20\xe6\x97\xa5\xe6\x9c\x88\xe6\x9b\x9c\xe6\x97\xa5 15\xe6\x99\x82"
+       "05\xe5\x88\x86",
+       "2003-01-20 15:05:00"},
+      {"es_ES", "20 de enero", "2026-01-20 00:00:00"},
+      {"ca_ES", "20 de gener", "2026-01-20 00:00:00"},
+      {"ja_JP",
+       "1\xe6\x9c\x88"
+       "20\xe6\x97\xa5",
+       "2026-01-20 00:00:00"},
+      {"es_ES", "20 de enero de", nullptr},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.locale) + " \"" + c.text + '"');
@@ -160,6 +203,63 @@ TEST(Parse, DatesAsPeopleWriteThemInTheirRegions) {
       EXPECT_EQ(c.expected, nullptr) << e.what();
     }
   }
+}
+
+// ISO with a zone names a moment, said in local time (TZ). Zones as POSIX
+// rules, so that no time zone data are needed.
+TEST(Parse, IsoWithAZoneIsReadInLocalTime) {
+  const struct {
+    const char* tz;
+    const char* text;
+    const char* expected;  // nullptr: no date
+  } kCases[] = {
+      {"IST-5:30", "2026-03-09T14:30:00Z", "2026-03-09 20:00:00"},
+      {"UTC0", "2026-03-09T14:30:00+05:30", "2026-03-09 09:00:00"},
+      {"UTC0", "2026-03-09T14:30:00.250-0800", "2026-03-09 22:30:00"},
+      {"UTC0", "2026-03-09 23:30-01", "2026-03-10 00:30:00"},
+      {"UTC0", "2026-03-09T14:30z", "2026-03-09 14:30:00"},
+      {"NPT-5:45", "2026-12-31T18:15:00Z", "2027-01-01 00:00:00"},
+      // both sides of New York's clock change on 8 March 2026
+      {"EST5EDT,M3.2.0,M11.1.0", "2026-03-08T06:59:59Z", "2026-03-08 01:59:59"},
+      {"EST5EDT,M3.2.0,M11.1.0", "2026-03-08T07:00:00Z", "2026-03-08 03:00:00"},
+      {"UTC0", "2026-03-09T14:30:00+24:00", nullptr},
+      {"UTC0", "2026-03-09T14:30:00+5:30", nullptr},
+      {"UTC0", "2026-03-09Z", nullptr},
+      {"UTC0", "2026-03-09-05:00", nullptr},
+      {"UTC0", "9999-12-31T23:00:00-05:00", nullptr},
+      {"UTC0", "0100-01-01T00:30:00+01:00", nullptr},
+  };
+  const char* const saved = std::getenv("TZ");
+  const std::string restore = saved == nullptr ? "" : saved;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.tz) + " \"" + c.text + '"');
+    setenv("TZ", c.tz, 1);
+    tzset();
+    try {
+      EXPECT_EQ(Read(c.text), c.expected == nullptr ? "no date" : c.expected);
+    } catch (const DateError& e) {
+      EXPECT_EQ(c.expected, nullptr) << e.what();
+    }
+  }
+  if (saved == nullptr) {
+    unsetenv("TZ");
+  } else {
+    setenv("TZ", restore.c_str(), 1);
+  }
+  tzset();
+}
+
+// Where the region's dates hold an era (as Windows writes Thai and Latin
+// ones), the era is passed over, and only where it stands as a word.
+TEST(Parse, EraTextsArePassedOver) {
+  RegionalSettings rs = RegionalSettings::UsEnglish();
+  rs.long_date = "dddd, d mmmm yyyy";
+  rs.eras = {"p.C.n.p.C.n.", "p.C.n."};
+  const std::chrono::year cy{2026};
+  EXPECT_EQ(ToIsoString(ParseDate("Monday, 20 January 2003 p.C.n.p.C.n. 15:05", rs, cy)),
+            "2003-01-20 15:05:00");
+  EXPECT_EQ(ToIsoString(ParseDate("1/20/2003 p.C.n.", rs, cy)), "2003-01-20 00:00:00");
+  EXPECT_THROW(ParseDate("1/20/2003p.C.n.", rs, cy), DateError);
 }
 
 TEST(Parse, FailureIsTheDateTextKind) {
@@ -225,6 +325,17 @@ TEST(Parse, RegionalFormsReadTheRegionsWay) {
        DateOrder::kYearDayMonth, "2003 05 07", "2003-07-05 00:00:00"},
       {"marker before the time, any region", "m/d/yyyy", "h:nn:ss AMPM", "/", ":",
        DateOrder::kMonthDayYear, "PM 3:05 1/20/2003", "2003-01-20 15:05:00"},
+      // the short date with the time without seconds, as Windows writes them
+      {"short time (hu)", "yyyy/ mm/ dd\\.", "H:nn:ss", ". ", ":", DateOrder::kYearMonthDay,
+       "2003. 01. 20. 15:05", "2003-01-20 15:05:00"},
+      {"dotted short time (da)", "d/m/yyyy", "hh:nn:ss", ".", ".", DateOrder::kDayMonthYear,
+       "20.1.2003 15.05", "2003-01-20 15:05:00"},
+      {"short time with a marker", "m/d/yyyy", "h:nn:ss AMPM", "/", ":", DateOrder::kMonthDayYear,
+       "1/20/2003 3:05 PM", "2003-01-20 15:05:00"},
+      {"units, seconds with theirs (fr-CA)", "yyyy-mm-dd", "hh \\h nn \\m\\i\\n ss \\s", "-", ":",
+       DateOrder::kYearMonthDay, "2003-01-20 15 h 05 min", "2003-01-20 15:05:00"},
+      {"end of the day in the region's form (fi)", "d/m/yyyy", "h:nn:ss", ".", ".",
+       DateOrder::kDayMonthYear, "20.1.2003 24.00.00", "2003-01-21 00:00:00"},
   };
   for (const auto& c : kCases) {
     RegionalSettings rs = RegionalSettings::UsEnglish();

@@ -174,5 +174,35 @@ TEST(Regional, LongDateMonthsAlone) {
   }
 }
 
+// Settings as Windows gives them: a month written before its day takes its
+// form standing alone ("gener 20", "январь 20"), after it the form written with
+// a day, in patterns of our own and the region's alike; both read back.
+TEST(Regional, MonthsAloneBeforeTheirDay) {
+  RegionalSettings rs = RegionalSettings::UsEnglish();
+  rs.month_names[0] = "de gener";
+  rs.standalone_month_names[0] = "gener";
+  rs.month_abbreviations[0] = "de gen.";
+  rs.standalone_month_abbreviations[0] = "gen.";
+  rs.long_date = "dddd, d mmmm \\d\\e yyyy";
+  rs.months_alone_before_day = true;
+  const struct {
+    const char* pattern;
+    const char* written;
+  } kCases[] = {
+      {"mmmm d", "gener 20"},
+      {"d mmmm", "20 de gener"},
+      {"mmm d, yyyy", "gen. 20, 2003"},
+      {"d mmm", "20 de gen."},
+      {"mmmm d, d mmmm", "gener 20, 20 de gener"},
+      {"mmmm yyyy", "gener 2003"},
+      {"dddddd", "Monday, 20 de gener de 2003"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(FormatDate(kMoment, c.pattern, rs), c.written) << c.pattern;
+  }
+  EXPECT_EQ(ParseDate("gener 20, 2003", rs, std::chrono::year{2026}),
+            DateTime::FromCivil(2003, 1, 20));
+}
+
 }  // namespace
 }  // namespace quenvik::dates

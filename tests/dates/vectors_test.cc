@@ -60,10 +60,12 @@ std::string VectorsPath() {
 
 // Texts that the reference runtime rejects and this program reads on purpose:
 // a text that can only be a date is read as one, in the region's order where
-// the order is ambiguous.
+// the order is ambiguous; 24:00 is the end of the day (a time alone: the end
+// of 30 Dec 1899).
 const std::map<std::string, std::string> kOurReadings = {
     {"02.01.1970", "1970-02-01 00:00:00"},
     {"04.28.2014", "2014-04-28 00:00:00"},
+    {"24.00", "1899-12-31 00:00:00"},
 };
 
 TEST(Vectors, EveryRowOfTheReferenceTable) {

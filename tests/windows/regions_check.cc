@@ -10,6 +10,14 @@
 //            which we write on the 24-hour clock: Windows, with h as H and
 //            the marker taken out, writes what we write;
 //   FAULT    anything else.
+// Then reads back, in every region, what Windows writes there for a user to
+// type: the long date with the time without seconds ("lunes, 20 de enero de
+// 2003 15:05"), the day and month without the year ("20 de enero", in the
+// current year), and the short date with the time without seconds ("5.3.2026
+// 9.07"). A text read as another date is
+//   iso      a four-digit year and a hyphen read as year-month-day in a
+//            year-day-month region (ky-KG "2003-07-05"), as in every region;
+//   READ     anything else, a fault, as is a text not read at all.
 // Ends with a summary, and fails (status 1) on any fault or when fewer than
 // 500 regions could be compared. Built for Windows only, for the wine stage.
 #include <fcntl.h>
@@ -22,7 +30,9 @@
 #include <vector>
 
 #include "dates/date_time.h"
+#include "dates/failure.h"
 #include "dates/format.h"
+#include "dates/parse.h"
 #include "dates/regional.h"
 #include "text/wide_text_win32.h"
 
@@ -62,6 +72,8 @@ constexpr Form kForms[] = {
     {"d mmmm", L"d MMMM", 0, false},
     {"mmm", L"MMM", 0, false},
     {"d mmm", L"d MMM", 0, false},
+    {"mmmm d", L"MMMM d", 0, false},
+    {"mmm d", L"MMM d", 0, false},
 };
 
 std::wstring Info(const wchar_t* locale, LCTYPE type) {
@@ -135,6 +147,56 @@ void Print(const std::string& line) {
   std::fputc('\n', stdout);
 }
 
+// Reads back what Windows writes for a user to type at `m`; prints each text
+// that is not read as `m` (the day and month alone: as `m` in its year) and
+// counts it in `iso` or `faults`.
+void ReadBack(const std::string& name, const wchar_t* loc, const RegionalSettings& settings,
+              const Moment& m, int& read, int& iso, int& faults) {
+  SYSTEMTIME t{};
+  t.wYear = static_cast<WORD>(m.year);
+  t.wMonth = static_cast<WORD>(m.month);
+  t.wDay = static_cast<WORD>(m.day);
+  t.wHour = static_cast<WORD>(m.hour);
+  t.wMinute = static_cast<WORD>(m.minute);
+  const DateTime at = DateTime::FromCivil(m.year, m.month, m.day, m.hour, m.minute);
+  const DateTime day = DateTime::FromCivil(m.year, m.month, m.day);
+  const std::string time = " " + Written(loc, t, true, nullptr, TIME_NOSECONDS);
+  const std::wstring month_day = Info(loc, LOCALE_SMONTHDAY);
+  const struct {
+    const char* what;
+    std::string text;
+    DateTime want;
+  } kTexts[] = {
+      {"long date and time", Written(loc, t, false, nullptr, DATE_LONGDATE) + time, at},
+      {"day and month", Written(loc, t, false, month_day.c_str(), 0), day},
+      {"short date and time", Written(loc, t, false, nullptr, DATE_SHORTDATE) + time, at},
+  };
+  for (const auto& c : kTexts) {
+    if (c.what[0] == 'd' && month_day.empty()) continue;
+    ++read;
+    std::string got;
+    try {
+      const DateTime value = quenvik::dates::ParseDate(c.text, settings, std::chrono::year{m.year});
+      if (value == c.want) continue;
+      got = quenvik::dates::ToIsoString(value);
+      // A four-digit year and a hyphen are year-month-day in every region.
+      const bool iso_shape =
+          c.text.size() > 5 && c.text[4] == '-' && c.text.find_first_not_of("0123456789") == 4;
+      if (iso_shape && value.year() == m.year && value.month() == m.day &&
+          value.day_of_month() == m.month) {
+        ++iso;
+        Print(name + " " + c.what + " \"" + c.text + "\": read " + got + ": iso");
+        continue;
+      }
+    } catch (const quenvik::dates::DateError& e) {
+      got = std::string("refused (") + e.what() + ")";
+    }
+    ++faults;
+    Print(name + " " + c.what + " \"" + c.text + "\": read " + got + ", want " +
+          quenvik::dates::ToIsoString(c.want) + ": READ");
+  }
+}
+
 BOOL CALLBACK Collect(LPWSTR name, DWORD, LPARAM list) {
   reinterpret_cast<std::vector<std::wstring>*>(list)->emplace_back(name);
   return TRUE;
@@ -149,6 +211,7 @@ int main() {
                       reinterpret_cast<LPARAM>(&locales), nullptr);
   int compared = 0, differing = 0;
   int by_kind[3] = {};
+  int read = 0, read_iso = 0, read_faults = 0;
   for (const std::wstring& locale : locales) {
     // The invariant locale and alternative sort orders ("de-DE_phoneb") are
     // no regions of their own.
@@ -198,16 +261,19 @@ int main() {
       }
     }
     if (differs) ++differing;
+    for (const Moment& m : kMoments) ReadBack(name, loc, settings, m, read, read_iso, read_faults);
   }
   const int faults = by_kind[static_cast<int>(Kind::kFault)];
   Print("regions compared " + std::to_string(compared) + ", differing " +
         std::to_string(differing) + ", faults " + std::to_string(faults) + "; differences: era " +
         std::to_string(by_kind[0]) + ", 24-hour " + std::to_string(by_kind[1]) + ", FAULT " +
         std::to_string(faults));
+  Print("texts read back " + std::to_string(read) + ": iso " + std::to_string(read_iso) +
+        ", READ " + std::to_string(read_faults));
   if (compared < kFewestRegions) {
     Print("FAIL: fewer than " + std::to_string(kFewestRegions) +
           " regions could be compared (is wine64 installed in full?)");
     return 1;
   }
-  return faults > 0 ? 1 : 0;
+  return faults > 0 || read_faults > 0 ? 1 : 0;
 }

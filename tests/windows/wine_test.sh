@@ -7,7 +7,8 @@
 #   wine_test.sh PROGRAM [SAPI_DOUBLE_DLL]   (with the double: the voice walk too)
 #
 # regions_check.exe beside PROGRAM compares, in every region Wine knows, our
-# date and time writing with GetDateFormatEx and GetTimeFormatEx.
+# date and time writing with GetDateFormatEx and GetTimeFormatEx, and reads
+# back the dates and times Windows writes there for a user to type.
 #
 # Wine rebuilds the command line of a program started with an argument list,
 # so each run goes through a batch file under `wine64 cmd /c`: the program then
@@ -383,7 +384,9 @@ expect 'without the SAPI voice class: status 2, the reason on standard error' \
 # Our short date, long date, time and month forms beside Windows' own, in
 # every region, in one process. A difference passes only where it is a
 # documented choice (eras left out; 12-hour pictures without a marker on the
-# 24-hour clock); fewer than 500 regions fail too.
+# 24-hour clock); fewer than 500 regions fail too. Then Windows' long date and
+# short date with the time without seconds, and its day and month, are read
+# back in every region.
 echo "== wine64: our date writing beside Windows' own, in every region"
 status=0
 out=$(WINEPREFIX="$work/en" LANG=en_US.UTF-8 timeout 300 wine64 "$regions_check" 2>/dev/null \
@@ -394,7 +397,7 @@ if [ "$status" != 0 ] || [ "${compared:-0}" -lt 500 ]; then
   echo "FAIL  the comparison with Windows' own writing (status $status, ${compared:-no} regions)"
   failures=$((failures + 1))
 else
-  echo "ok    our date writing matches Windows' own in $compared regions, but for documented choices"
+  echo "ok    our date writing matches Windows' own in $compared regions, but for documented choices, and reads what Windows writes"
 fi
 
 echo "== wine64, de_DE prefix: names from Windows"
@@ -521,6 +524,42 @@ reads ca_ES.UTF-8 CP850 '20 de gener de 2003' '2003-01-20 00:00:00'
 reads ru_RU.UTF-8 CP866 '20 января 2003 г.' '2003-01-20 00:00:00'
 reads en_US.UTF-8 ASCII '2003-01-20T15:05:07' '2003-01-20 15:05:07'
 reads ky_KG.UTF-8 CP866 '2010-07-04' '2010-07-04 00:00:00'
+# Typed as people write them: English abbreviations with their point, the
+# French and Canadian hour mark, 24:00 as the end of the day, Finnish months
+# with a day, and ISO with a zone in local time (Wine follows TZ).
+reads en_US.UTF-8 ASCII 'Tues., Sept. 8, 2026' '2026-09-08 00:00:00'
+reads fr_FR.UTF-8 CP850 '09/03/2026 14h30' '2026-03-09 14:30:00'
+reads fr_CA.UTF-8 CP850 '2026-03-09 14 h 30' '2026-03-09 14:30:00'
+reads de_DE.UTF-8 CP850 '31.12.2026 24:00' '2027-01-01 00:00:00'
+reads fi_FI.UTF-8 CP850 '24. joulukuuta 2026' '2026-12-24 00:00:00'
+TZ=Asia/Kolkata reads en_US.UTF-8 ASCII '2026-03-09T14:30:00Z' '2026-03-09 20:00:00'
+TZ=UTC reads en_US.UTF-8 ASCII '2026-03-09T14:30:00.250-08:00' '2026-03-09 22:30:00'
+run "$work/en" en_US.UTF-8 "$exe cus \"<yyyy>\" \"0001-01-01\""
+expect 'the year 1 is out of range, not 2001' 'The date and time cannot be spoken.' 1
+# As Windows writes them for a user to read (regions_check reads them in
+# every region): the long date with the short time, the short date with it in
+# the region's time separator, and the day and month without the year.
+reads es_ES.UTF-8 CP850 'lunes, 20 de enero de 2003 15:05' '2003-01-20 15:05:00'
+reads ja_JP.UTF-8 CP932 '2003年1月20日月曜日 15:05' '2003-01-20 15:05:00'
+reads fi_FI.UTF-8 CP850 '5.3.2026 9.07' '2026-03-05 09:07:00'
+reads da_DK.UTF-8 CP850 '20.1.2003 15.05' '2003-01-20 15:05:00'
+reads hu_HU.UTF-8 CP852 '2003. 01. 20. 15:05' '2003-01-20 15:05:00'
+day_and_month() {  # day_and_month LANG CODEPAGE TEXT: read as 20 January
+  run "$work/en" "$1" "$exe cus \"<mm\-dd>\" \"$3\"" "$2"
+  expect "$1 reads \"$3\" in the current year" '01-20' 0
+}
+day_and_month es_ES.UTF-8 CP850 '20 de enero'
+day_and_month ja_JP.UTF-8 CP932 '1月20日'
+# A month before its day takes the form Windows writes there; the quoted
+# literals of fr-CA's and oc's time separators are written without quotes.
+writes() {  # writes LANG TEMPLATE WANT
+  run "$work/en" "$1" "$exe cus \"$2\" \"1/20/2003 15:05:07\""
+  expect "$1 writes $2" "$3" 0
+}
+writes ca_ES.UTF-8 '<mmmm d>|<d mmmm>' 'gener 20|20 de gener'
+writes ru_RU.UTF-8 '<mmmm d>|<d mmmm>' 'январь 20|20 января'
+writes fr_CA.UTF-8 '<h:nn>|<ttttt>' '15 h 05|15 h 05 min 07 s'
+writes oc_FR.UTF-8 '<h:nn>' '15h05'
 echo "(regions: $(($(date +%s) - section_start)) s)"
 
 # The user's own short date: <c> writes the year as it has it, and quoted
