@@ -168,6 +168,23 @@ expect_line "a server that has gone" "the sound server at $work/gone.socket refu
   as_user "${session[@]}" PULSE_SERVER="unix:$work/gone.socket" timeout 20 "$work/quenvik" about
 rm -f "$work/gone.socket"
 
+# The system timers' service, which runs as its user, speaks only while that
+# user has a session: its condition, as systemd runs it ($$ being a $), holds
+# for the user here and not for one without a runtime folder.
+unit=$(dirname "$0")/../../resources/quenvik@.service.in
+condition=$(sed -n 's/^ExecCondition=//p' "$unit" | sed 's/\$\$/$/g')
+eval "set -- $condition"
+if [ -z "$condition" ]; then
+  echo "FAIL: no ExecCondition in $unit"
+  failed=1
+elif as_user PATH=/usr/bin:/bin "$@" &&
+  ! setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH=/usr/bin:/bin "$@"; then
+  echo "ok: the system service runs while its user has a session, and only then"
+else
+  echo "FAIL: the system service's condition ($condition) is wrong"
+  failed=1
+fi
+
 left_after=$(snapshot)
 if [ "$left_before" = "$left_after" ]; then
   echo "ok: nothing left in HOME, the runtime folder or /tmp"
