@@ -33,11 +33,8 @@ namespace {
 // machine has this much to spare.
 constexpr pa_usec_t kBufferUsec = 200000;
 
-// libpulse makes itself a cookie file (~/.config/pulse/cookie) when it
-// finds none, so that a run would leave one behind in a home that had none.
-// It takes one from PULSE_COOKIE first: a file in memory, holding `cookie`, is
-// given instead, open for the rest of the run. An empty cookie changes
-// nothing for the servers (they know a user by the socket's credentials).
+// libpulse takes its cookie from the file PULSE_COOKIE names first: a file in
+// memory, holding `cookie`, open for the rest of the run.
 void CookieInMemory(const std::string& cookie) {
   const int fd = memfd_create("quenvik-cookie", MFD_CLOEXEC);
   if (fd < 0) return;
@@ -51,6 +48,10 @@ void CookieInMemory(const std::string& cookie) {
 // The length of a server's cookie; a shorter file is not one.
 constexpr std::size_t kCookieLength = 256;
 
+// libpulse makes itself a cookie file (~/.config/pulse/cookie) when it
+// finds none, so that a run would leave one behind in a home that had none:
+// an empty one in memory is given instead. That changes nothing for the
+// servers, which know their own user by the socket's credentials.
 void NoNewCookie() {
   if (std::getenv("PULSE_COOKIE") != nullptr) return;
   const char* home = std::getenv("HOME");
