@@ -80,12 +80,13 @@ fi
 
 # What a run may leave behind, in the places a run must not leave anything:
 # the user's home and runtime folder, root's home, and /tmp (entries of the
-# test's users, and any sound server folder; others' builds share /tmp).
+# test's users: others' programs share /tmp; a folder root's runs would make
+# there comes with a link to it in root's home).
 snapshot() {
   {
     find "$home" "$runtime" "$work/roothome" "$work/nobodyhome" -mindepth 1 \
       ! -path "$home/sink" ! -path "$home/pa.log" ! -path "$home/unhindered.wav" -printf '%p %u %m\n'
-    find /tmp -mindepth 1 -maxdepth 1 \( -uid "$uid" -o -uid 65534 -o -name 'pulse-*' \) -printf '%p\n'
+    find /tmp -mindepth 1 -maxdepth 1 \( -uid "$uid" -o -uid 65534 \) -printf '%p\n'
   } 2>/dev/null | sort
 }
 mkdir -p "$work/roothome" "$work/nobodyhome"
