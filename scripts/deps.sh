@@ -15,10 +15,10 @@ packages+=(libsamplerate0-dev)
 if [ "${QUENVIK_WITH_FUZZERS:-0}" = 1 ]; then
   # Everything scripts/test.sh uses besides: the fuzzers' compiler, a real
   # sound server and a test user for it, the manual page linters, the desktop
-  # file and systemd unit checks, the Debian package tools, and the zone data
-  # of the New York run.
+  # file and systemd unit checks, the Debian package tools and lintian, and
+  # the zone data of the New York run.
   packages+=(clang libclang-rt-14-dev pulseaudio passwd util-linux mandoc groff-base
-             desktop-file-utils systemd dpkg-dev file tzdata bsdextrautils)
+             desktop-file-utils systemd dpkg-dev file tzdata bsdextrautils lintian)
   # The speech-dispatcher test: the daemon and its espeak-ng module; python3
   # plays the hostile servers of the sound tests.
   packages+=(speech-dispatcher speech-dispatcher-espeak-ng python3)

@@ -36,7 +36,7 @@ class AlsaSink final : public AudioSink {
       if (const std::string shortage = Shortage(-opened); !shortage.empty()) {
         throw SoundError("the sound device cannot be opened: " + shortage);
       }
-      throw SoundError("no sound server or sound device can be reached");
+      throw NoSoundDevice();
     }
   }
   ~AlsaSink() override {

@@ -16,6 +16,12 @@ class SoundError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// No ALSA device to open (the machine's limits are not this).
+class NoSoundDevice : public SoundError {
+ public:
+  NoSoundDevice() : SoundError("no sound server or sound device can be reached") {}
+};
+
 class AudioSink {
  public:
   virtual ~AudioSink() = default;
@@ -39,11 +45,14 @@ class Watchdog;
 // ends with status 2 and that line where a call cannot be bounded.
 std::unique_ptr<AudioSink> MakeDeviceSink(const std::string& application_name);
 
-// The PulseAudio part alone: nullptr when no server can be reached. Waits no
-// longer than `watchdog` allows.
+// The PulseAudio part alone: nullptr when no server can be reached, and `why`
+// says what stood in the way (no runtime folder and why, no socket, access
+// refused). Waits no longer than `watchdog` allows; never starts a server, and
+// leaves nothing behind in the runtime folder, HOME or /tmp.
 std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name,
-                                         const Watchdog& watchdog);
-// The ALSA default device; throws SoundError when it cannot be opened.
+                                         const Watchdog& watchdog, std::string& why);
+// The ALSA default device; throws NoSoundDevice when there is none, and
+// SoundError when the machine's limits keep it closed.
 std::unique_ptr<AudioSink> MakeAlsaSink(const Watchdog& watchdog);
 
 // The largest sound a WAV file can hold: its sizes are 32-bit.

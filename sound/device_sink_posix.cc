@@ -37,10 +37,16 @@ class WatchedSink final : public AudioSink {
 
 std::unique_ptr<AudioSink> MakeDeviceSink(const std::string& application_name) {
   auto watchdog = std::make_unique<Watchdog>(kDeviceMargin, "the sound server stopped responding");
-  std::unique_ptr<AudioSink> sink = MakePulseSink(application_name, *watchdog);
+  std::string why;
+  std::unique_ptr<AudioSink> sink = MakePulseSink(application_name, *watchdog, why);
   if (!sink) {
     watchdog->SetLine("the sound device stopped responding");
-    sink = MakeAlsaSink(*watchdog);
+    try {
+      sink = MakeAlsaSink(*watchdog);
+    } catch (const NoSoundDevice&) {
+      // The server is named: it is where the sound of a desktop goes.
+      throw SoundError("no sound server or sound device can be reached: " + why);
+    }
   }
   return std::make_unique<WatchedSink>(std::move(watchdog), std::move(sink));
 }

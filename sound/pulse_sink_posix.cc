@@ -1,20 +1,29 @@
 // Playing through the PulseAudio client library, on a main loop of our own
 // that never waits longer than the time left before the run gives up.
+#include <fcntl.h>
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/mainloop.h>
 #include <pulse/stream.h>
+#include <pwd.h>
+#include <sys/fsuid.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "sound/audio_sink.h"
 #include "sound/quiet_libraries.h"
 #include "sound/shortage.h"
 #include "sound/watchdog.h"
+#include "text/shown_text.h"
 
 namespace quenvik::sound {
 namespace {
@@ -24,11 +33,25 @@ namespace {
 // machine has this much to spare.
 constexpr pa_usec_t kBufferUsec = 200000;
 
+// libpulse takes its cookie from the file PULSE_COOKIE names first: a file in
+// memory, holding `cookie`, open for the rest of the run.
+void CookieInMemory(const std::string& cookie) {
+  const int fd = memfd_create("quenvik-cookie", MFD_CLOEXEC);
+  if (fd < 0) return;
+  if (write(fd, cookie.data(), cookie.size()) != static_cast<ssize_t>(cookie.size())) {
+    close(fd);
+    return;
+  }
+  setenv("PULSE_COOKIE", ("/proc/self/fd/" + std::to_string(fd)).c_str(), 1);
+}
+
+// The length of a server's cookie; a shorter file is not one.
+constexpr std::size_t kCookieLength = 256;
+
 // libpulse makes itself a cookie file (~/.config/pulse/cookie) when it
-// finds none, so that a run would leave one behind in a home that had none.
-// It takes one from PULSE_COOKIE first: then an empty one in memory is given,
-// which changes nothing for the servers (they know the user by the socket's
-// credentials, or by the cookie a user already has).
+// finds none, so that a run would leave one behind in a home that had none:
+// an empty one in memory is given instead. That changes nothing for the
+// servers, which know their own user by the socket's credentials.
 void NoNewCookie() {
   if (std::getenv("PULSE_COOKIE") != nullptr) return;
   const char* home = std::getenv("HOME");
@@ -40,21 +63,209 @@ void NoNewCookie() {
   for (const std::string& kept : {folder + "/cookie", std::string(home) + "/.pulse-cookie"}) {
     if (access(kept.c_str(), F_OK) == 0) return;
   }
-  const int fd = memfd_create("quenvik-cookie", MFD_CLOEXEC);
-  if (fd < 0) return;
-  constexpr char kZeros[256] = {};
-  if (write(fd, kZeros, sizeof kZeros) != static_cast<ssize_t>(sizeof kZeros)) {
-    close(fd);
-    return;
+  CookieInMemory(std::string(kCookieLength, '\0'));
+}
+
+// Opens and reads a file with the file-system rights of `uid` and `gid`
+// alone, as that user would: root's rights never reach a file that the
+// user's link points to. Not a FIFO or device: only a regular file is read,
+// and at most `limit` bytes of it.
+bool ReadAsUser(const std::string& path, uid_t uid, gid_t gid, std::size_t limit, std::string& out,
+                int& error) {
+  // Changing the rights of file access from root's drops root's overrides
+  // (CAP_DAC_OVERRIDE and the like) for this thread until they are given back.
+  setfsgid(gid);
+  setfsuid(uid);
+  const bool as_user =
+      setfsuid(uid) == static_cast<int>(uid) && setfsgid(gid) == static_cast<int>(gid);
+  int fd = -1;
+  if (as_user) {
+    fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    error = errno;
+  } else {
+    error = EPERM;
   }
-  // Open for the rest of the run.
-  setenv("PULSE_COOKIE", ("/proc/self/fd/" + std::to_string(fd)).c_str(), 1);
+  setfsuid(0);
+  setfsgid(0);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = EINVAL;
+    close(fd);
+    return false;
+  }
+  out.assign(limit, '\0');
+  std::size_t got = 0;
+  while (got < limit) {
+    const ssize_t n = read(fd, out.data() + got, limit - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  out.resize(got);
+  close(fd);
+  return true;
+}
+
+// Root speaking through a user's server: the server lets in the clients of
+// its own user, and others that show its cookie. That user's cookie, read as
+// that user, is given to the server that user runs, and to no other. Returns
+// what stood in the way, or empty.
+std::string BorrowCookie(uid_t owner) {
+  if (std::getenv("PULSE_COOKIE") != nullptr) return {};
+  std::vector<char> buffer(16384);
+  passwd pw{};
+  passwd* found = nullptr;
+  if (getpwuid_r(owner, &pw, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+    return "its user (uid " + std::to_string(owner) + ") is not known to the system";
+  }
+  const std::string name = text::Shortened(pw.pw_name);
+  const std::string home = pw.pw_dir != nullptr ? pw.pw_dir : "";
+  if (home.empty() || home[0] != '/') return name + " has no home folder for its cookie";
+  std::string first_error;
+  for (const std::string& path : {home + "/.config/pulse/cookie", home + "/.pulse-cookie"}) {
+    std::string cookie;
+    int error = 0;
+    if (!ReadAsUser(path, pw.pw_uid, pw.pw_gid, kCookieLength, cookie, error)) {
+      if (error != ENOENT && first_error.empty()) {
+        first_error = text::Shortened(path) + " cannot be read as " + name + ": " +
+                      (error == EINVAL ? std::string("not a file") : std::strerror(error));
+      }
+      continue;
+    }
+    if (cookie.size() != kCookieLength) {
+      if (first_error.empty()) first_error = text::Shortened(path) + " is no cookie";
+      continue;
+    }
+    CookieInMemory(cookie);
+    return {};
+  }
+  return first_error.empty()
+             ? name + " has no cookie in " + text::Shortened(home) + "/.config/pulse"
+             : first_error;
+}
+
+bool IsSocket(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+// The socket a server address names, when it is one on this machine:
+// "unix:/path" or "/path". Empty for network addresses and lists.
+std::string SocketOf(std::string_view server) {
+  if (server.starts_with("unix:")) server.remove_prefix(5);
+  if (!server.starts_with('/') || server.find_first_of(" \t") != std::string_view::npos) return {};
+  return std::string(server);
+}
+
+// Why a run has no runtime folder, as the start of the program looks for it:
+// XDG_RUNTIME_DIR is unset when neither it nor /run/user/UID could be used.
+std::string NoRuntimeFolder() {
+  const auto uid = static_cast<unsigned>(getuid());
+  const std::string dir = "/run/user/" + std::to_string(uid);
+  struct stat st {};
+  if (lstat(dir.c_str(), &st) != 0) {
+    return uid == 0 ? "root has no session of its own (no " + dir +
+                          "): run it as the user who is to hear it"
+                    : "no session of this user (no runtime folder " + dir + ")";
+  }
+  std::string why;
+  if (!S_ISDIR(st.st_mode)) {
+    why = "it is not a folder";
+  } else if (st.st_uid != uid) {
+    why = "it belongs to uid " + std::to_string(st.st_uid);
+  } else {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    why = std::string("its mode is ") + mode + ", not 0700";
+  }
+  return "the runtime folder " + dir + " is not used: " + why;
+}
+
+// Where a server for the whole system listens.
+constexpr const char* kSystemSocket = "/var/run/pulse/native";
+
+// Where the server is looked for.
+struct ServerChoice {
+  std::string server;   // for pa_context_connect: empty lets libpulse choose
+  std::string socket;   // the socket it is expected at, when known
+  std::string named;    // PULSE_SERVER, when it names the server
+  std::string missing;  // when there is nothing to try: why
+  std::string cookie;   // what kept root from its user's cookie
+};
+
+// libpulse looks for a server's socket in the runtime folder, and makes that
+// folder when it is missing: a pulse folder in a runtime folder, or one in
+// /tmp linked from ~/.config/pulse when there is no runtime folder, and as
+// root it refuses a user's runtime folder. So it chooses only in a session
+// of our own whose server has its folder; otherwise the socket is named to
+// it, and nothing is made.
+ServerChoice ChooseServer() {
+  ServerChoice choice;
+  const std::string system_socket = kSystemSocket;
+  if (const char* named = std::getenv("PULSE_SERVER"); named != nullptr && *named != '\0') {
+    choice.named = named;
+    choice.socket = SocketOf(named);
+  } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+             runtime != nullptr && *runtime == '/') {
+    const std::string folder = std::string(runtime) + "/pulse";
+    choice.socket = folder + "/native";
+    struct stat st {};
+    const bool ours = stat(runtime, &st) == 0 && st.st_uid == geteuid();
+    if (ours && lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return choice;
+    if (IsSocket(choice.socket)) {
+      choice.server = "unix:" + choice.socket;
+    } else if (IsSocket(system_socket)) {
+      choice.server = "unix:" + system_socket;
+      choice.socket = system_socket;
+    } else {
+      choice.missing = "no sound server socket at " + text::Shortened(choice.socket);
+      return choice;
+    }
+  } else if (IsSocket(system_socket)) {
+    choice.server = "unix:" + system_socket;
+    choice.socket = system_socket;
+  } else {
+    choice.missing = NoRuntimeFolder();
+    return choice;
+  }
+  if (!choice.socket.empty() && !IsSocket(choice.socket)) {
+    choice.missing = "no sound server socket at " + text::Shortened(choice.socket);
+    return choice;
+  }
+  // Root borrows the cookie of the user whose server it speaks to.
+  struct stat st {};
+  if (getuid() == 0 && geteuid() == 0 && !choice.socket.empty() &&
+      stat(choice.socket.c_str(), &st) == 0 && st.st_uid != 0) {
+    choice.cookie = BorrowCookie(st.st_uid);
+  }
+  return choice;
+}
+
+// Why a server that was tried did not take us.
+std::string Refused(const ServerChoice& choice, int error) {
+  std::string server = "the sound server";
+  if (!choice.socket.empty()) {
+    server += " at " + text::Shortened(choice.socket);
+  } else if (!choice.named.empty()) {
+    server += " PULSE_SERVER names (" + text::Quoted(choice.named) + ")";
+  }
+  if (!choice.socket.empty() && !IsSocket(choice.socket)) {
+    return "no sound server socket at " + text::Shortened(choice.socket);
+  }
+  switch (error) {
+    case PA_ERR_ACCESS:
+      return server + " refused access" + (choice.cookie.empty() ? "" : ": " + choice.cookie);
+    case PA_ERR_CONNECTIONREFUSED:
+      return server + " refused the connection";
+    default:
+      return server + " cannot be used: " + pa_strerror(error);
+  }
 }
 
 class PulseSink final : public AudioSink {
  public:
   PulseSink(const std::string& application_name, const Watchdog& watchdog) : watchdog_(watchdog) {
-    NoNewCookie();
     errno = 0;
     loop_ = pa_mainloop_new();
     if (loop_ != nullptr) {
@@ -82,17 +293,23 @@ class PulseSink final : public AudioSink {
 
   // Whether a server answered; throws when one was reached and then went
   // silent. Connecting looks up the server's name, which no time limit
-  // reaches.
-  bool Connect() {
+  // reaches. `server` is empty for libpulse's own choice. A server is never
+  // started.
+  bool Connect(const std::string& server) {
     bool connected = false;
     watchdog_.Bounded([&] {
-      if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return;
+      if (pa_context_connect(context_, server.empty() ? nullptr : server.c_str(),
+                             PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        return;
+      }
       const auto state = [this] { return pa_context_get_state(context_); };
       RunUntil([&] { return state() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state()); });
       connected = state() == PA_CONTEXT_READY;
     });
     return connected;
   }
+
+  int Error() const { return pa_context_errno(context_); }
 
   void Start(int sample_rate) override {
     QuietLibraries quiet;
@@ -209,11 +426,28 @@ class PulseSink final : public AudioSink {
 }  // namespace
 
 std::unique_ptr<AudioSink> MakePulseSink(const std::string& application_name,
-                                         const Watchdog& watchdog) {
+                                         const Watchdog& watchdog, std::string& why) {
   QuietLibraries quiet;
-  auto sink = std::make_unique<PulseSink>(application_name, watchdog);
-  if (!sink->Connect()) return nullptr;
-  return sink;
+  const ServerChoice choice = ChooseServer();
+  NoNewCookie();
+  if (choice.missing.empty()) {
+    auto sink = std::make_unique<PulseSink>(application_name, watchdog);
+    if (sink->Connect(choice.server)) return sink;
+    why = Refused(choice, sink->Error());
+  } else {
+    why = choice.missing;
+  }
+  // The ALSA device comes next, and ALSA's own configuration may look for a
+  // server through libpulse as libpulse chooses, which makes the folders
+  // ChooseServer keeps it from, and may start a server of the user's. A
+  // server named in PULSE_SERVER is looked for there alone, and never started.
+  if (std::getenv("PULSE_SERVER") == nullptr) {
+    const std::string tried = !choice.server.empty()   ? choice.server
+                              : !choice.socket.empty() ? "unix:" + choice.socket
+                                                       : "unix:" + std::string(kSystemSocket);
+    setenv("PULSE_SERVER", tried.c_str(), 1);
+  }
+  return nullptr;
 }
 
 }  // namespace quenvik::sound

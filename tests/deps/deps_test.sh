@@ -63,6 +63,7 @@ tools=(
   pulseaudio useradd userdel setpriv /usr/bin/python3                     # the sound server
   speech-dispatcher spd-say /usr/lib/speech-dispatcher-modules/sd_espeak-ng  # speech-dispatcher
   mandoc groff col desktop-file-validate systemd-analyze dpkg-deb file    # installed tree, package
+  lintian zcat                                                            # the package's checks
   i686-w64-mingw32-g++ x86_64-w64-mingw32-g++ i686-w64-mingw32-windres    # Quenvik.exe
   x86_64-w64-mingw32-windres wine64 wineserver script wrestool icotool
 )

@@ -100,5 +100,5 @@ expect answerless "quenvik: the sound server stopped responding"
 # A full queue refuses at once, or takes the connection and never answers;
 # without a server the machine's ALSA device is tried.
 expect full "quenvik: the sound server stopped responding" \
-  "quenvik: no sound server or sound device can be reached"
+  "quenvik: no sound server or sound device can be reached: the sound server at $work/full.socket refused the connection"
 exit $failed

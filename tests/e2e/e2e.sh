@@ -247,7 +247,8 @@ ASOUND
   else
     run_split "no device" 2 HOME="$work/empty" PULSE_SERVER=unix:/nonexistent \
       XDG_RUNTIME_DIR="$work/empty" --
-    expect_said "no device" "quenvik: no sound server or sound device can be reached"
+    expect_said "no device" \
+      "quenvik: no sound server or sound device can be reached: no sound server socket at /nonexistent"
   fi
 
   # --- a chime before the sentence, at the start of the WAV file ---

@@ -78,25 +78,120 @@ if [ $(($(wc -l <"$work/slow") * 10)) -lt $(($(wc -l <"$work/want") * 16)) ]; th
   failed=1
 fi
 
-# Root speaks through the user's own server, in the user's private runtime
-# folder, named as cron recipes name it; its home gets no cookie file.
-mkdir -p "$work/roothome"
-before=$(stat -c %s "$work/heard.raw")
-env -i PATH=/usr/bin:/bin HOME="$work/roothome" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 \
-  PULSE_SERVER="unix:$runtime/pulse/native" \
-  "$work/quenvik" about >"$work/out" 2>&1
-status=$?
-if [ $status != 0 ]; then
-  echo "FAIL: root through the user's server: status $status: $(cat "$work/out")"
+# What a run may leave behind, in the places a run must not leave anything:
+# the user's home and runtime folder, root's home, and /tmp (entries of the
+# test's users: others' programs share /tmp; a folder root's runs would make
+# there comes with a link to it in root's home).
+snapshot() {
+  {
+    find "$home" "$runtime" "$work/roothome" "$work/nobodyhome" -mindepth 1 \
+      ! -path "$home/sink" ! -path "$home/pa.log" ! -path "$home/unhindered.wav" -printf '%p %u %m\n'
+    find /tmp -mindepth 1 -maxdepth 1 \( -uid "$uid" -o -uid 65534 \) -printf '%p\n'
+  } 2>/dev/null | sort
+}
+mkdir -p "$work/roothome" "$work/nobodyhome"
+chown 65534 "$work/nobodyhome"
+left_before=$(snapshot)
+
+# Root speaks through the user's own server, found as the README's recipes
+# find it: the user's runtime folder named, the socket named, or run as the
+# user. The server lets in root with its user's cookie, which root reads with
+# the user's rights.
+root_env=(env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME="$work/roothome" LANG=C.UTF-8)
+for row in "runtime folder|XDG_RUNTIME_DIR=$runtime" \
+  "PULSE_SERVER|PULSE_SERVER=unix:$runtime/pulse/native" \
+  "runuser|runuser -u $user --"; do
+  before=$(stat -c %s "$work/heard.raw")
+  # shellcheck disable=SC2086  # the row's words
+  "${root_env[@]}" ${row#*|} "$work/quenvik" about >"$work/out" 2>&1
+  status=$?
+  if [ $status != 0 ]; then
+    echo "FAIL: root, ${row%%|*}: status $status: $(cat "$work/out")"
+    failed=1
+  elif ! heard_since "$before" want; then
+    echo "FAIL: root, ${row%%|*}: the sink did not hear it"
+    failed=1
+  else
+    echo "ok: root through the user's server, ${row%%|*}"
+  fi
+done
+
+# expect_line NAME LINE COMMAND...: the command ends with status 2 and LINE.
+expect_line() {
+  local name=$1 line=$2 status
+  shift 2
+  "$@" >"$work/out" 2>&1
+  status=$?
+  if [ $status = 2 ] && [ "$(cat "$work/out")" = "quenvik: no sound server or sound device can be reached: $line" ]; then
+    echo "ok: the line names the cause: $name"
+  else
+    echo "FAIL: $name: status $status: $(cat "$work/out")"
+    failed=1
+  fi
+}
+if [ -n "$(ls /dev/snd 2>/dev/null)" ]; then
+  echo "FAIL: this machine has a sound card, which the runs below would reach: run the test where there is none"
   failed=1
-elif ! heard_since "$before" want; then
-  echo "FAIL: root through the user's server: the sink did not hear it"
+fi
+cookie=$home/.config/pulse/cookie
+[ -f "$cookie" ] || fail "the server made no cookie at $cookie"
+# Root never reads the cookie with its own rights: a cookie that is a link to
+# a file only root may read is not shown to the user's server.
+mv "$cookie" "$cookie.kept"
+head -c 256 /dev/urandom >"$work/secret"
+chmod 600 "$work/secret"
+ln -s "$work/secret" "$cookie"
+expect_line "a cookie the user may not read" \
+  "the sound server at $runtime/pulse/native refused access: $cookie cannot be read as $user: Permission denied" \
+  "${root_env[@]}" XDG_RUNTIME_DIR="$runtime" timeout 20 "$work/quenvik" about
+rm "$cookie"
+expect_line "no cookie" \
+  "the sound server at $runtime/pulse/native refused access: $user has no cookie in $home/.config/pulse" \
+  "${root_env[@]}" XDG_RUNTIME_DIR="$runtime" timeout 20 "$work/quenvik" about
+mv "$cookie.kept" "$cookie"
+chmod 755 "$runtime"
+expect_line "a runtime folder not private" \
+  "the runtime folder $runtime is not used: its mode is 0755, not 0700" \
+  as_user PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 timeout 20 "$work/quenvik" about
+chmod 700 "$runtime"
+expect_line "no session" "no session of this user (no runtime folder /run/user/65534)" \
+  setpriv --reuid=65534 --regid=65534 --clear-groups \
+  env -i PATH=/usr/bin:/bin HOME="$work/nobodyhome" LANG=C.UTF-8 timeout 20 "$work/quenvik" about
+mkdir -m 700 "$home/other-runtime"
+chown "$user:" "$home/other-runtime"
+expect_line "no socket" "no sound server socket at $home/other-runtime/pulse/native" \
+  as_user PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/other-runtime" LANG=C.UTF-8 \
+  timeout 20 "$work/quenvik" about
+rm -rf "$home/other-runtime"
+# A socket left behind by a server that has gone.
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/gone.socket"
+expect_line "a server that has gone" "the sound server at $work/gone.socket refused the connection" \
+  as_user "${session[@]}" PULSE_SERVER="unix:$work/gone.socket" timeout 20 "$work/quenvik" about
+rm -f "$work/gone.socket"
+
+# The system timers' service, which runs as its user, speaks only while that
+# user has a session: its condition, as systemd runs it ($$ being a $), holds
+# for the user here and not for one without a runtime folder.
+unit=$(dirname "$0")/../../resources/quenvik@.service.in
+condition=$(sed -n 's/^ExecCondition=//p' "$unit" | sed 's/\$\$/$/g')
+eval "set -- $condition"
+if [ -z "$condition" ]; then
+  echo "FAIL: no ExecCondition in $unit"
   failed=1
-elif [ -n "$(find "$work/roothome" -name '*cookie*')" ]; then
-  echo "FAIL: root through the user's server: left $(find "$work/roothome" -name '*cookie*')"
-  failed=1
+elif as_user PATH=/usr/bin:/bin "$@" &&
+  ! setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH=/usr/bin:/bin "$@"; then
+  echo "ok: the system service runs while its user has a session, and only then"
 else
-  echo "ok: root through the user's server, no cookie left"
+  echo "FAIL: the system service's condition ($condition) is wrong"
+  failed=1
+fi
+
+left_after=$(snapshot)
+if [ "$left_before" = "$left_after" ]; then
+  echo "ok: nothing left in HOME, the runtime folder or /tmp"
+else
+  echo "FAIL: left behind: $(diff <(echo "$left_before") <(echo "$left_after") | grep '^[<>]')"
+  failed=1
 fi
 
 # A runtime folder that others can write to (as /tmp is), holding another

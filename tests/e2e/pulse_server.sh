@@ -1,7 +1,9 @@
 # Sourced: a real sound server for one test or benchmark. Debian's
 # pulseaudio runs as a throwaway user with a pipe sink that plays in real
 # time into the FIFO $home/sink at espeak-ng's own format (s16le, 22050 Hz,
-# mono), so that what arrives can be compared sample for sample.
+# mono), so that what arrives can be compared sample for sample. It lets in
+# clients as PulseAudio does by default: its own user's, and those that show
+# its cookie ($home/.config/pulse/cookie, made as it starts).
 # Needs root (to make the user and its /run/user folder); exits 77 (skipped)
 # otherwise. Sets work, home, user, uid, gid, runtime and pa_pid; as_user
 # runs a command as that user with exactly the environment given; fail ends
@@ -49,7 +51,7 @@ chmod 700 "$runtime"
 as_user() { setpriv --reuid="$uid" --regid="$gid" --clear-groups env -i "$@"; }
 
 cat >"$work/server.pa" <<PA
-load-module module-native-protocol-unix auth-anonymous=1
+load-module module-native-protocol-unix
 load-module module-pipe-sink file=$home/sink format=s16le rate=22050 channels=1 sink_name=capture use_system_clock_for_timing=yes
 set-default-sink capture
 PA
