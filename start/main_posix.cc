@@ -163,13 +163,6 @@ int main(int argc, char** argv) {
     } catch (const quenvik::chime::ChimeError& e) {
       Report(e.what());
     }
-    // speech-dispatcher plays sounds only from its own folder of sound icons.
-    if (sound.chime && output.kind == quenvik::engines::OutputKind::kSpeechDispatcher) {
-      Report(
-          "QUENVIK_CHIME is not played through speech-dispatcher; the sentence is said "
-          "without it");
-      sound.chime.reset();
-    }
   }
   const char* voice = std::getenv("QUENVIK_VOICE");
   const quenvik::modMain::Platform platform{
