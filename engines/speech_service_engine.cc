@@ -8,7 +8,6 @@
 #include "chime/chime.h"
 #include "engines/espeak_engine.h"
 #include "sound/audio_sink.h"
-#include "sound/on_stop.h"
 #include "sound/speech_service.h"
 #include "text/shown_text.h"
 
@@ -78,9 +77,6 @@ class SpeechServiceEngine final : public VoiceEngine {
 std::unique_ptr<VoiceEngine> MakeSpeechServiceEngine(const std::string& language,
                                                      const SoundSettings& sound) {
   try {
-    // Before any thread starts: a run stopped while its sentence waits
-    // withdraws it.
-    sound::TakeStopSignals();
     auto voice = MakeEspeakTextEngine(language, EspeakText::kWords);
     sound::SpeechSettings settings;
     if (sound.volume_given) settings.volume = sound.volume;

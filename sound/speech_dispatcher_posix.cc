@@ -22,7 +22,7 @@
 #include <thread>
 
 #include "sound/audio_sink.h"
-#include "sound/on_stop.h"
+#include "sound/ending_signals.h"
 #include "sound/quiet_libraries.h"
 #include "sound/speech_service.h"
 #include "sound/watchdog.h"
@@ -181,7 +181,6 @@ class SpeechDispatcher final : public SpeechService {
     // once the daemon has gone, and the number may then be another file's.
     socket_ = fcntl(connection_->socket, F_DUPFD_CLOEXEC, 3);
     if (socket_ < 0) Failed();
-    // Withdraws the message if the time runs out while a call hangs.
     connection_->callback_begin = OnEvent;
     connection_->callback_end = OnEvent;
     connection_->callback_cancel = OnEvent;
@@ -206,16 +205,20 @@ class SpeechDispatcher final : public SpeechService {
       QuietLibraries quiet;
       spd_.close(connection_);
     }
+    if (socket_ >= 0) close(socket_);
   }
 
   void Say(const std::string& text, const std::string& language) override {
     QuietLibraries quiet;
     // A run stopped from now on withdraws the sentence, waiting or begun. A
     // call in progress (the message may be on its way) is let finish first.
-    const OnStop on_stop([this] {
+    SetEndingAction([this] {
       const std::unique_lock calls(calls_, std::chrono::seconds(1));
       SendCancel(socket_);
     });
+    struct Unset {
+      ~Unset() { SetEndingAction(nullptr); }
+    } unset;
     // The sentence tells the minute it was made in; heard in a later one, it
     // would tell a time that has passed.
     const auto next_minute =

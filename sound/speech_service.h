@@ -46,7 +46,7 @@ inline constexpr std::chrono::seconds kQueueLimit{60};
 // - fails at once when the daemon goes away ("speech-dispatcher went
 //   away"), and with "stopped responding" where a call hangs;
 // - withdraws the sentence (only this program's) when the run is stopped by
-//   SIGTERM, SIGINT or SIGHUP (see on_stop.h).
+//   SIGTERM, SIGINT, SIGHUP or SIGQUIT (see ending_signals.h).
 // Throws SoundError when there is no speech-dispatcher.
 std::unique_ptr<SpeechService> MakeSpeechDispatcher(const std::string& client_name,
                                                     const SpeechSettings& settings);

@@ -19,6 +19,7 @@
 #include "engines/output.h"
 #include "resources/version.h"
 #include "schedule/quiet_hours.h"
+#include "sound/ending_signals.h"
 #include "start/run.h"
 #include "start/runtime_dir.h"
 #include "text/shown_text.h"
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
     std::printf("%s %s\n", quenvik::version::kProductName, quenvik::version::kText);
     return StandardOutputStatus();
   }
+  // Before any thread starts (the libraries start their own): a signal that
+  // ends the run is taken in one place, never in the middle of a file.
+  quenvik::sound::TakeEndingSignals();
   if (arguments.size() == 1 && arguments[0] == "--voices") return ListVoices();
   // Runs from cron or a timer outside a login session find the session's
   // sound server through the user's runtime folder.

@@ -13,7 +13,9 @@ def main():
     s.connect(path)
     f = s.makefile("rwb", buffering=0)
 
-    def reply():
+    events = []  # events that came before the reply to a command
+
+    def response():
         lines = []
         while True:
             line = f.readline()
@@ -23,6 +25,13 @@ def main():
             lines.append(line)
             if len(line) > 3 and line[3] == " ":
                 return lines
+
+    def reply():
+        while True:
+            lines = response()
+            if not lines[-1].startswith("7"):
+                return lines
+            events.append(lines)
 
     def command(text):
         f.write(text.encode() + b"\r\n")
@@ -39,7 +48,7 @@ def main():
     message = command(text.replace("\n", " ") + "\r\n.")[0][4:]
     print("queued", flush=True)
     while True:
-        lines = reply()
+        lines = events.pop(0) if events else response()
         if lines[0][4:] != message:
             continue
         event = {"701": "begin", "702": "end", "703": "cancel"}.get(lines[-1][:3])
