@@ -1,7 +1,5 @@
 #include "engines/speech_service_engine.h"
 
-#include <unistd.h>
-
 #include <optional>
 #include <utility>
 
@@ -9,20 +7,10 @@
 #include "engines/espeak_engine.h"
 #include "sound/audio_sink.h"
 #include "sound/speech_service.h"
-#include "text/shown_text.h"
+#include "sound/told_line.h"
 
 namespace quenvik::engines {
 namespace {
-
-// A line on standard error for a run that goes on.
-void Tell(const std::string& line) {
-  const std::string out = "quenvik: " + text::EscapedLine(line) + "\n";
-  for (std::size_t done = 0; done < out.size();) {
-    const ssize_t n = write(STDERR_FILENO, out.data() + done, out.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-}
 
 class SpeechServiceEngine final : public VoiceEngine {
  public:
@@ -62,7 +50,7 @@ class SpeechServiceEngine final : public VoiceEngine {
       sink->Write(converted.samples);
       sink->Finish();
     } catch (const std::exception& e) {
-      Tell(std::string("the chime was not played: ") + e.what());
+      sound::TellLine(std::string("the chime was not played: ") + e.what());
     }
   }
 

@@ -25,8 +25,8 @@
 #include "sound/ending_signals.h"
 #include "sound/quiet_libraries.h"
 #include "sound/speech_service.h"
+#include "sound/told_line.h"
 #include "sound/watchdog.h"
-#include "text/shown_text.h"
 
 namespace quenvik::sound {
 namespace {
@@ -140,16 +140,6 @@ std::string NoStart() {
 // the daemon reads it in turn, also when the process has ended by then.
 void SendCancel(int socket) { send(socket, "CANCEL self\r\n", 13, MSG_DONTWAIT | MSG_NOSIGNAL); }
 
-// A line on standard error for a run that goes on, or ends well.
-void Tell(const std::string& line) {
-  const std::string out = "quenvik: " + text::EscapedLine(line) + "\n";
-  for (std::size_t done = 0; done < out.size();) {
-    const ssize_t n = write(STDERR_FILENO, out.data() + done, out.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-}
-
 enum class Outcome { kEnded, kPushedOut, kStoppedByOther };
 
 class SpeechDispatcher final : public SpeechService {
@@ -245,7 +235,7 @@ class SpeechDispatcher final : public SpeechService {
           case Outcome::kPushedOut:
             break;
           case Outcome::kStoppedByOther:
-            Tell("the sentence was stopped in speech-dispatcher by another program");
+            TellLine("the sentence was stopped in speech-dispatcher by another program");
             return;
         }
       }

@@ -25,7 +25,7 @@ struct SpeechSettings {
   std::optional<int> rate;    // percent of the normal speed, 25 to 400
 };
 
-// The longest a sentence waits in the queue behind other programs' speech.
+// The longest a sentence waits for its turn behind other programs' speech.
 inline constexpr std::chrono::seconds kQueueLimit{60};
 
 // Connects to the user's speech-dispatcher at once, starting it as the
