@@ -39,30 +39,30 @@ CONF
 : >"$conf/modules/espeak-ng.conf"
 chown -R "$user:" "$conf"
 socket=$home/speechd.sock
-# The runs read a frozen clock, from a file that the test may change: a
-# sentence that waits in the queue then never sees its minute pass unless
-# the test moves the clock.
-faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
-[ -f "$faketime_lib" ] || fail "$faketime_lib missing: install faketime (scripts/deps.sh)"
-echo "2026-01-20 09:00:00" >"$work/clock"
-chmod 644 "$work/clock"
-session=(PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8
-  SPEECHD_ADDRESS="unix_socket:$socket" QUENVIK_OUTPUT=speech-dispatcher
-  LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$work/clock" FAKETIME_NO_CACHE=1
-  DONT_FAKE_MONOTONIC=1)
 # A sanitizer build's options reach the runs as the test user, with a copy
 # of the suppressions that user can read.
-if [ -n "${ASAN_OPTIONS:-}" ]; then session+=(ASAN_OPTIONS="$ASAN_OPTIONS"); fi
+sanitizer=()
+if [ -n "${ASAN_OPTIONS:-}" ]; then sanitizer+=(ASAN_OPTIONS="$ASAN_OPTIONS"); fi
 if [ -n "${LSAN_OPTIONS:-}" ]; then
   supp=${LSAN_OPTIONS##*suppressions=}
   supp=${supp%%:*}
   if [ -f "$supp" ]; then
     cp "$supp" "$work/lsan.supp" && chmod 644 "$work/lsan.supp"
-    session+=(LSAN_OPTIONS="${LSAN_OPTIONS/"$supp"/$work/lsan.supp}")
+    sanitizer+=(LSAN_OPTIONS="${LSAN_OPTIONS/"$supp"/$work/lsan.supp}")
   else
-    session+=(LSAN_OPTIONS="$LSAN_OPTIONS")
+    sanitizer+=(LSAN_OPTIONS="$LSAN_OPTIONS")
   fi
 fi
+session=(PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8
+  SPEECHD_ADDRESS="unix_socket:$socket" QUENVIK_OUTPUT=speech-dispatcher "${sanitizer[@]}")
+# Runs that wait for their turn read a frozen clock, from a file that the
+# test may change: their minute passes only when the test moves the clock.
+faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
+[ -f "$faketime_lib" ] || fail "$faketime_lib missing: install faketime (scripts/deps.sh)"
+echo "2026-01-20 09:00:00" >"$work/clock"
+chmod 644 "$work/clock"
+frozen=(LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$work/clock" FAKETIME_NO_CACHE=1
+  DONT_FAKE_MONOTONIC=1)
 # The daemon leaves its starter: its number comes from its pid file. Its
 # module processes end with it.
 start_speechd() {
@@ -122,7 +122,7 @@ for priority in message text; do
     >"$work/other" 2>&1 &
   other=$!
   sleep 0.5
-  as_user "${session[@]}" timeout 60 "$work/quenvik" about >"$work/out" 2>&1
+  as_user "${session[@]}" "${frozen[@]}" timeout 60 "$work/quenvik" about >"$work/out" 2>&1
   result "behind another program's $priority" 0 "" $?
   wait $other
   if [ "$(tr '\n' ' ' <"$work/other")" = "queued begin end " ]; then
@@ -143,10 +143,11 @@ for stop in TERM minute; do
   other=$!
   sleep 0.5
   if [ $stop = minute ]; then
-    as_user "${session[@]}" timeout 60 "$work/quenvik" >"$work/out" 2>&1 &
+    as_user "${session[@]}" "${frozen[@]}" timeout 60 "$work/quenvik" >"$work/out" 2>&1 &
   else
     # A background job's SIGINT is ignored unless it is set back.
-    as_user --default-signal=INT "${session[@]}" "$work/quenvik" about >"$work/out" 2>&1 &
+    as_user --default-signal=INT "${session[@]}" "${frozen[@]}" "$work/quenvik" about \
+      >"$work/out" 2>&1 &
   fi
   run=$!
   sleep 2  # connected and queued, behind the other program's speech
@@ -237,12 +238,12 @@ chmod 755 "$work/planted"
 chown -R "$user:" "$home/.config/speech-dispatcher"
 chmod 0750 "$runtime"  # no longer the user's private runtime folder
 as_user PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QUENVIK_OUTPUT=speech-dispatcher \
-  timeout 30 "$work/quenvik" about >"$work/out" 2>&1
+  "${sanitizer[@]}" timeout 30 "$work/quenvik" about >"$work/out" 2>&1
 status=$?
 chmod 0700 "$runtime"
 result "outside a session" 2 "quenvik: speech-dispatcher is not running; a run outside a session does not start it (there is no runtime folder of this user: XDG_RUNTIME_DIR is unset and /run/user/$uid is missing)" $status
 env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QUENVIK_OUTPUT=speech-dispatcher \
-  timeout 30 "$work/quenvik" about >"$work/out" 2>&1
+  "${sanitizer[@]}" timeout 30 "$work/quenvik" about >"$work/out" 2>&1
 result "as root" 2 "quenvik: speech-dispatcher is not running; a run as root does not start it, since its configuration could make root run other programs" $?
 sleep 1
 if [ -e "$work/planted-ran" ] || pgrep -f -- "speech-dispatcher.*--spawn" >/dev/null; then
