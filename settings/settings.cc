@@ -77,13 +77,6 @@ RunSettings Decide(const Values& values, const dates::Clock& clock) {
     } catch (const chime::ChimeError& e) {
       run.lines.push_back(About(e.what(), chime));
     }
-    // speech-dispatcher plays sounds only from its own folder of sound icons.
-    if (run.sound.chime && run.output.kind == engines::OutputKind::kSpeechDispatcher) {
-      run.lines.push_back(
-          "QUENVIK_CHIME is not played through speech-dispatcher; the sentence is said "
-          "without it");
-      run.sound.chime.reset();
-    }
   }
   run.voice = values[Name::kVoice].text;
   run.default_template = values[Name::kTemplate].text;

@@ -273,10 +273,11 @@ TEST(Decide, WhatTheSettingsDecide) {
     values[Name::kOutput] = {"speech-dispatcher", ""};
     const RunSettings run = Decide(values, night);
     EXPECT_FALSE(run.quiet);
-    EXPECT_FALSE(run.sound.chime);
-    ASSERT_EQ(run.lines.size(), 2u);
+    // The chime is played through the sound server before the sentence is
+    // handed over.
+    EXPECT_TRUE(run.sound.chime);
+    ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_TRUE(run.lines[0].ends_with("no quiet hours (set in u.conf:3)")) << run.lines[0];
-    EXPECT_TRUE(run.lines[1].starts_with("QUENVIK_CHIME is not played through speech-dispatcher"));
   }
   {
     const RunSettings run = Decide(With({{Name::kOutput, "Text"}}), night);
