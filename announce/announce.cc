@@ -8,6 +8,7 @@
 #include "dates/parse.h"
 #include "resources/version.h"
 #include "spoken/cldr_language.h"
+#include "spoken/counts.h"
 #include "text/text_util.h"
 
 namespace quenvik::modQuenvik {
@@ -108,11 +109,18 @@ std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& val
 }
 
 std::string ExpandDifferenceTags(const std::string& tmpl, const dates::DateTime& first,
-                                 const dates::DateTime& second) {
+                                 const dates::DateTime& second,
+                                 std::vector<spoken::CountWrite>* counts) {
+  long long last = 0;  // the count written last; digits open no tag
   return ExpandTags(
       tmpl,
-      [&](const std::string& code) { return std::to_string(dates::DateDiff(code, first, second)); },
-      [](std::size_t, std::size_t, const std::string&) {});
+      [&](const std::string& code) {
+        last = dates::RealTimeDateDiff(code, first, second);
+        return std::to_string(last);
+      },
+      [&](std::size_t begin, std::size_t length, const std::string&) {
+        if (counts != nullptr) counts->push_back({begin, length, last, {}, {}});
+      });
 }
 
 const BuiltInTexts& BuiltInTextsFor(std::string_view language) {
@@ -183,11 +191,11 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
     } else if (command == "unt") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
-      sentence = ExpandDifferenceTags(tmpl, now, then);
+      sentence = ExpandDifferenceTags(tmpl, now, then, &said.counts);
     } else if (command == "sin") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
-      sentence = ExpandDifferenceTags(tmpl, then, now);
+      sentence = ExpandDifferenceTags(tmpl, then, now, &said.counts);
     } else if (command == "cus") {
       const dates::DateTime value = dates::ParseDate(date_text, settings, clock.Now().ymd().year());
       sentence = ExpandFormatTags(tmpl, value, settings, &said.tags);
@@ -203,9 +211,16 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   if (failed) {
     sentence = texts.failure_sentence;
     said.tags.clear();
+    said.counts.clear();
     built_in = true;
   }
   if (built_in && untranslated) said.settings = &built_in_settings;
+  // The nouns after counts agree with them, in the voice's language (else the
+  // region's), printed and spoken alike.
+  try {
+    spoken::AgreeCounts(said, language.empty() ? settings.cldr_locale : language);
+  } catch (...) {
+  }
   if (!voice.SayText(said, built_in && untranslated ? "en" : "")) return Outcome::kNothingSpoken;
   return failed ? Outcome::kFailureSpoken : Outcome::kSpoken;
 }

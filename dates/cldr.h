@@ -31,6 +31,13 @@ std::string CldrDateTimePattern(const std::string& locale);
 // locale's language.
 std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number);
 
+// What the CLDR data of `locale` know of the long name of a unit of time
+// ("day", "week", "month", "year", "hour", "minute", "second") counted
+// `number` times: its gender, the plural category of `number` and every form
+// of the name, in the lines that quenvik_cldr_unit_forms (cldr_module.cc)
+// writes; empty where there are none (and always on Windows).
+std::string CldrUnitForms(const std::string& locale, const std::string& unit, int number);
+
 // Linux: once CldrFullDatePattern found no module to load, why (the places
 // tried and the loader's words); empty before, and when it was loaded.
 std::string CldrModuleFailure();

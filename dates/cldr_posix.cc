@@ -21,6 +21,7 @@ struct Module {
   Pattern long_date = nullptr;
   Pattern date_time = nullptr;
   SpellOut spell_out = nullptr;
+  SpellOut unit_forms = nullptr;
 };
 
 Module LoadModule() {
@@ -41,7 +42,8 @@ Module LoadModule() {
         return {reinterpret_cast<Pattern>(entry),
                 reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_long_date")),
                 reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_date_time")),
-                reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out"))};
+                reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out")),
+                reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_unit_forms"))};
       }
     }
     const char* why = dlerror();
@@ -88,6 +90,13 @@ std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets
   char buffer[1024];
   return Answer(
       buffer, Loaded().spell_out(locale.c_str(), rule_sets.c_str(), number, buffer, sizeof buffer));
+}
+
+std::string CldrUnitForms(const std::string& locale, const std::string& unit, int number) {
+  if (Loaded().unit_forms == nullptr) return {};
+  char buffer[4096];
+  return Answer(buffer,
+                Loaded().unit_forms(locale.c_str(), unit.c_str(), number, buffer, sizeof buffer));
 }
 
 }  // namespace quenvik::dates

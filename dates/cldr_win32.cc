@@ -7,5 +7,6 @@ std::string CldrFullDatePattern(const std::string&) { return {}; }
 std::string CldrLongDatePattern(const std::string&) { return {}; }
 std::string CldrDateTimePattern(const std::string&) { return {}; }
 std::string CldrSpellOut(const std::string&, const std::string&, int) { return {}; }
+std::string CldrUnitForms(const std::string&, const std::string&, int) { return {}; }
 
 }  // namespace quenvik::dates

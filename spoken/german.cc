@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "spoken/counts.h"
 #include "spoken/scan.h"
 
 namespace quenvik::spoken {
@@ -300,18 +301,21 @@ void AppendGermanCardinal(std::string& out, int n) {
   AppendBelowThousand(out, n % 1000, true);
 }
 
-std::string GermanCount(int n, std::string_view noun) {
+std::string GermanCount(int n, std::string_view noun, std::string_view grammatical_case) {
   std::string out;
-  AppendGermanCount(out, n, noun);
+  AppendGermanCount(out, n, noun, grammatical_case);
   return out;
 }
 
-void AppendGermanCount(std::string& out, int n, std::string_view noun) {
+void AppendGermanCount(std::string& out, int n, std::string_view noun,
+                       std::string_view grammatical_case) {
   if (n < 0) {
     out += "minus ";
-    AppendGermanCount(out, -n, noun);
+    AppendGermanCount(out, -n, noun, grammatical_case);
   } else if (n != 1) {
     AppendGermanCardinal(out, n);
+  } else if (!grammatical_case.empty()) {
+    out += GermanOne(noun, grammatical_case);
   } else {
     out += OneBefore(noun);
   }

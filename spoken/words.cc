@@ -7,6 +7,7 @@
 #include "dates/failure.h"
 #include "dates/format.h"
 #include "spoken/cldr_language.h"
+#include "spoken/counts.h"
 #include "spoken/english.h"
 #include "spoken/french.h"
 #include "spoken/german.h"
@@ -444,7 +445,8 @@ void AppendSpanWords(std::string& out, const Said& span, Language language,
           AppendGermanYear(out, span.number);
           return;
         case Said::Kind::kCount:
-          AppendGermanCount(out, span.number, scan::NextWord(text, span.end));
+          AppendGermanCount(out, span.number, scan::NextWord(text, span.end),
+                            GermanCaseAfter(scan::PreviousWord(text, span.begin)));
           return;
         case Said::Kind::kWord:
           out += month ? GermanMonth(span.number - 100, region) : GermanWeekday(span.number);
@@ -517,7 +519,10 @@ bool IsLanguage(std::string_view language, std::string_view base) {
 
 std::string Words(const Sentence& sentence, std::string_view language_tag) {
   const Language language = LanguageOf(language_tag);
-  if (language == Language::kOther) return CldrWords(sentence, language_tag);
+  if (language == Language::kOther) {
+    if (sentence.counts.empty()) return CldrWords(sentence, language_tag);
+    return CldrWords(WithCountWords(sentence, language_tag), language_tag);
+  }
   static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
   const dates::RegionalSettings& rs = sentence.settings ? *sentence.settings : kUs;
   const std::string_view text = sentence.text;

@@ -1,0 +1,104 @@
+#include "spoken/counts.h"
+
+#include <gtest/gtest.h>
+
+#include "announce/announce.h"
+#include "dates/date_time.h"
+
+namespace quenvik::spoken {
+namespace {
+
+using dates::DateTime;
+
+const DateTime kFrom = DateTime::FromCivil(2026, 6, 13, 12, 0);
+
+// The sentence `unt` builds for `tmpl` with one interval code counting
+// `count`, its nouns agreed for a voice of `voice` in a region of `locale`.
+Sentence Counted(const char* tmpl, long long count, const char* locale, const char* voice,
+                 dates::RegionalSettings& rs) {
+  rs = dates::RegionalSettings::UsEnglish();
+  rs.cldr_locale = locale;
+  Sentence s;
+  s.settings = &rs;
+  const DateTime to = DateTime::FromDays(
+      std::chrono::sys_days(std::chrono::year{2026} / 6 / 13) + std::chrono::days(count * 7),
+      12 * 3600);
+  s.text = modQuenvik::ExpandDifferenceTags(tmpl, kFrom, to, &s.counts);
+  AgreeCounts(s, voice);
+  return s;
+}
+
+// The noun after a count takes the form the count asks for, in the case the
+// template wrote it in; the count's words take the noun's gender and case.
+// (Every count here is of weeks, as `<w>` writes them.)
+TEST(Counts, NounAndNumberAgree) {
+  const struct {
+    const char* locale;
+    const char* voice;
+    const char* tmpl;
+    long long count;
+    const char* text;   // printed
+    const char* words;  // given to the voice
+  } kCases[] = {
+      {"en_US", "en-us", "<w> weeks to Christmas", 1, "1 week to Christmas", "1 week to Christmas"},
+      {"en_US", "en-us", "<w> week to go", 3, "3 weeks to go", "3 weeks to go"},
+      {"en_GB", "en-gb", "<w> Weeks", -1, "-1 Weeks", "-1 Weeks"},  // not a form: left
+      {"de_DE", "de", "Noch <w> Wochen", 1, "Noch 1 Woche", "Noch eine Woche"},
+      {"de_DE", "de", "Noch eine Woche", 1, "Noch eine Woche", "Noch eine Woche"},
+      {"de_DE", "de", "In <w> Wochen", 1, "In 1 Woche", "In einer Woche"},
+      {"de_DE", "de", "seit <w> Woche", 2, "seit 2 Wochen", "seit zwei Wochen"},
+      {"fr_FR", "fr", "<w> semaines", 1, "1 semaine", "une semaine"},
+      {"fr_FR", "fr", "<w> semaine", 0, "0 semaine", "zéro semaine"},
+      {"fr_FR", "fr", "<w> semaine", -2, "-2 semaines", "moins deux semaines"},
+      {"es_ES", "es", "<w> semanas para la fiesta", 1, "1 semana para la fiesta",
+       "una semana para la fiesta"},
+      {"es_ES", "es", "<w> semana", -1, "-1 semana", "menos una semana"},
+      {"ru_RU", "ru", "<w> недель", 1, "1 неделя", "одна неделя"},
+      {"ru_RU", "ru", "<w> недель", 2, "2 недели", "две недели"},
+      {"ru_RU", "ru", "<w> неделя", 5, "5 недель", "пять недель"},
+      {"ru_RU", "ru", "через <w> недель", 21, "через 21 неделю", "через двадцать одну неделю"},
+      {"pt_BR", "pt-br", "<w> semana", 2, "2 semanas", "duas semanas"},
+      {"ar_EG", "ar", "<w> أسابيع", 2, "أسبوعان", "أسبوعان"},
+  };
+  for (const auto& c : kCases) {
+    dates::RegionalSettings rs;
+    const Sentence s = Counted(c.tmpl, c.count, c.locale, c.voice, rs);
+    EXPECT_EQ(s.text, c.text) << c.voice << " " << c.tmpl << " " << c.count;
+    EXPECT_EQ(Words(s, c.voice), c.words) << c.voice << " " << c.tmpl << " " << c.count;
+  }
+}
+
+TEST(Counts, GermanOneTakesTheCaseOfItsPreposition) {
+  const struct {
+    const char* before;
+    const char* noun;
+    const char* one;
+  } kCases[] = {
+      {"Noch", "Tag", "ein"},   {"In", "Minute", "einer"}, {"seit", "Tag", "einem"},
+      {"vor", "Jahr", "einem"}, {"für", "Tag", "einen"},   {"für", "Jahr", "ein"},
+      {"für", "Woche", "eine"}, {"um", "Stunde", "eine"},  {"nach", "Monat", "einem"},
+      {"Noch", "Jahr", "ein"},  {"in", "", "eins"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(GermanOne(c.noun, GermanCaseAfter(c.before)), c.one) << c.before << " " << c.noun;
+  }
+}
+
+// Agreement moves what comes after it; a count with no noun of time after it
+// stays as written.
+TEST(Counts, TagsAfterAChangeMove) {
+  dates::RegionalSettings rs = dates::RegionalSettings::UsEnglish();
+  Sentence s;
+  s.settings = &rs;
+  s.text = "1 weeks, 2 weeks, 3 apples";
+  s.counts = {{0, 1, 1, {}, {}}, {9, 1, 2, {}, {}}, {18, 1, 3, {}, {}}};
+  s.tags = {{25, 1, kFrom, "d"}};
+  AgreeCounts(s, "en");
+  EXPECT_EQ(s.text, "1 week, 2 weeks, 3 apples");
+  EXPECT_EQ(s.counts[1].begin, 8u);
+  EXPECT_EQ(s.counts[2].begin, 17u);
+  EXPECT_EQ(s.tags[0].begin, 24u);
+}
+
+}  // namespace
+}  // namespace quenvik::spoken
