@@ -7,6 +7,7 @@
 
 #include "dates/cldr.h"
 #include "spoken/cldr_language.h"
+#include "spoken/french.h"
 #include "spoken/scan.h"
 
 namespace quenvik::spoken {
@@ -380,11 +381,12 @@ void AgreeCounts(Sentence& sentence, const std::string& language) {
   }
 }
 
-Sentence WithCountWords(const Sentence& sentence, std::string_view voice_language) {
-  if (sentence.counts.empty() || sentence.settings == nullptr) return sentence;
-  const std::string base = BaseLanguage(voice_language);
-  const std::string& locale = sentence.settings->cldr_locale;
-  if (BaseLanguage(locale) != base) return sentence;
+namespace {
+
+// The sentence with each count whose words `words_of` gives replaced by them;
+// the tags and counts after it moved.
+template <typename WordsOf>
+Sentence ReplaceCounts(const Sentence& sentence, WordsOf words_of) {
   Sentence out = sentence;
   out.counts.clear();
   out.text.clear();
@@ -402,11 +404,41 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
     at = end;
   };
   for (const CountWrite& count : sentence.counts) {
-    if (count.length == 0 || count.begin < at || count.begin > sentence.text.size() ||
-        count.length > sentence.text.size() - count.begin || count.value > 999999999 ||
-        count.value < -999999999) {
+    if (count.begin < at || count.begin > sentence.text.size() ||
+        count.length > sentence.text.size() - count.begin) {
       continue;
     }
+    const std::string words = count.length == 0 ? std::string() : words_of(count);
+    copy_to(count.begin);
+    CountWrite moved = count;
+    moved.begin = out.text.size();
+    if (!words.empty()) {
+      moved.length = words.size();
+      out.text += words;
+      delta += static_cast<long long>(words.size()) - static_cast<long long>(count.length);
+      at = count.begin + count.length;
+      // An elided word joins the next one: "d'années".
+      if (words.back() == '\'') {
+        const std::size_t blanks = scan::Blanks(sentence.text, at);
+        at += blanks;
+        delta -= static_cast<long long>(blanks);
+      }
+    }
+    out.counts.push_back(std::move(moved));
+  }
+  copy_to(sentence.text.size());
+  return out;
+}
+
+}  // namespace
+
+Sentence WithCountWords(const Sentence& sentence, std::string_view voice_language) {
+  if (sentence.counts.empty() || sentence.settings == nullptr) return sentence;
+  const std::string base = BaseLanguage(voice_language);
+  const std::string& locale = sentence.settings->cldr_locale;
+  if (BaseLanguage(locale) != base) return sentence;
+  return ReplaceCounts(sentence, [&](const CountWrite& count) {
+    if (count.value > 999999999 || count.value < -999999999) return std::string();
     // The rule sets to try, the most fitting first.
     std::vector<std::string> sets;
     std::vector<std::string> genders;
@@ -431,18 +463,31 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
     for (std::size_t s = 0; s < sets.size() && words.empty(); ++s) {
       words = dates::CldrSpellOut(locale, sets[s], static_cast<int>(count.value));
     }
-    if (words.empty()) continue;
-    copy_to(count.begin);
-    CountWrite moved = count;
-    moved.begin = out.text.size();
-    moved.length = words.size();
-    out.text += words;
-    out.counts.push_back(std::move(moved));
-    delta += static_cast<long long>(words.size()) - static_cast<long long>(count.length);
-    at = count.begin + count.length;
-  }
-  copy_to(sentence.text.size());
-  return out;
+    return words;
+  });
+}
+
+Sentence WithFrenchMillions(const Sentence& sentence, FrenchNumbers numbers) {
+  if (sentence.counts.empty()) return sentence;
+  return ReplaceCounts(sentence, [&](const CountWrite& count) {
+    const long long n = count.value < 0 ? -count.value : count.value;
+    const long long millions = n / 1000000;
+    if (n == 0 || n % 1000000 != 0 || millions > 999999) return std::string();
+    // Only before a noun: "un million de minutes".
+    const std::size_t after = count.begin + count.length;
+    if (scan::NextWord(sentence.text, after).empty() ||
+        !scan::At(sentence.text, after, [](char c) { return c == ' '; })) {
+      return std::string();
+    }
+    std::string words = count.value < 0 ? "moins " : "";
+    words += FrenchCardinal(static_cast<int>(millions), numbers);
+    words += millions == 1 ? " million " : " millions ";
+    const std::string_view noun = scan::NextWord(sentence.text, after);
+    const bool vowel = std::string_view("aeiouhAEIOUH").find(noun[0]) != std::string_view::npos ||
+                       noun.starts_with("é") || noun.starts_with("É");
+    words += vowel ? "d'" : "de";
+    return words;
+  });
 }
 
 }  // namespace quenvik::spoken

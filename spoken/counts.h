@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "spoken/french.h"
 #include "spoken/words.h"
 
 namespace quenvik::spoken {
@@ -63,5 +64,9 @@ std::string_view GermanOne(std::string_view noun, std::string_view grammatical_c
 // zero with its sign ("menos uno"). Other counts stay in digits, which the
 // voice reads as numbers.
 Sentence WithCountWords(const Sentence& sentence, std::string_view voice_language);
+
+// The sentence with each count of whole millions before a noun in French
+// words: "un million de minutes", "deux millions d'années".
+Sentence WithFrenchMillions(const Sentence& sentence, FrenchNumbers numbers);
 
 }  // namespace quenvik::spoken

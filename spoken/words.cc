@@ -1,5 +1,6 @@
 #include "spoken/words.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <utility>
@@ -408,6 +409,11 @@ void AppendSpanWords(std::string& out, const Said& span, Language language,
           out += month ? EnglishMonth(span.number - 100) : EnglishWeekday(span.number);
           return;
         case Said::Kind::kCount:
+          // A count of an interval tag, as a number, not as a year would be
+          // said: "one thousand nine hundred twenty-six years".
+          if (span.number < 0) out += "minus ";
+          out += CardinalWords(span.number < 0 ? -span.number : span.number);
+          return;
         case Said::Kind::kOrdinal:
           out += std::to_string(span.number);
           return;
@@ -497,6 +503,24 @@ void AppendSpanWords(std::string& out, const Said& span, Language language,
   }
 }
 
+// The counts of interval tags that an English voice would say as years (1100
+// to 1999: "nineteen twenty-six years"), among `spans` as counts.
+void EnglishCounts(const Sentence& sentence, std::vector<Said>& spans) {
+  for (const CountWrite& count : sentence.counts) {
+    const long long size = count.value < 0 ? -count.value : count.value;
+    if (size < 1100 || size > 1999 || count.begin > sentence.text.size() ||
+        count.length > sentence.text.size() - count.begin) {
+      continue;
+    }
+    const std::size_t end = count.begin + count.length;
+    const auto after = std::find_if(spans.begin(), spans.end(),
+                                    [&](const Said& s) { return s.end > count.begin; });
+    if (after != spans.end() && after->begin < end) continue;  // read as something else
+    spans.insert(after,
+                 NumberSaid(Said::Kind::kCount, count.begin, end, static_cast<int>(count.value)));
+  }
+}
+
 // What joins a date and the time after it: "January twentieth, at three PM".
 std::string_view DateTimeJoint(Language language) {
   if (IsEnglish(language)) return ", at ";
@@ -523,6 +547,13 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
     if (sentence.counts.empty()) return CldrWords(sentence, language_tag);
     return CldrWords(WithCountWords(sentence, language_tag), language_tag);
   }
+  if (IsFrench(language) && !sentence.counts.empty()) {
+    Sentence millions = WithFrenchMillions(
+        sentence, {language == Language::kFrenchSeptante || language == Language::kFrenchHuitante,
+                   language == Language::kFrenchHuitante});
+    millions.counts.clear();
+    return Words(millions, language_tag);
+  }
   static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
   const dates::RegionalSettings& rs = sentence.settings ? *sentence.settings : kUs;
   const std::string_view text = sentence.text;
@@ -538,6 +569,7 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
     typed_from = tag.end;
   }
   FindTyped(text, typed_from, text.size(), language, rs, spans);
+  if (IsEnglish(language)) EnglishCounts(sentence, spans);
 
   std::string out;
   out.reserve(text.size() * 2);

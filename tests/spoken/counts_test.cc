@@ -100,5 +100,35 @@ TEST(Counts, TagsAfterAChangeMove) {
   EXPECT_EQ(s.tags[0].begin, 24u);
 }
 
+// Large counts said as counts: English 1100 to 1999 not as years, French
+// whole millions with "de" before their noun.
+TEST(Counts, LargeCountsAsNumbers) {
+  const struct {
+    const char* voice;
+    const char* text;
+    long long count;  // written first in the text
+    const char* words;
+  } kCases[] = {
+      {"en-us", "1926 years since", 1926, "one thousand nine hundred twenty-six years since"},
+      {"en-gb", "-1100 days", -1100, "minus one thousand one hundred days"},
+      {"en-us", "2026 years", 2026, "2026 years"},  // the voice says these as numbers
+      {"fr", "1000000 minutes", 1000000, "un million de minutes"},
+      {"fr", "2000000 années", 2000000, "deux millions d'années"},
+      {"fr", "-1000000 heures", -1000000, "moins un million d'heures"},
+      {"fr", "1000001 minutes", 1000001, "1000001 minutes"},
+  };
+  for (const auto& c : kCases) {
+    dates::RegionalSettings rs = dates::RegionalSettings::UsEnglish();
+    Sentence s;
+    s.settings = &rs;
+    s.text = c.text;
+    s.counts = {{0, std::string_view(c.text).find(' '), c.count, {}, {}}};
+    EXPECT_EQ(Words(s, c.voice), c.words) << c.text;
+  }
+  // Typed numbers are read as before: "in 1926" a year.
+  dates::RegionalSettings rs = dates::RegionalSettings::UsEnglish();
+  EXPECT_EQ(Words({"in 1926", {}, &rs}, "en-us"), "in nineteen twenty-six");
+}
+
 }  // namespace
 }  // namespace quenvik::spoken
