@@ -98,6 +98,25 @@ std::string ExpandTags(std::string_view tmpl, Replace replace, Written written) 
 
 }  // namespace
 
+bool QuotedArgument(std::string_view text, std::size_t& at, std::string& argument) {
+  const std::size_t open = text.find('"', at);
+  if (open == std::string_view::npos) return false;
+  std::string out;
+  for (std::size_t i = open + 1; i < text.size(); ++i) {
+    if (text[i] != '"') {
+      out += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] == '"') {
+      out += '"';  // a doubled quote is one quote character of the argument
+      ++i;
+    } else {
+      argument = std::move(out);
+      at = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& value,
                              const dates::RegionalSettings& settings,
                              std::vector<spoken::TagWrite>* written) {
@@ -172,15 +191,8 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
       built_in = !cldr_default;
     } else {
       command = text.substr(0, command_bytes);
-      constexpr auto npos = std::string::npos;
-      const std::size_t q1 = text.find('"');
-      const std::size_t q2 = q1 == npos ? npos : text.find('"', q1 + 1);
-      if (q2 != npos) {
-        tmpl = text.substr(q1 + 1, q2 - q1 - 1);
-        const std::size_t q3 = text.find('"', q2 + 1);
-        const std::size_t q4 = q3 == npos ? npos : text.find('"', q3 + 1);
-        if (q4 != npos) date_text = text.substr(q3 + 1, q4 - q3 - 1);
-      }
+      std::size_t at = 0;
+      if (QuotedArgument(text, at, tmpl)) QuotedArgument(text, at, date_text);
     }
 
     if (command == "now") {
