@@ -210,14 +210,31 @@ class SpanFinder {
         }
         return NumberSaid(Said::Kind::kWord, begin, end, MonthCode(value_.month()));
       }
-      case PieceKind::kOther: {
-        const unsigned wd = value_.weekday().c_encoding();
-        if (t.empty() || t != rs_.day_abbreviations[wd]) return std::nullopt;
-        return NumberSaid(Said::Kind::kWord, begin, end, WeekdayCode(static_cast<int>(wd)));
-      }
+      case PieceKind::kDay:
+      case PieceKind::kOther:
+        if (t.size() <= 2 && !t.empty() &&
+            t.find_first_not_of("0123456789") == std::string_view::npos) {
+          // A day alone, or a quarter ("im <q>. Quartal").
+          const bool day = pieces_[i].kind == PieceKind::kDay;
+          const int n = day ? value_.day_of_month() : t[0] - '0';
+          if (!day && (t.size() != 1 || n < 1 || n > 4)) return std::nullopt;
+          Said said = NumberSaid(Said::Kind::kOrdinal, begin, end, n);
+          said.alone = true;
+          said.quarter = !day;
+          said.ends_in_digits = true;
+          return said;
+        }
+        if (pieces_[i].kind == PieceKind::kDay) return std::nullopt;
+        return Weekday(t, begin, end);
       default:
         return std::nullopt;
     }
+  }
+
+  std::optional<Said> Weekday(std::string_view t, std::size_t begin, std::size_t end) const {
+    const unsigned wd = value_.weekday().c_encoding();
+    if (t.empty() || t != rs_.day_abbreviations[wd]) return std::nullopt;
+    return NumberSaid(Said::Kind::kWord, begin, end, WeekdayCode(static_cast<int>(wd)));
   }
 
   std::string_view text_;
@@ -282,6 +299,58 @@ struct Rendered {
   std::vector<Said> spans;
 };
 
+// Whether `out` ends in the word "the" and blanks.
+bool EndsInThe(std::string_view out) {
+  std::size_t end = out.size();
+  while (end > 0 && out[end - 1] == ' ') --end;
+  if (end == out.size() || end < 3) return false;
+  return scan::WordAt(out.substr(0, end), end - 3, "the") &&
+         (end == 3 || !scan::IsWordByte(out[end - 4]));
+}
+
+// Whether `word` names a month in English or as the region writes it, in full
+// or abbreviated ("March", "Mar", "Sept").
+bool IsMonthWord(std::string_view word, const dates::RegionalSettings& rs) {
+  if (word.empty()) return false;
+  for (int m = 1; m <= 12; ++m) {
+    const std::string_view name = EnglishMonth(m);
+    const auto i = static_cast<std::size_t>(m - 1);
+    if (scan::OneOf(word, {name, name.substr(0, 3)}) || word == rs.month_names[i] ||
+        word == rs.month_abbreviations[i] || word == rs.standalone_month_abbreviations[i]) {
+      return true;
+    }
+  }
+  return scan::OneOf(word, {"Sept"});
+}
+
+// Whether a number a tag wrote alone is said as an ordinal, where natives say
+// one: English after "the" or a month ("March ninth"), German before a point
+// ("der achte", "im ersten Quartal"), French on the 1st before a month ("le
+// premier mars").
+bool SaidAsOrdinal(Language language, std::string_view text, const Said& span,
+                   const dates::RegionalSettings& rs) {
+  if (IsEnglish(language)) {
+    return !span.quarter && (EndsInThe(text.substr(0, span.begin)) ||
+                             IsMonthWord(scan::PreviousWord(text, span.begin), rs));
+  }
+  if (language == Language::kGerman) {
+    if (!scan::At(text, span.end, [](char c) { return c == '.'; })) return false;
+    if (!span.quarter) return true;
+    const std::string_view next = scan::NextWord(text, span.end + 1);
+    return !next.empty() && next[0] >= 'A' && next[0] <= 'Z';
+  }
+  if (IsFrench(language)) {
+    if (span.quarter || span.number != 1) return false;
+    const std::string_view next = scan::NextWord(text, span.end);
+    for (int m = 1; m <= 12; ++m) {
+      if (next == FrenchMonth(m) || next == rs.month_names[static_cast<std::size_t>(m - 1)]) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // The times and dates the tags wrote, in order. An hour alone is kept only
 // where the language's word for the hour follows it.
 std::vector<Said> TagSpans(const Sentence& sentence, Language language,
@@ -345,6 +414,7 @@ std::vector<Said> TagSpans(const Sentence& sentence, Language language,
   };
   std::erase_if(spans, [&](const Said& s) {
     return (s.kind == Said::Kind::kHour && HourWordAfter(language, text, s.end) == 0) ||
+           (s.alone && !SaidAsOrdinal(language, text, s, rs)) ||
            (s.kind == Said::Kind::kYear && in_typed_date(s));
   });
   return spans;
@@ -367,15 +437,6 @@ void FindTyped(std::string_view text, std::size_t from, std::size_t to, Language
 // and the time that goes with it.
 bool OnlyBlanksAndCommas(std::string_view text) {
   return text.find_first_not_of(" ,") == std::string_view::npos;
-}
-
-// Whether `out` ends in the word "the" and blanks.
-bool EndsInThe(std::string_view out) {
-  std::size_t end = out.size();
-  while (end > 0 && out[end - 1] == ' ') --end;
-  if (end == out.size() || end < 3) return false;
-  return scan::WordAt(out.substr(0, end), end - 3, "the") &&
-         (end == 3 || !scan::IsWordByte(out[end - 4]));
 }
 
 // Whether a regional date puts the month first: the region writes it so, or
@@ -415,7 +476,7 @@ void AppendSpanWords(std::string& out, const Said& span, Language language,
           out += CardinalWords(span.number < 0 ? -span.number : span.number);
           return;
         case Said::Kind::kOrdinal:
-          out += std::to_string(span.number);
+          out += span.alone ? OrdinalWords(span.number) : std::to_string(span.number);
           return;
         case Said::Kind::kTime:
         case Said::Kind::kHour:

@@ -457,3 +457,38 @@ TEST(ListeningInEveryLanguage, CountsAgreeWithTheirNouns) {
 
 }  // namespace
 }  // namespace quenvik::engines
+
+namespace quenvik::engines {
+namespace {
+
+// A day or quarter a tag writes alone, heard as the ordinal natives say.
+TEST(ListeningInEveryLanguage, DaysAloneAsOrdinals) {
+  const struct {
+    const char* voice;
+    const char* locale;
+    const char* tmpl;
+    DateTime value;
+    const char* ipa;
+  } kCases[] = {
+      {"English (America)", "en_US.UTF-8", "<mmm> <d>, the <d>", DateTime::FromCivil(2026, 3, 9),
+       "mˈɑːɹtʃ nˈaɪnθ ðə nˈaɪnθ"},
+      {"German", "de_DE.UTF-8", "der <d>., im <q>. Quartal", DateTime::FromCivil(2026, 1, 8),
+       "dɛɾ ˈaxtə ɪm ˈeːɾstən kvaɾtˈɑːl"},
+      {"French (France)", "fr_FR.UTF-8", "le <d> mars", DateTime::FromCivil(2026, 3, 1),
+       "lə- pʁəmjˈe mˈaʁs"},
+  };
+  Listener listener;
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    ASSERT_TRUE(listener.Select(c.voice)) << c.voice << " is not installed: install espeak-ng-data";
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    spoken::Sentence s;
+    s.settings = &rs;
+    s.text = modQuenvik::ExpandFormatTags(c.tmpl, c.value, rs, &s.tags);
+    EXPECT_EQ(listener.Hear(spoken::Words(s, listener.Language())), c.ipa)
+        << c.voice << ": " << c.tmpl;
+  }
+}
+
+}  // namespace
+}  // namespace quenvik::engines

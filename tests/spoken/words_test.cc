@@ -80,6 +80,29 @@ DateTime At(int hour, int minute, int second = 0) {
   return DateTime::FromCivil(2003, 1, 20, hour, minute, second);
 }
 
+// A day (or a quarter) that a tag writes alone is an ordinal where natives
+// say one, and a number as written elsewhere.
+TEST(Words, DaysAloneAsOrdinals) {
+  const DateTime march9 = DateTime::FromCivil(2026, 3, 9);
+  const DateTime jan8 = DateTime::FromCivil(2026, 1, 8);
+  const DateTime first = DateTime::FromCivil(2026, 3, 1);
+  ExpectAll({
+      {"en-us", Us, "<mmm> <d>", march9, "March ninth"},
+      {"en-us", Us, "<mmmm> <dd>", march9, "March ninth"},
+      {"en-gb", Gb, "the <d>", march9, "the ninth"},
+      {"en-us", Us, "<d> apples", march9, "9 apples"},
+      {"en-us", Us, "Q<q>", march9, "Q1"},
+      {"de", De, "der <d>.", jan8, "der achte"},
+      {"de", De, "am <d>. Januar", jan8, "am achten Januar"},
+      {"de", De, "im <q>. Quartal", jan8, "im ersten Quartal"},
+      {"de", De, "<d> Äpfel", jan8, "acht Äpfel"},
+      {"de", De, "Quartal <q>. ende", jan8, "Quartal 1. ende"},
+      {"fr", Fr, "le <d> mars", first, "le premier mars"},
+      {"fr", Fr, "le <d> mars", march9, "le neuf mars"},
+      {"fr", Fr, "le <d>", first, "le un"},
+  });
+}
+
 TEST(Words, EnglishDatesInTheRegionsOrder) {
   ExpectAll({
       {"en", Gb, kDefault, k0930,
