@@ -206,7 +206,11 @@ TEST(Words, German) {
       {"de", De, "Um <hh:nn> Uhr oder <h:mm>Uhr", k0930,
        "Um neun Uhr dreißig oder neun Uhr dreißig"},  // "Uhr" said once
       {"de", De, "<h:mm> Uhrwerk", k0930, "neun Uhr dreißig Uhrwerk"},
-      {"de", De, "<h:mm am/pm>", k1505, "drei Uhr fünf nachmittags"},
+      // A region with AM/PM words writes the 12-hour clock; one without, the
+      // 24-hour clock.
+      {"de", Us, "<h:mm am/pm>", k1505, "drei Uhr fünf nachmittags"},
+      {"de", De, "<h:mm am/pm>", k1505, "fünfzehn Uhr fünf"},
+      {"de", De, "Es ist <h:mm AMPM> Uhr", k1505, "Es ist fünfzehn Uhr fünf"},
       {"de", De, "<ttttt>", At(15, 5, 1), "fünfzehn Uhr, fünf Minuten und eine Sekunde"},
       {"de", De, "<h:mm:ss> Uhr", At(15, 5, 20), "fünfzehn Uhr, fünf Minuten und zwanzig Sekunden"},
       {"de", De, "<h:mm:ss>", At(1, 1, 1), "ein Uhr, eine Minute und eine Sekunde"},
@@ -233,7 +237,8 @@ TEST(Words, GermanHourTags) {
       {"de", De, "<hh>Uhr", At(21, 0), "einundzwanzig Uhr"},
       {"de", De, "<h> uhr", At(12, 0), "zwölf Uhr"},
       {"de", De, "<h> Uhrzeit, <h> Stunden, <h>", At(1, 0), "eine Uhrzeit, ein Stunden, eins"},
-      {"de", De, "<h am/pm> Uhr", At(13, 0), "eins pm Uhr"},
+      {"de", Us, "<h am/pm> Uhr", At(13, 0), "eins pm Uhr"},
+      {"de", De, "<h am/pm> Uhr", At(13, 0), "dreizehn Uhr"},
   });
 }
 
@@ -276,7 +281,8 @@ TEST(Words, French) {
       {"fr", Fr, "Il est <h:mm>.", k1505, "Il est quinze heures cinq."},
       {"fr-fr", Fr, "<dddd d mmmm yyyy>", k0930, "samedi premier février deux mille trois"},
       {"fr", Fr, "<h:mm>", DateTime::FromCivil(2003, 2, 1), "minuit"},
-      {"fr", Fr, "<h:mm am/pm>", k1505, "trois heures cinq de l'après-midi"},
+      {"fr", Us, "<h:mm am/pm>", k1505, "trois heures cinq de l'après-midi"},
+      {"fr", Fr, "<h:mm a/p>", k1505, "quinze heures cinq"},
       {"fr-be", Fr, "<d/m/yyyy>", DateTime::FromCivil(1979, 7, 17),
        "dix-sept juillet mille neuf cent septante-neuf"},
       {"fr-be", Fr, "<d mmmm yyyy>", DateTime::FromCivil(1990, 7, 1),
