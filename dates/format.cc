@@ -503,8 +503,11 @@ std::string Format(const DateTime& value, std::string_view pattern,
     throw DateError(DateError::Kind::kPattern,
                     "first day of week or first week of year out of range");
   }
-  if (rules.first_day_of_week == 0) rules.first_day_of_week = 1;
-  if (rules.first_week_of_year == 0) rules.first_week_of_year = 1;
+  const auto region = [](int n, int most) { return n >= 1 && n <= most ? n : 1; };
+  if (rules.first_day_of_week == 0) rules.first_day_of_week = region(settings.first_day_of_week, 7);
+  if (rules.first_week_of_year == 0) {
+    rules.first_week_of_year = region(settings.first_week_of_year, 3);
+  }
 
   Renderer renderer(value, settings, rules, pieces);
   std::string out;
