@@ -200,9 +200,12 @@ std::optional<Said> Ordinal(std::string_view s, std::size_t i) {
   for (std::string_view suffix : {"er", "re", "ère", "e", "ème", "ᵉ"}) {
     if (s.substr(j, suffix.size()) == suffix && !scan::At(s, j + suffix.size(), scan::IsWordByte)) {
       const bool first = suffix == "er" || suffix == "re" || suffix == "ère";
-      if (first != (n.value == 1)) continue;
-      feminine = suffix != "er";
+      // "1e" as people also write it: "premier", or "première" before a
+      // feminine noun.
+      const bool loose_first = n.value == 1 && (suffix == "e" || suffix == "ᵉ");
+      if (first != (n.value == 1) && !loose_first) continue;
       end = j + suffix.size();
+      feminine = loose_first ? IsFeminine(scan::NextWord(s, end)) : suffix != "er";
       break;
     }
   }

@@ -146,7 +146,11 @@ std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
     said.time.seconds_shown = true;
     j += 3;
   }
-  if (!scan::NumberEnds(s, j) || h.value > 23 || m.value > 59) return std::nullopt;
+  // 24:00, the end of the day, is said "vierundzwanzig Uhr".
+  const bool end_of_day = h.value == 24 && m.value == 0 && !said.time.seconds_shown;
+  if (!scan::NumberEnds(s, j) || (h.value > 23 && !end_of_day) || m.value > 59) {
+    return std::nullopt;
+  }
   // "9.30 Uhr", and in Switzerland and Austria "13.05 h"
   if (sep == '.' && !scan::WordAt(s, j + scan::Blanks(s, j), "Uhr") &&
       !scan::WordAt(s, j + scan::Blanks(s, j), "h")) {

@@ -582,6 +582,23 @@ void EnglishCounts(const Sentence& sentence, std::vector<Said>& spans) {
   }
 }
 
+// Whether `text` is a dash with blanks around it or none: what stands between
+// the two times of a range.
+bool IsDash(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  const std::size_t end = text.find_last_not_of(' ');
+  if (begin == std::string_view::npos) return false;
+  const std::string_view dash = text.substr(begin, end + 1 - begin);
+  return dash == "-" || dash == "\u2013" || dash == "\u2014";
+}
+
+// The word said for the dash of a range of times.
+std::string_view RangeWord(Language language) {
+  if (IsEnglish(language)) return " to ";
+  if (language == Language::kGerman) return " bis ";
+  return " à ";
+}
+
 // What joins a date and the time after it: "January twentieth, at three PM".
 std::string_view DateTimeJoint(Language language) {
   if (IsEnglish(language)) return ", at ";
@@ -636,13 +653,16 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
   out.reserve(text.size() * 2);
   std::size_t at = 0;
   bool after_date = false;  // the span said last was a date
+  bool after_time = false;  // or a time
   for (Said span : spans) {
     if (span.begin < at) continue;  // inside a word already passed
     if (span.kind == Said::Kind::kHour) WithMinutes(language, text, span);
     const std::string_view between = text.substr(at, span.begin - at);
-    if (after_date && (span.kind == Said::Kind::kTime || span.kind == Said::Kind::kHour) &&
-        OnlyBlanksAndCommas(between)) {
+    const bool time = span.kind == Said::Kind::kTime || span.kind == Said::Kind::kHour;
+    if (after_date && time && OnlyBlanksAndCommas(between)) {
       out += DateTimeJoint(language);
+    } else if (after_time && time && IsDash(between)) {
+      out += RangeWord(language);  // "9:00–18:30": "nine to six thirty PM"
     } else {
       out += between;
     }
@@ -655,6 +675,7 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
       ++at;  // "20." and "1." are ordinals: the point is part of the word
     }
     after_date = span.kind == Said::Kind::kDate;
+    after_time = time;
   }
   out += text.substr(at);
   return out;

@@ -204,6 +204,19 @@ TEST(Listening, NegativeCounts) {
                   {{"-70 days to go", "mˈaɪnəs sˈɛvənti dˈeɪz tə ɡˈoʊ"}});
 }
 
+// A range's dash is said, 24:00 is the end of the day, "1e" is "première"
+// before a feminine noun.
+TEST(Listening, RangesEndOfDayAndLooseFirsts) {
+  ExpectTextHeard("German", "de",
+                  {{"9:00\u201318:30 Uhr, 24:00 Uhr",
+                    "nˈɔøn ˈuːɾ bɪs ˈaxtseːn ˈuːɾ dɾˈaɪsɪç fˈiːrʊnttsvˌantsɪç ˈuːɾ"}});
+  ExpectTextHeard(
+      "French (France)", "fr",
+      {{"la 1e semaine, 9:00\u201318:30", "la- pʁəmjˈɛʁ səmˈɛn nˈœv ˈœʁz a dˈizyˈit ˈœʁ tʁˈɑ̃t"}});
+  ExpectTextHeard("English (America)", "en-us",
+                  {{"9:00 am-5:00 pm", "nˈaɪn ˌeɪˈɛm tə fˈaɪv pˌiːˈɛm"}});
+}
+
 // "AM" and "PM" are their letters wherever they stand: at the end of a clause
 // or text, before a comma, in brackets.
 TEST(Listening, EnglishMarkersEveryPosition) {

@@ -190,6 +190,9 @@ TEST(French, TypedCountsOrdinalsAndAbbreviations) {
       {"1er, 1re, 1ère, 2e, 2ème, 5e, 9e, 21e, 80e, 100e",
        "premier, première, première, deuxième, deuxième, cinquième, neuvième, vingt et unième, "
        "quatre-vingtième, centième"},
+      // "1e" as people also write it, and a range's dash.
+      {"la 1e semaine, le 1e jour", "la première semaine, le premier jour"},
+      {"9:00\u201318:30, 9h - 12h", "neuf heures à dix-huit heures trente, neuf heures à midi"},
       {"2026-03-05", "cinq mars deux mille vingt-six"},
       {"le 2026-03-01 à 9h05", "le premier mars deux mille vingt-six à neuf heures cinq"},
       {"lun. 5 févr. 2026, sam., janv., déc.",
