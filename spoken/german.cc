@@ -245,7 +245,10 @@ std::optional<Said> BareOrdinal(std::string_view s, std::size_t i) {
   } else {
     const std::string_view word = scan::NextWord(s, k);
     if (!OneOf(word, {"und", "oder", "bis"})) return std::nullopt;
-    k += word.size();
+    k += scan::Blanks(s, k) + word.size();
+    // "und dem 3. Oktober": the article of the second day
+    const std::string_view article = scan::NextWord(s, k);
+    if (OneOf(article, {"dem", "den", "der", "zum"})) k += scan::Blanks(s, k) + article.size();
   }
   k += scan::Blanks(s, k);
   if (!scan::At(s, k, IsDigit)) return std::nullopt;
@@ -479,7 +482,12 @@ GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSe
     end = SkipBackJoints(before, end - word.size());
     word = WordBefore(before, end);
   }
-  if (OneOf(word, {"am", "vom", "zum", "beim", "seit", "ab", "bis"})) {
+  // "bis" takes the accusative: "bis Donnerstag, den fünften März".
+  if (OneOf(word, {"bis"})) {
+    if (weekday) article = "den ";
+    return GermanEnding::kEn;
+  }
+  if (OneOf(word, {"am", "vom", "zum", "beim", "seit", "ab"})) {
     if (weekday) article = "dem ";
     return GermanEnding::kEn;
   }

@@ -274,6 +274,9 @@ TEST(German, TypedCountsYearsHoursAndRanges) {
       {"vom 1.\u20135. März", "vom ersten\u2013fünften März"},
       {"am 2026-03-05, 2026-02-30", "am fünften März zweitausendsechsundzwanzig, 2026-02-30"},
       {"20 Januar", "zwanzig Januar"},
+      // "bis" takes the accusative; both days of "zwischen dem 1. und dem 3."
+      {"bis Donnerstag, 5. März", "bis Donnerstag, den fünften März"},
+      {"Zwischen dem 1. und dem 3. Oktober", "Zwischen dem ersten und dem dritten Oktober"},
       // 24:00 is the end of the day; a range's dash is "bis".
       {"24:00 Uhr", "vierundzwanzig Uhr"},
       {"9:00\u201318:30 Uhr", "neun Uhr bis achtzehn Uhr dreißig"},
