@@ -123,6 +123,13 @@ std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::si
       }
     }
   }
+  // Abbreviations with their point, said in full.
+  static constexpr std::pair<std::string_view, int> kAbbreviations[] = {
+      {"Jan.", 1}, {"Feb.", 2}, {"Mär.", 3},  {"Apr.", 4},  {"Jun.", 6},  {"Jul.", 7},
+      {"Aug.", 8}, {"Sep.", 9}, {"Sept.", 9}, {"Okt.", 10}, {"Nov.", 11}, {"Dez.", 12}};
+  for (const auto& [name, month] : kAbbreviations) {
+    if (s.substr(i, name.size()) == name) return std::pair{month, name.size()};
+  }
   return std::nullopt;
 }
 
@@ -184,6 +191,20 @@ std::optional<Said> NumericDate(std::string_view s, std::size_t i) {
   return TypedDate(i, j, year, m.value, d.value);
 }
 
+// "Mo.", "Di.", ... before a date or a comma: the weekday in full.
+std::optional<Said> WeekdayAbbreviation(std::string_view s, std::size_t i) {
+  static constexpr std::string_view kAbbreviations[] = {"So.", "Mo.", "Di.", "Mi.",
+                                                        "Do.", "Fr.", "Sa."};
+  if (i > 0 && scan::IsWordByte(s[i - 1])) return std::nullopt;
+  for (std::size_t day = 0; day < 7; ++day) {
+    if (s.substr(i, 3) != kAbbreviations[day]) continue;
+    const std::size_t next = i + 3 + scan::Blanks(s, i + 3);
+    if (!scan::At(s, next, [](char c) { return c == ',' || IsDigit(c); })) return std::nullopt;
+    return NumberSaid(Said::Kind::kWord, i, i + 3, WeekdayCode(static_cast<int>(day)));
+  }
+  return std::nullopt;
+}
+
 // 20. Januar 2003, 1. Februar.
 std::optional<Said> NamedDate(std::string_view s, std::size_t i,
                               const dates::RegionalSettings& settings) {
@@ -192,6 +213,15 @@ std::optional<Said> NamedDate(std::string_view s, std::size_t i,
   if (d.length == 0 || !scan::At(s, j, [](char c) { return c == '.'; })) return std::nullopt;
   ++j;
   j += scan::Blanks(s, j);
+  // Austria's "Jänner" and "Feber" as written, after the day as an ordinal:
+  // "Am dritten Feber".
+  for (std::string_view austrian : {"Jänner", "Feber"}) {
+    if (scan::WordAt(s, j, austrian) && d.value >= 1 && d.value <= 31) {
+      Said day = NumberSaid(Said::Kind::kOrdinal, i, i + d.length, d.value);
+      day.ends_in_digits = true;
+      return day;
+    }
+  }
   const auto month = MonthName(s, j, settings);
   if (!month) return std::nullopt;
   j += month->second;
@@ -543,6 +573,7 @@ void FindGerman(std::string_view text, std::size_t from, std::size_t to,
                    if (s[i] == '-') {
                      return scan::At(s, i + 1, IsDigit) ? YearOrCount(s, i) : std::nullopt;
                    }
+                   if (s[i] >= 'D' && s[i] <= 'S') return WeekdayAbbreviation(s, i);
                    if (!IsDigit(s[i]) || !scan::NumberMayStart(s, i)) return std::nullopt;
                    // No German reader takes a number that a letter or a slash follows.
                    std::size_t after = i + 1;

@@ -277,6 +277,12 @@ TEST(German, TypedCountsYearsHoursAndRanges) {
       // "bis" takes the accusative; both days of "zwischen dem 1. und dem 3."
       {"bis Donnerstag, 5. März", "bis Donnerstag, den fünften März"},
       {"Zwischen dem 1. und dem 3. Oktober", "Zwischen dem ersten und dem dritten Oktober"},
+      // Abbreviations in full, Austria's names as written, days as ordinals.
+      {"Am Mo., 5.1.", "Am Montag, dem fünften Januar"},
+      {"Am 3. Feb., 3. Okt. 2026, 9. Sept.",
+       "Am dritten Februar, dritter Oktober zweitausendsechsundzwanzig, neunter September"},
+      {"Am 3. Feber, am 1. Jänner", "Am dritten Feber, am ersten Jänner"},
+      {"So. Das war es, Feb.", "So. Das war es, Feb."},
       // 24:00 is the end of the day; a range's dash is "bis".
       {"24:00 Uhr", "vierundzwanzig Uhr"},
       {"9:00\u201318:30 Uhr", "neun Uhr bis achtzehn Uhr dreißig"},
