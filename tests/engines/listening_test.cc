@@ -209,7 +209,10 @@ TEST(Listening, NegativeCounts) {
 TEST(Listening, RangesEndOfDayAndLooseFirsts) {
   ExpectTextHeard("German", "de",
                   {{"9:00\u201318:30 Uhr, 24:00 Uhr",
-                    "nˈɔøn ˈuːɾ bɪs ˈaxtseːn ˈuːɾ dɾˈaɪsɪç fˈiːrʊnttsvˌantsɪç ˈuːɾ"}});
+                    "nˈɔøn ˈuːɾ bɪs ˈaxtseːn ˈuːɾ dɾˈaɪsɪç fˈiːrʊnttsvˌantsɪç ˈuːɾ"},
+                   {"Am Mo., 5.1., am 3. Feber, bis Donnerstag, 5. März",
+                    "am mˈoːntɑːk deːm fˈynftən jˈanuːˌɑːɾ am dɾˈɪtən fˈeːbɜ bɪs dˈɔnɜstˌɑːk "
+                    "deːn fˈynftən mˈɛɾts"}});
   ExpectTextHeard(
       "French (France)", "fr",
       {{"la 1e semaine, 9:00\u201318:30", "la- pʁəmjˈɛʁ səmˈɛn nˈœv ˈœʁz a dˈizyˈit ˈœʁ tʁˈɑ̃t"}});
