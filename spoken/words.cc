@@ -429,7 +429,7 @@ void FindTyped(std::string_view text, std::size_t from, std::size_t to, Language
   } else if (language == Language::kGerman) {
     FindGerman(text, from, to, rs, found);
   } else if (IsFrench(language)) {
-    FindFrench(text, from, to, found);
+    FindFrench(text, from, to, found, language == Language::kFrenchHuitante);
   }
 }
 

@@ -204,6 +204,10 @@ TEST(French, TypedCountsOrdinalsAndAbbreviations) {
             "huitante, huitante et un, huitante-deux, nonante et un");
   EXPECT_EQ(Typed("80, 81, 82, 91", "fr-be"),
             "quatre-vingts, quatre-vingt-un, quatre-vingt-deux, nonante et un");
+  // Times with a point: Swiss "14.30", and "13.05 h" everywhere.
+  EXPECT_EQ(Typed("14.30, 13.05 h, 3.14, 01.02.2003", "fr-ch"),
+            "quatorze heures trente, treize heures cinq, 3.14, premier février deux mille trois");
+  EXPECT_EQ(Typed("14.30, 13.05 h, 14.30.5"), "14.30, treize heures cinq, 14.30.5");
 }
 
 // Numbers that are no complete time or date stay as written.
