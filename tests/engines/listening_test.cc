@@ -218,6 +218,8 @@ TEST(Listening, RangesEndOfDayAndLooseFirsts) {
       {{"la 1e semaine, 9:00\u201318:30", "la- pʁəmjˈɛʁ səmˈɛn nˈœv ˈœʁz a dˈizyˈit ˈœʁ tʁˈɑ̃t"}});
   ExpectTextHeard("English (America)", "en-us",
                   {{"9:00 am-5:00 pm", "nˈaɪn ˌeɪˈɛm tə fˈaɪv pˌiːˈɛm"}});
+  ExpectTextHeard("French (Switzerland)", "fr-ch",
+                  {{"14.30, 13.05 h", "katˈɔʁz ˈœʁ tʁˈɑ̃t tʁˈɛz ˈœʁ sˈɛ̃k"}});
 }
 
 // "AM" and "PM" are their letters wherever they stand: at the end of a clause
