@@ -199,6 +199,7 @@ struct Agreement {
   bool number_in_word = false;
   std::string gender;
   std::string grammatical_case;
+  std::string unit;
 };
 
 std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
@@ -285,6 +286,7 @@ std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
       }
       if (grammatical_case != "name") a.grammatical_case = grammatical_case;
       if (a.grammatical_case.empty()) a.grammatical_case = preposition_case;
+      a.unit = unit;
       best = std::move(a);
       best_length = found.size();
     }
@@ -368,6 +370,7 @@ void AgreeCounts(Sentence& sentence, const std::string& language) {
         static_cast<long long>(a->replacement.size()) - static_cast<long long>(old_length);
     count.gender = a->gender;
     count.grammatical_case = a->grammatical_case;
+    count.unit = a->unit;
     if (a->number_in_word) count.length = 0;
     for (std::size_t later = k + 1; later < sentence.counts.size(); ++later) {
       sentence.counts[later].begin =
@@ -439,8 +442,10 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
   if (BaseLanguage(locale) != base) return sentence;
   return ReplaceCounts(sentence, [&](const CountWrite& count) {
     if (count.value > 999999999 || count.value < -999999999) return std::string();
-    // The rule sets to try, the most fitting first.
+    // The rule sets to try, the most fitting first: Chinese counts its
+    // units with "两" for 2.
     std::vector<std::string> sets;
+    if (!count.unit.empty() && base == "zh") sets.push_back("%spellout-cardinal-alternate2");
     std::vector<std::string> genders;
     if (count.gender == "common") {
       genders = {"common", "reale"};

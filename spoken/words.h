@@ -32,6 +32,7 @@ struct CountWrite {
   long long value = 0;
   std::string gender;            // of the noun: "masculine", "feminine", ...; empty if unknown
   std::string grammatical_case;  // of the noun: empty for the nominative, else "dative", ...
+  std::string unit = {};         // the unit of time the noun names ("day"); empty: none
 };
 
 // A sentence as it was built.

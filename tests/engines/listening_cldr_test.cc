@@ -416,6 +416,7 @@ TEST(ListeningInEveryLanguage, CountsAgreeWithTheirNouns) {
       {"Swedish", "sv_SE.UTF-8", "<d> dagar", 1, "ɛn dˈɑːɡ"},
       {"Italian", "it_IT.UTF-8", "<h> ore", 1, "ˌʊna ˈora"},
       {"Polish", "pl_PL.UTF-8", "<h> godzin", 2, "dvʲˈɛ ɡɔdʑˈinɨ"},
+      {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8", "<d>天", 2, "lˈiɑ2ŋ thˈiɛ5n"},
       {"Arabic", "ar_EG.UTF-8", "<d> أيام", 2, "jwmˈaːn"},
       {"German", "de_DE.UTF-8", "Noch <d> Tage", 1, "nɔx aɪn tˈɑːk"},
       {"German", "de_DE.UTF-8", "seit <d> Tagen", 1, "zaɪt ˌaɪnəm tˈɑːk"},

@@ -59,6 +59,8 @@ TEST(Counts, NounAndNumberAgree) {
       {"ru_RU", "ru", "через <w> недель", 21, "через 21 неделю", "через двадцать одну неделю"},
       {"pt_BR", "pt-br", "<w> semana", 2, "2 semanas", "duas semanas"},
       {"ar_EG", "ar", "<w> أسابيع", 2, "أسبوعان", "أسبوعان"},
+      {"zh_CN", "cmn", "<w>周", 2, "2周", "两周"},
+      {"zh_CN", "cmn", "<w>个苹果", 2, "2个苹果", "2个苹果"},
   };
   for (const auto& c : kCases) {
     dates::RegionalSettings rs;
