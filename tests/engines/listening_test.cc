@@ -218,6 +218,11 @@ TEST(Listening, RangesEndOfDayAndLooseFirsts) {
       {{"la 1e semaine, 9:00\u201318:30", "la- pʁəmjˈɛʁ səmˈɛn nˈœv ˈœʁz a dˈizyˈit ˈœʁ tʁˈɑ̃t"}});
   ExpectTextHeard("English (America)", "en-us",
                   {{"9:00 am-5:00 pm", "nˈaɪn ˌeɪˈɛm tə fˈaɪv pˌiːˈɛm"}});
+  // Years of the eighties and nineties in a date, with no /t/ after "vingt".
+  ExpectTextHeard("French (France)", "fr",
+                  {{"le 5 mars 1983, le 1 mai 1999",
+                    "lə- sˈɛ̃k mˈaʁs mˈil nˈœf sˈɑ̃ kˈatʁvˈɛ̃tʁwˈa lə- pʁəmjˈe mˈɛ mˈil nˈœf sˈɑ̃ "
+                    "kˈatʁvˈɛ̃dˈiznˈœf"}});
   ExpectTextHeard("French (Switzerland)", "fr-ch",
                   {{"14.30, 13.05 h", "katˈɔʁz ˈœʁ tʁˈɑ̃t tʁˈɛz ˈœʁ sˈɛ̃k"}});
 }
