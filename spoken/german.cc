@@ -541,6 +541,14 @@ GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSe
                                 "morgig", "gestrig", "selb", "gleich"}) {
     if (word.size() > stem.size() && word.starts_with(stem)) {
       const std::string_view rest = word.substr(stem.size());
+      if ((rest == "en" || rest == "em") && weekday) {
+        // "Am kommenden Montag, 9. März": the date takes the article the
+        // preposition before the adjective asks for ("dem neunten März").
+        const std::size_t adjective = SkipBackJoints(before, end - word.size());
+        const std::string_view preposition = WordBefore(before, adjective);
+        if (OneOf(preposition, {"am", "vom", "zum", "beim", "seit", "ab"})) article = "dem ";
+        if (OneOf(preposition, {"bis", "für", "auf", "über", "gegen"})) article = "den ";
+      }
       if (rest == "en" || rest == "em") return GermanEnding::kEn;
       if (rest == "e") return GermanEnding::kE;
     }

@@ -276,6 +276,8 @@ TEST(German, TypedCountsYearsHoursAndRanges) {
       {"20 Januar", "zwanzig Januar"},
       // "bis" takes the accusative; both days of "zwischen dem 1. und dem 3."
       {"bis Donnerstag, 5. März", "bis Donnerstag, den fünften März"},
+      {"Am kommenden Montag, 9. März", "Am kommenden Montag, dem neunten März"},
+      {"bis nächsten Montag, 9. März", "bis nächsten Montag, den neunten März"},
       {"Zwischen dem 1. und dem 3. Oktober", "Zwischen dem ersten und dem dritten Oktober"},
       // Abbreviations in full, Austria's names as written, days as ordinals.
       {"Am Mo., 5.1.", "Am Montag, dem fünften Januar"},
