@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "dates/cldr.h"
@@ -202,8 +203,13 @@ struct Agreement {
   std::string unit;
 };
 
+// The names of each unit counted some number of times, read once per sentence:
+// its counts hold few numbers (one per interval code).
+using NamesCache = std::map<std::pair<std::string_view, long long>, std::vector<UnitNames>>;
+
 std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
-                               const std::string& locale, std::string_view preposition_case) {
+                               const std::string& locale, std::string_view preposition_case,
+                               NamesCache& cache) {
   const std::size_t noun_begin =
       count.begin + count.length + BlanksAt(text, count.begin + count.length);
   const std::string_view at = text.substr(noun_begin);
@@ -211,7 +217,12 @@ std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
   std::optional<Agreement> best;
   std::size_t best_length = 0;
   for (std::string_view unit : kUnits) {
-    for (const UnitNames& names : NamesOf(locale, unit, count.value)) {
+    auto cached = cache.find({unit, count.value});
+    if (cached == cache.end()) {
+      cached =
+          cache.emplace(std::pair{unit, count.value}, NamesOf(locale, unit, count.value)).first;
+    }
+    for (const UnitNames& names : cached->second) {
       // The longest form there: its cases; a relative time's first where
       // the text before the count is that time's ("через 21 недель").
       std::string_view found;
@@ -349,12 +360,13 @@ void AgreeCounts(Sentence& sentence, const std::string& language) {
           : language;
   const bool german = BaseLanguage(locale) == "de";
   std::string& text = sentence.text;
+  NamesCache cache;
   for (std::size_t k = 0; k < sentence.counts.size(); ++k) {
     CountWrite& count = sentence.counts[k];
     if (count.begin > text.size() || count.length > text.size() - count.begin) continue;
     const std::string_view preposition_case =
         german ? GermanCaseAfter(scan::PreviousWord(text, count.begin)) : std::string_view();
-    const std::optional<Agreement> a = Agree(text, count, locale, preposition_case);
+    const std::optional<Agreement> a = Agree(text, count, locale, preposition_case, cache);
     if (!a) continue;
     // The end of what the next count or tag may not reach.
     std::size_t limit = text.size();
