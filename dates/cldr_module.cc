@@ -386,7 +386,13 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_unit_forms(co
         UResourceBundle* person = ures_getByKey(duration, (std::string(unit) + "-person").c_str(),
                                                 nullptr, &person_status);
         const UChar* person_gender = ures_getStringByKey(person, "gender", &length, &person_status);
-        if (U_SUCCESS(person_status) && ToUtf8(person_gender, length, utf8, sizeof utf8) > 0) {
+        // Only where that unit has no names of its own: else its gender is of
+        // those ("doba"), not of the word of the relative times ("dzień").
+        UErrorCode names_status = U_ZERO_ERROR;
+        int32_t names_length = 0;
+        ures_getStringByKey(person, "other", &names_length, &names_status);
+        if (U_SUCCESS(person_status) && U_FAILURE(names_status) &&
+            ToUtf8(person_gender, length, utf8, sizeof utf8) > 0) {
           ((text += "person\t\t") += utf8) += '\n';
         }
         if (person != nullptr) ures_close(person);

@@ -70,6 +70,34 @@ TEST(Counts, NounAndNumberAgree) {
   }
 }
 
+// A noun that only the relative times name ("dag", "dzień"): its gender is
+// known only where the unit has no names of its own ("dygn"), not where they
+// are another word ("doba").
+TEST(Counts, NounsOfRelativeTimes) {
+  const struct {
+    const char* locale;
+    const char* text;
+    long long count;
+    const char* agreed;
+    const char* words;
+  } kCases[] = {
+      {"sv_SE", "1 dagar", 1, "1 dag", "en dag"},
+      {"pl_PL", "-1 dni", -1, "-1 dzień", "minus jeden dzień"},
+      {"pl_PL", "2 dni", 2, "2 dni", "2 dni"},
+  };
+  for (const auto& c : kCases) {
+    dates::RegionalSettings rs = dates::RegionalSettings::UsEnglish();
+    rs.cldr_locale = c.locale;
+    Sentence s;
+    s.settings = &rs;
+    s.text = c.text;
+    s.counts = {{0, std::string_view(c.text).find(' '), c.count, {}, {}}};
+    AgreeCounts(s, c.locale);
+    EXPECT_EQ(s.text, c.agreed) << c.text;
+    EXPECT_EQ(Words(s, c.locale), c.words) << c.text;
+  }
+}
+
 TEST(Counts, GermanOneTakesTheCaseOfItsPreposition) {
   const struct {
     const char* before;
