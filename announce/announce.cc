@@ -9,6 +9,7 @@
 #include "dates/parse.h"
 #include "resources/version.h"
 #include "spoken/cldr_language.h"
+#include "spoken/counts.h"
 #include "spoken/voice_region.h"
 #include "text/text_util.h"
 
@@ -99,6 +100,25 @@ std::string ExpandTags(std::string_view tmpl, Replace replace, Written written) 
 
 }  // namespace
 
+bool QuotedArgument(std::string_view text, std::size_t& at, std::string& argument) {
+  const std::size_t open = text.find('"', at);
+  if (open == std::string_view::npos) return false;
+  std::string out;
+  for (std::size_t i = open + 1; i < text.size(); ++i) {
+    if (text[i] != '"') {
+      out += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] == '"') {
+      out += '"';  // a doubled quote is one quote character of the argument
+      ++i;
+    } else {
+      argument = std::move(out);
+      at = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& value,
                              const dates::RegionalSettings& settings,
                              std::vector<spoken::TagWrite>* written) {
@@ -110,11 +130,18 @@ std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& val
 }
 
 std::string ExpandDifferenceTags(const std::string& tmpl, const dates::DateTime& first,
-                                 const dates::DateTime& second) {
+                                 const dates::DateTime& second,
+                                 std::vector<spoken::CountWrite>* counts) {
+  long long last = 0;  // the count written last; digits open no tag
   return ExpandTags(
       tmpl,
-      [&](const std::string& code) { return std::to_string(dates::DateDiff(code, first, second)); },
-      [](std::size_t, std::size_t, const std::string&) {});
+      [&](const std::string& code) {
+        last = dates::RealTimeDateDiff(code, first, second);
+        return std::to_string(last);
+      },
+      [&](std::size_t begin, std::size_t length, const std::string&) {
+        if (counts != nullptr) counts->push_back({begin, length, last, {}, {}});
+      });
 }
 
 const BuiltInTexts& BuiltInTextsFor(std::string_view language) {
@@ -179,15 +206,8 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
       built_in = !cldr_default;
     } else {
       command = text.substr(0, command_bytes);
-      constexpr auto npos = std::string::npos;
-      const std::size_t q1 = text.find('"');
-      const std::size_t q2 = q1 == npos ? npos : text.find('"', q1 + 1);
-      if (q2 != npos) {
-        tmpl = text.substr(q1 + 1, q2 - q1 - 1);
-        const std::size_t q3 = text.find('"', q2 + 1);
-        const std::size_t q4 = q3 == npos ? npos : text.find('"', q3 + 1);
-        if (q4 != npos) date_text = text.substr(q3 + 1, q4 - q3 - 1);
-      }
+      std::size_t at = 0;
+      if (QuotedArgument(text, at, tmpl)) QuotedArgument(text, at, date_text);
     }
 
     if (command == "now") {
@@ -203,11 +223,11 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
     } else if (command == "unt") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
-      sentence = ExpandDifferenceTags(tmpl, now, then);
+      sentence = ExpandDifferenceTags(tmpl, now, then, &said.counts);
     } else if (command == "sin") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
-      sentence = ExpandDifferenceTags(tmpl, then, now);
+      sentence = ExpandDifferenceTags(tmpl, then, now, &said.counts);
     } else if (command == "cus") {
       const dates::DateTime value = dates::ParseDate(date_text, settings, clock.Now().ymd().year());
       sentence = ExpandFormatTags(tmpl, value, settings, &said.tags);
@@ -223,9 +243,16 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   if (failed) {
     sentence = texts.failure_sentence;
     said.tags.clear();
+    said.counts.clear();
     built_in = true;
   }
   if (built_in) said.settings = &built_in_settings;
+  // The nouns after counts agree with them, in the voice's language (else the
+  // region's), printed and spoken alike.
+  try {
+    spoken::AgreeCounts(said, language.empty() ? settings.cldr_locale : language);
+  } catch (...) {
+  }
   if (!voice.SayText(said, built_in && untranslated ? "en" : "")) return Outcome::kNothingSpoken;
   return failed ? Outcome::kFailureSpoken : Outcome::kSpoken;
 }

@@ -1,7 +1,8 @@
 // Turns the argument text of one run into exactly one sentence and speaks it.
 //
 // The text's first three characters choose the command; the template and the
-// date text are the first and second double-quoted arguments:
+// date text are the first and second double-quoted arguments (QuotedArgument
+// below: a quote inside one is written twice):
 //   now "It's <h:mm am/pm>"            the present moment in the template
 //   unt "<d> days to go" "12/25/2026"  intervals from now until the date
 //   sin "<yyyy> years" "1/1/2000"      intervals from the date until now
@@ -69,6 +70,13 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
                  const dates::RegionalSettings& settings, modVoices::Voice& voice,
                  std::string_view own_template = {}) noexcept;
 
+// The next argument of a command text from `at` on: the text between a double
+// quote and the closing one, where two quotes in a row stand for one quote
+// character of the argument (`now "It is <h:mm> ""sharp"""`, `now "<h"" h
+// ""nn>"`). Moves `at` past it; false, leaving `argument` as it was, when
+// there is no argument with its closing quote.
+bool QuotedArgument(std::string_view text, std::size_t& at, std::string& argument);
+
 // Replaces each tag "<pattern>" of `tmpl` by `value` written by the pattern.
 // A tag runs from a "<" to the next ">"; each replacement is scanned again, so
 // a tag that a replacement completes is expanded too. A "<" without a ">"
@@ -82,10 +90,13 @@ std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& val
                              std::vector<spoken::TagWrite>* written = nullptr);
 
 // Replaces each tag "<code>" of `tmpl` by the number of intervals named by
-// the code from `first` to `second`, as decimal digits with a leading minus
-// when negative. Throws dates::DateError for a rejected code.
+// the code from `first` to `second` (hours, minutes and seconds in real time
+// across a clock change: dates::RealTimeDateDiff), as decimal digits with a leading minus
+// when negative. Throws dates::DateError for a rejected code. When `counts`
+// is not null, it is given where each count went and its value, in order.
 std::string ExpandDifferenceTags(const std::string& tmpl, const dates::DateTime& first,
-                                 const dates::DateTime& second);
+                                 const dates::DateTime& second,
+                                 std::vector<spoken::CountWrite>* counts = nullptr);
 
 // "Quenvik, Version 2.0.0. " followed by the credits.
 std::string AboutSentence(const BuiltInTexts& texts = kEnglishTexts);

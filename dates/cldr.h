@@ -48,6 +48,13 @@ std::vector<std::string> CldrNames(const std::string& locale);
 // where there are none. Windows: none (Windows' own names are read).
 std::vector<std::string> CldrMonthNames(const std::string& locale);
 
+// What the CLDR data of `locale` know of the long name of a unit of time
+// ("day", "week", "month", "year", "hour", "minute", "second") counted
+// `number` times: its gender, the plural category of `number` and every form
+// of the name, in the lines that quenvik_cldr_unit_forms (cldr_module.cc)
+// writes; empty where there are none (and always on Windows).
+std::string CldrUnitForms(const std::string& locale, const std::string& unit, int number);
+
 // Linux: once CldrFullDatePattern found no module to load, why (the places
 // tried and the loader's words); empty before, and when it was loaded.
 std::string CldrModuleFailure();

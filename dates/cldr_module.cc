@@ -344,3 +344,174 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_names(const c
   std::memcpy(out, names.c_str(), names.size() + 1);
   return static_cast<int>(names.size());
 }
+
+namespace {
+
+// Appends the strings of the table `table` of a unit's names to `out`, one
+// line each: the grammatical case ("" for the nominative), the plural
+// category and the pattern ("{0} дня"); "name" and the display name.
+void AppendUnitForms(UResourceBundle* table, const char* grammatical_case, std::string& out) {
+  const int32_t size = ures_getSize(table);
+  for (int32_t i = 0; i < size; ++i) {
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle* item = ures_getByIndex(table, i, nullptr, &status);
+    if (U_FAILURE(status) || item == nullptr) {
+      if (item != nullptr) ures_close(item);
+      continue;
+    }
+    const char* key = ures_getKey(item);
+    if (key != nullptr && ures_getType(item) == URES_TABLE && std::strcmp(key, "case") == 0 &&
+        *grammatical_case == '\0') {
+      const int32_t cases = ures_getSize(item);
+      for (int32_t c = 0; c < cases; ++c) {
+        UErrorCode case_status = U_ZERO_ERROR;
+        UResourceBundle* one_case = ures_getByIndex(item, c, nullptr, &case_status);
+        if (U_SUCCESS(case_status) && one_case != nullptr && ures_getKey(one_case) != nullptr &&
+            ures_getType(one_case) == URES_TABLE) {
+          AppendUnitForms(one_case, ures_getKey(one_case), out);
+        }
+        if (one_case != nullptr) ures_close(one_case);
+      }
+    } else if (key != nullptr && ures_getType(item) == URES_STRING &&
+               std::strcmp(key, "per") != 0 && std::strcmp(key, "gender") != 0) {
+      int32_t length = 0;
+      const UChar* text = ures_getString(item, &length, &status);
+      char utf8[256];
+      if (U_SUCCESS(status) && ToUtf8(text, length, utf8, sizeof utf8) > 0 &&
+          std::strchr(utf8, '\n') == nullptr && std::strchr(utf8, '\t') == nullptr) {
+        const bool name = std::strcmp(key, "dnam") == 0;
+        out += name ? "name" : grammatical_case;
+        out += '\t';
+        out += name ? "other" : key;
+        out += '\t';
+        out += utf8;
+        out += '\n';
+      }
+    }
+    ures_close(item);
+  }
+}
+
+// Appends the counted forms of the field `field` ("day") that the relative
+// times of `name` hold ("om {0} dagar", "{0} dagar" of "{0} dagar sedan"),
+// as lines of the
+// case "future" or "past": some languages' unit names are of another word
+// ("dygn") than the one people count days in.
+void AppendRelativeForms(const std::string& name, const char* field, std::string& out) {
+  UErrorCode status = U_ZERO_ERROR;
+  UResourceBundle* bundle = ures_open(nullptr, name.c_str(), &status);
+  UResourceBundle* fields = ures_getByKey(bundle, "fields", nullptr, &status);
+  UResourceBundle* entry = ures_getByKey(fields, field, nullptr, &status);
+  UResourceBundle* relative = ures_getByKey(entry, "relativeTime", nullptr, &status);
+  for (const char* way : {"future", "past"}) {
+    UErrorCode way_status = status;
+    UResourceBundle* patterns = ures_getByKey(relative, way, nullptr, &way_status);
+    for (int32_t i = 0; U_SUCCESS(way_status) && i < ures_getSize(patterns); ++i) {
+      UErrorCode item_status = U_ZERO_ERROR;
+      UResourceBundle* item = ures_getByIndex(patterns, i, nullptr, &item_status);
+      int32_t length = 0;
+      const UChar* text =
+          U_SUCCESS(item_status) ? ures_getString(item, &length, &item_status) : nullptr;
+      char utf8[256];
+      if (text != nullptr && U_SUCCESS(item_status) && ures_getKey(item) != nullptr &&
+          ToUtf8(text, length, utf8, sizeof utf8) > 0) {
+        // Up to the word after "{0}" and a blank ("через {0} недель").
+        const std::string pattern = utf8;
+        const std::size_t at = pattern.find("{0} ");
+        if (at != std::string::npos) {
+          std::size_t end = at + 4;
+          while (end < pattern.size() && pattern[end] != ' ' && pattern[end] != '\n' &&
+                 pattern[end] != '\t') {
+            ++end;
+          }
+          if (end > at + 4) {
+            ((out += way) += '\t') += ures_getKey(item);
+            ((out += '\t') += pattern.substr(0, end)) += '\n';
+          }
+        }
+      }
+      if (item != nullptr) ures_close(item);
+    }
+    if (patterns != nullptr) ures_close(patterns);
+  }
+  for (UResourceBundle* b : {relative, entry, fields, bundle}) {
+    if (b != nullptr) ures_close(b);
+  }
+}
+
+}  // namespace
+
+// Writes what the CLDR data of `locale` know of the long name of the unit of
+// time `unit` ("day", "week", "month", "year", "hour", "minute", "second")
+// counted `number` times, as UTF-8 lines with a final NUL into `out`: the
+// unit's grammatical gender (empty where none is given), the plural category
+// of `number` ("one", "few", ...), then one line per form: its case (empty for
+// the nominative), a tab, its plural category, a tab, its pattern ("{0} дня",
+// or "يومان" with no number in it); a line of the case "person" with the
+// gender of the unit counting a person's time for a pattern; forms of the
+// unit's relative times ("om
+// {0} dagar") last, of the case "future" or "past". Returns the length, or 0 where ICU has no
+// unit names of the locale's language or they do not fit.
+extern "C" __attribute__((visibility("default"))) int quenvik_cldr_unit_forms(const char* locale,
+                                                                              const char* unit,
+                                                                              int number, char* out,
+                                                                              int capacity) {
+  if (locale == nullptr || unit == nullptr || out == nullptr || capacity <= 0) return 0;
+  const std::string name = IcuLocale(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  UResourceBundle* bundle = ures_open(U_ICUDATA_NAME "-unit", name.c_str(), &status);
+  if (U_FAILURE(status) || bundle == nullptr) {
+    if (bundle != nullptr) ures_close(bundle);
+    return 0;
+  }
+  std::string text;
+  if (Known(name, ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status), true)) {
+    UResourceBundle* units = ures_getByKey(bundle, "units", nullptr, &status);
+    UResourceBundle* duration = ures_getByKey(units, "duration", nullptr, &status);
+    UResourceBundle* forms = ures_getByKey(duration, unit, nullptr, &status);
+    if (U_SUCCESS(status)) {
+      UErrorCode gender_status = U_ZERO_ERROR;
+      int32_t length = 0;
+      const UChar* gender = ures_getStringByKey(forms, "gender", &length, &gender_status);
+      char utf8[64] = "";
+      if (U_SUCCESS(gender_status)) ToUtf8(gender, length, utf8, sizeof utf8);
+      UPluralRules* rules = uplrules_open(name.c_str(), &status);
+      UChar keyword[32];
+      const int32_t keyword_length =
+          U_SUCCESS(status)
+              ? uplrules_select(rules, number < 0 ? -number : number, keyword, 32, &status)
+              : 0;
+      if (rules != nullptr) uplrules_close(rules);
+      char category[64];
+      if (U_SUCCESS(status) && ToUtf8(keyword, keyword_length, category, sizeof category) > 0) {
+        ((text += utf8) += '\n') += category;
+        text += '\n';
+        AppendUnitForms(forms, "", text);
+        AppendRelativeForms(name, unit, text);
+        // The gender of the word for the unit when it counts a person's time
+        // ("dag", where the unit's own name is "dygn").
+        UErrorCode person_status = U_ZERO_ERROR;
+        UResourceBundle* person = ures_getByKey(duration, (std::string(unit) + "-person").c_str(),
+                                                nullptr, &person_status);
+        const UChar* person_gender = ures_getStringByKey(person, "gender", &length, &person_status);
+        // Only where that unit has no names of its own: else its gender is of
+        // those ("doba"), not of the word of the relative times ("dzień").
+        UErrorCode names_status = U_ZERO_ERROR;
+        int32_t names_length = 0;
+        ures_getStringByKey(person, "other", &names_length, &names_status);
+        if (U_SUCCESS(person_status) && U_FAILURE(names_status) &&
+            ToUtf8(person_gender, length, utf8, sizeof utf8) > 0) {
+          ((text += "person\t\t") += utf8) += '\n';
+        }
+        if (person != nullptr) ures_close(person);
+      }
+    }
+    ures_close(forms);
+    ures_close(duration);
+    ures_close(units);
+  }
+  ures_close(bundle);
+  if (text.empty() || text.size() >= static_cast<std::size_t>(capacity)) return 0;
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return static_cast<int>(text.size());
+}

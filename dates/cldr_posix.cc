@@ -26,6 +26,7 @@ struct Module {
   Plural plural = nullptr;
   Names names = nullptr;
   Pattern month_names = nullptr;
+  SpellOut unit_forms = nullptr;
 };
 
 Module LoadModule() {
@@ -49,7 +50,9 @@ Module LoadModule() {
                 reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out")),
                 reinterpret_cast<Plural>(dlsym(module, "quenvik_cldr_plural")),
                 reinterpret_cast<Names>(dlsym(module, "quenvik_cldr_names")),
-                reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_month_names"))};
+                reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_month_names")),
+
+                reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_unit_forms"))};
       }
     }
     const char* why = dlerror();
@@ -132,6 +135,13 @@ std::vector<std::string> CldrNames(const std::string& locale) {
     names.push_back(buffer.substr(at, end - at));
   }
   return names;
+}
+
+std::string CldrUnitForms(const std::string& locale, const std::string& unit, int number) {
+  if (Loaded().unit_forms == nullptr) return {};
+  char buffer[4096];
+  return Answer(buffer,
+                Loaded().unit_forms(locale.c_str(), unit.c_str(), number, buffer, sizeof buffer));
 }
 
 }  // namespace quenvik::dates

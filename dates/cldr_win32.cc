@@ -10,5 +10,6 @@ std::string CldrSpellOut(const std::string&, const std::string&, int) { return {
 std::string CldrPluralCategory(const std::string&, int) { return {}; }
 std::vector<std::string> CldrNames(const std::string&) { return {}; }
 std::vector<std::string> CldrMonthNames(const std::string&) { return {}; }
+std::string CldrUnitForms(const std::string&, const std::string&, int) { return {}; }
 
 }  // namespace quenvik::dates

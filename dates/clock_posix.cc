@@ -1,3 +1,4 @@
+#include <errno.h>
 #include <time.h>
 
 #include "dates/clock.h"
@@ -28,6 +29,20 @@ DateTime LocalFromUniversal(const DateTime& universal) {
   }
   return DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                              local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec);
+}
+
+std::int64_t LocalUtcOffset(const DateTime& local) {
+  tm fields{};
+  fields.tm_year = local.year() - 1900;
+  fields.tm_mon = local.month() - 1;
+  fields.tm_mday = local.day_of_month();
+  fields.tm_hour = local.hour();
+  fields.tm_min = local.minute();
+  fields.tm_sec = local.second();
+  fields.tm_isdst = -1;  // the zone's rules say whether summer time is on
+  errno = 0;
+  if (mktime(&fields) == static_cast<time_t>(-1) && errno != 0) return 0;
+  return static_cast<std::int64_t>(fields.tm_gmtoff);
 }
 
 }  // namespace quenvik::dates

@@ -31,4 +31,26 @@ DateTime LocalFromUniversal(const DateTime& universal) {
                              local.wSecond > 59 ? 59 : local.wSecond);
 }
 
+std::int64_t LocalUtcOffset(const DateTime& local) {
+  if (local.year() < 1601 || local.year() > 30827) return 0;
+  SYSTEMTIME wall{};
+  wall.wYear = static_cast<WORD>(local.year());
+  wall.wMonth = static_cast<WORD>(local.month());
+  wall.wDay = static_cast<WORD>(local.day_of_month());
+  wall.wHour = static_cast<WORD>(local.hour());
+  wall.wMinute = static_cast<WORD>(local.minute());
+  wall.wSecond = static_cast<WORD>(local.second());
+  SYSTEMTIME utc{};
+  FILETIME wall_file{}, utc_file{};
+  if (!TzSpecificLocalTimeToSystemTime(nullptr, &wall, &utc) ||
+      !SystemTimeToFileTime(&wall, &wall_file) || !SystemTimeToFileTime(&utc, &utc_file)) {
+    return 0;
+  }
+  const auto ticks = [](const FILETIME& f) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(f.dwHighDateTime) << 32) |
+                                     f.dwLowDateTime);
+  };
+  return (ticks(wall_file) - ticks(utc_file)) / 10000000;  // 100 ns ticks
+}
+
 }  // namespace quenvik::dates

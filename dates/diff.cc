@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dates/clock.h"
 #include "dates/failure.h"
 
 namespace quenvik::dates {
@@ -52,6 +53,20 @@ std::int64_t DateDiff(std::string_view interval, const DateTime& first, const Da
   if (code == "s") return t2 - t1;
   throw DateError(DateError::Kind::kInterval,
                   "unknown interval code \"" + std::string(interval.substr(0, 40)) + "\"");
+}
+
+std::int64_t RealTimeDateDiff(std::string_view interval, const DateTime& first,
+                              const DateTime& second, int first_day_of_week) {
+  const std::string code = Lowered(interval);
+  if (code != "h" && code != "n" && code != "s") {
+    return DateDiff(interval, first, second, first_day_of_week);
+  }
+  // `second` on `first`'s clock: moved by the change of the offset between.
+  const std::int64_t shift = LocalUtcOffset(second) - LocalUtcOffset(first);
+  const std::int64_t t1 = first.linear_seconds(), t2 = second.linear_seconds() - shift;
+  if (code == "h") return FloorDiv(t2, 3600) - FloorDiv(t1, 3600);
+  if (code == "n") return FloorDiv(t2, 60) - FloorDiv(t1, 60);
+  return t2 - t1;
 }
 
 }  // namespace quenvik::dates

@@ -19,4 +19,12 @@ namespace quenvik::dates {
 std::int64_t DateDiff(std::string_view interval, const DateTime& first, const DateTime& second,
                       int first_day_of_week = 1);
 
+// The same, with hours, minutes and seconds counted in real time across a
+// change of the local clock (dates::LocalUtcOffset): from 0:00 to 4:00 on the
+// night the clock goes forward is 3 hours, on the night it goes back 5. The
+// boundaries crossed are those of `first`'s clock. Days, weeks, months,
+// quarters and years count the calendar's boundaries as DateDiff does.
+std::int64_t RealTimeDateDiff(std::string_view interval, const DateTime& first,
+                              const DateTime& second, int first_day_of_week = 1);
+
 }  // namespace quenvik::dates

@@ -58,11 +58,40 @@ class Renderer {
       tokens.twelve_hour = rs_.time_clock == HourClock::kTwelveHour;
     }
     if (own == Own::kLongDate && rs_.long_date_months_alone) tokens.has_day = false;
+    // A region with no AM/PM words writes the 24-hour clock: its markers
+    // write nothing, with the blank that joined them ("<h:mm am/pm>" is
+    // "15:05").
+    const bool no_markers = tokens.twelve_hour && !long_time && rs_.am.empty() && rs_.pm.empty();
+    if (no_markers) tokens.twelve_hour = false;
+    const std::size_t pattern_start = out.size();
     bool day_seen = false;
+    bool blank_after_marker = false;
     for (const Token& t : tokens.list) {
       const std::size_t start = out.size();
       // The long date's month form is the region's own (long_date_months_alone).
       day_before_ = day_seen || own == Own::kLongDate;
+      const bool marker = t.kind == Tok::kMarker || t.kind == Tok::kSystemMarker;
+      if (no_markers && marker) {
+        if (out.size() > pattern_start && out.back() == ' ') {
+          out.pop_back();
+          if (pieces_ != nullptr && !pieces_->empty() && --pieces_->back().length == 0) {
+            pieces_->pop_back();
+          }
+        }
+        blank_after_marker = out.size() == pattern_start;  // a marker first: the blank after it
+        continue;
+      }
+      if (blank_after_marker && t.kind == Tok::kLiteral && t.text.starts_with(' ')) {
+        Token rest = t;
+        rest.text.remove_prefix(1);
+        blank_after_marker = false;
+        Emit(out, rest, tokens, depth, four_digit_years, one_letter_markers);
+        if (pieces_ != nullptr && out.size() > start) {
+          pieces_->push_back({PieceKind::kText, out.size() - start});
+        }
+        continue;
+      }
+      blank_after_marker = false;
       Emit(out, t, tokens, depth, four_digit_years, one_letter_markers);
       if (t.kind == Tok::kDay || t.kind == Tok::kDay2) day_seen = true;
       const PieceKind kind = KindOfToken(t.kind, tokens.twelve_hour);
@@ -482,8 +511,11 @@ std::string Format(const DateTime& value, std::string_view pattern,
     throw DateError(DateError::Kind::kPattern,
                     "first day of week or first week of year out of range");
   }
-  if (rules.first_day_of_week == 0) rules.first_day_of_week = 1;
-  if (rules.first_week_of_year == 0) rules.first_week_of_year = 1;
+  const auto region = [](int n, int most) { return n >= 1 && n <= most ? n : 1; };
+  if (rules.first_day_of_week == 0) rules.first_day_of_week = region(settings.first_day_of_week, 7);
+  if (rules.first_week_of_year == 0) {
+    rules.first_week_of_year = region(settings.first_week_of_year, 3);
+  }
 
   Renderer renderer(value, settings, rules, pieces);
   std::string out;

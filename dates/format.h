@@ -10,12 +10,13 @@
 
 namespace quenvik::dates {
 
-// first_day_of_week: 1 = Sunday .. 7 = Saturday, 0 = the system's (Sunday).
-// first_week_of_year: 1 = the week of 1 January, 2 = the first week with four
-// days, 3 = the first full week, 0 = the system's (1).
+// first_day_of_week: 1 = Sunday .. 7 = Saturday, 0 = the region's
+// (RegionalSettings::first_day_of_week: Sunday in the United States, Monday
+// in Germany). first_week_of_year: 1 = the week of 1 January, 2 = the first
+// week with four days (ISO 8601), 3 = the first full week, 0 = the region's.
 struct WeekRules {
-  int first_day_of_week = 1;
-  int first_week_of_year = 1;
+  int first_day_of_week = 0;
+  int first_week_of_year = 0;
 };
 
 // Writes `value` by `pattern`. Letters are tokens whatever their case:

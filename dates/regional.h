@@ -30,6 +30,11 @@ struct RegionalSettings {
   std::array<std::string, 12> standalone_month_abbreviations;
   std::string am;
   std::string pm;
+  // The week of the w and ww tags (dates::WeekRules): its first day, 1 =
+  // Sunday .. 7 = Saturday, and the first week of a year: 1 = the week of 1
+  // January, 2 = the first with four days (ISO 8601), 3 = the first full one.
+  int first_day_of_week = 1;
+  int first_week_of_year = 1;
   std::string short_date;  // in our own pattern language
   std::string long_date;   // empty: looked up for cldr_locale when first needed
   std::string long_time;

@@ -2,6 +2,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -228,6 +230,28 @@ std::string ExpandTwelveHour(std::string fmt, locale_t loc) {
   return fmt.replace(at, 2, twelve);
 }
 
+// The locale's week: its first day counted from the day its week data start
+// on (week_1stday, 19971130 a Sunday, 19971201 a Monday), and the days its
+// first week needs (4 in Germany, Britain and France: ISO 8601).
+void ReadWeek(locale_t loc, RegionalSettings& s) {
+  // A number glibc returns in the place of the pointer.
+  const auto start = static_cast<unsigned>(
+      reinterpret_cast<std::uintptr_t>(nl_langinfo_l(_NL_TIME_WEEK_1STDAY, loc)));
+  const char* first_weekday = nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, loc);
+  const char* min_days = nl_langinfo_l(_NL_TIME_WEEK_1STWEEK, loc);
+  const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(start / 10000)},
+                                        std::chrono::month{start / 100 % 100},
+                                        std::chrono::day{start % 100}};
+  if (!ymd.ok() || first_weekday == nullptr || min_days == nullptr || *first_weekday < 1 ||
+      *first_weekday > 7) {
+    return;
+  }
+  const unsigned sunday_based = std::chrono::weekday{std::chrono::sys_days{ymd}}.c_encoding();
+  s.first_day_of_week =
+      static_cast<int>((sunday_based + static_cast<unsigned>(*first_weekday) - 1) % 7) + 1;
+  s.first_week_of_year = *min_days == 4 ? 2 : *min_days == 7 ? 3 : 1;
+}
+
 }  // namespace
 
 RegionalSettings RegionalSettings::FromLocale(const std::string& name) {
@@ -253,6 +277,7 @@ RegionalSettings RegionalSettings::FromLocale(const std::string& name) {
   }
   s.am = Clean(nl_langinfo_l(AM_STR, loc));
   s.pm = Clean(nl_langinfo_l(PM_STR, loc));
+  ReadWeek(loc, s);
   const bool markers_usable = !s.am.empty() && !s.pm.empty() && s.am != s.pm;
   const Converted date =
       ConvertStrftime(ExpandTwelveHour(Clean(nl_langinfo_l(D_FMT, loc)), loc), false, true);

@@ -157,6 +157,16 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   }
   s.am = Item(locale, LOCALE_S1159);
   s.pm = Item(locale, LOCALE_S2359);
+  // The week: Windows counts its first day from Monday (0) to Sunday (6), and
+  // names its first week 0 (of 1 January), 1 (the first full) or 2 (the first
+  // with four days).
+  const std::string first_day = Item(locale, LOCALE_IFIRSTDAYOFWEEK);
+  if (first_day.size() == 1 && first_day[0] >= '0' && first_day[0] <= '6') {
+    s.first_day_of_week = (first_day[0] - '0' + 1) % 7 + 1;
+  }
+  const std::string first_week = Item(locale, LOCALE_IFIRSTWEEKOFYEAR);
+  if (first_week == "1") s.first_week_of_year = 3;
+  if (first_week == "2") s.first_week_of_year = 2;
   s.date_separator = Unquoted(Item(locale, LOCALE_SDATE));
   s.time_separator = Unquoted(Item(locale, LOCALE_STIME));
   // A 12-hour time whose markers are empty or alike would read back as

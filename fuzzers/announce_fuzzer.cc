@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return v;
   }();
   const dates::FixedClock clock(fuzzing::TakeValue(data, size));
-  for (const char* language : {"", "en-gb", "de", "fr-be", "es", "pl", "ko", "ar", "cs"}) {
+  // Spanish, Russian and Arabic: counts agree through the CLDR unit names.
+  for (const char* language : {"", "en-gb", "de", "fr-be", "es", "ru", "pl", "ko", "ar", "cs"}) {
     recording->language = language;
     std::string text(fuzzing::Text(data, size));
     recording->spoken.clear();

@@ -81,7 +81,26 @@ bool IsChar(std::string_view s, std::size_t i, char c) {
 }
 
 // 15:05, 15:05:20, 15h05, 15 h 05, 15h, 15 h.
-std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
+// A time with a point, as Switzerland writes it ("14.30"), or anywhere before
+// "h" ("13.05 h"): its end, 0 where there is none. The point of a number
+// that goes on ("01.02.2003") or of a short hour ("3.14") makes none.
+std::size_t PointTime(std::string_view s, std::size_t j, const scan::Number& h, bool swiss,
+                      int& minute) {
+  if (!IsChar(s, j, '.')) return 0;
+  const scan::Number m = scan::ReadNumber(s, j + 1, 2);
+  std::size_t end = j + 1 + m.length;
+  if (m.length != 2 || m.value > 59 || !scan::NumberEnds(s, end) ||
+      scan::At(s, end, scan::IsWordByte)) {
+    return 0;
+  }
+  const std::size_t blanks = scan::Blanks(s, end);
+  const bool with_h = scan::WordAt(s, end + blanks, "h");
+  if (!with_h && !(swiss && h.length == 2)) return 0;
+  minute = m.value;
+  return with_h ? end + blanks + 1 : end;
+}
+
+std::optional<Said> ClockTime(std::string_view s, std::size_t i, bool swiss) {
   const scan::Number h = scan::ReadNumber(s, i, 2);
   std::size_t j = i + h.length;
   if (h.length == 0 || h.value > 23) return std::nullopt;
@@ -96,7 +115,11 @@ std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
     said.time.hour = h.value;
     return said;
   }
-  if (IsChar(s, j, ':')) {
+  int point_minute = 0;
+  if (const std::size_t end = PointTime(s, j, h, swiss, point_minute); end != 0) {
+    said.time.minute = point_minute;
+    j = end;
+  } else if (IsChar(s, j, ':')) {
     const scan::Number m = scan::ReadNumber(s, ++j, 2);
     if (m.length != 2 || m.value > 59) return std::nullopt;
     said.time.minute = m.value;
@@ -200,9 +223,12 @@ std::optional<Said> Ordinal(std::string_view s, std::size_t i) {
   for (std::string_view suffix : {"er", "re", "ère", "e", "ème", "ᵉ"}) {
     if (s.substr(j, suffix.size()) == suffix && !scan::At(s, j + suffix.size(), scan::IsWordByte)) {
       const bool first = suffix == "er" || suffix == "re" || suffix == "ère";
-      if (first != (n.value == 1)) continue;
-      feminine = suffix != "er";
+      // "1e" as people also write it: "premier", or "première" before a
+      // feminine noun.
+      const bool loose_first = n.value == 1 && (suffix == "e" || suffix == "ᵉ");
+      if (first != (n.value == 1) && !loose_first) continue;
       end = j + suffix.size();
+      feminine = loose_first ? IsFeminine(scan::NextWord(s, end)) : suffix != "er";
       break;
     }
   }
@@ -362,7 +388,8 @@ void AppendFrenchDate(std::string& out, const DateValue& d, FrenchNumbers number
   }
 }
 
-void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found) {
+void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found,
+                bool swiss) {
   scan::FindSaid(
       text, from, to, found,
       [&](std::string_view s, std::size_t i) -> std::optional<Said> {
@@ -373,7 +400,7 @@ void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::ve
         if (!scan::NumberMayStart(s, i)) return std::nullopt;
         std::optional<Said> said = scan::IsoDate(s, i);
         if (!said) said = NumericDate(s, i);
-        if (!said) said = ClockTime(s, i);
+        if (!said) said = ClockTime(s, i, swiss);
         if (!said) said = NamedDate(s, i);
         if (!said) said = Ordinal(s, i);
         if (!said) said = scan::ReadCount(s, i);

@@ -57,6 +57,9 @@ std::string_view FrenchMonth(int month);           // 1 .. 12
 // "9 heures 05"), "2003-02-01", "01/02/2003" and "01.02.03" (day first),
 // "1er février", "20 janvier 2003", "5 févr.", "lun."; ordinals ("1re",
 // "2e") and counts ("21 heures", "-70").
-void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found);
+// With `swiss`, also "14.30" as Switzerland writes times ("13.05 h"
+// everywhere).
+void FindFrench(std::string_view text, std::size_t from, std::size_t to, std::vector<Said>& found,
+                bool swiss = false);
 
 }  // namespace quenvik::spoken

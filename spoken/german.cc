@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "spoken/counts.h"
 #include "spoken/scan.h"
 
 namespace quenvik::spoken {
@@ -122,6 +123,13 @@ std::optional<std::pair<int, std::size_t>> MonthName(std::string_view s, std::si
       }
     }
   }
+  // Abbreviations with their point, said in full.
+  static constexpr std::pair<std::string_view, int> kAbbreviations[] = {
+      {"Jan.", 1}, {"Feb.", 2}, {"Mär.", 3},  {"Apr.", 4},  {"Jun.", 6},  {"Jul.", 7},
+      {"Aug.", 8}, {"Sep.", 9}, {"Sept.", 9}, {"Okt.", 10}, {"Nov.", 11}, {"Dez.", 12}};
+  for (const auto& [name, month] : kAbbreviations) {
+    if (s.substr(i, name.size()) == name) return std::pair{month, name.size()};
+  }
   return std::nullopt;
 }
 
@@ -145,7 +153,11 @@ std::optional<Said> ClockTime(std::string_view s, std::size_t i) {
     said.time.seconds_shown = true;
     j += 3;
   }
-  if (!scan::NumberEnds(s, j) || h.value > 23 || m.value > 59) return std::nullopt;
+  // 24:00, the end of the day, is said "vierundzwanzig Uhr".
+  const bool end_of_day = h.value == 24 && m.value == 0 && !said.time.seconds_shown;
+  if (!scan::NumberEnds(s, j) || (h.value > 23 && !end_of_day) || m.value > 59) {
+    return std::nullopt;
+  }
   // "9.30 Uhr", and in Switzerland and Austria "13.05 h"
   if (sep == '.' && !scan::WordAt(s, j + scan::Blanks(s, j), "Uhr") &&
       !scan::WordAt(s, j + scan::Blanks(s, j), "h")) {
@@ -179,6 +191,20 @@ std::optional<Said> NumericDate(std::string_view s, std::size_t i) {
   return TypedDate(i, j, year, m.value, d.value);
 }
 
+// "Mo.", "Di.", ... before a date or a comma: the weekday in full.
+std::optional<Said> WeekdayAbbreviation(std::string_view s, std::size_t i) {
+  static constexpr std::string_view kAbbreviations[] = {"So.", "Mo.", "Di.", "Mi.",
+                                                        "Do.", "Fr.", "Sa."};
+  if (i > 0 && scan::IsWordByte(s[i - 1])) return std::nullopt;
+  for (std::size_t day = 0; day < 7; ++day) {
+    if (s.substr(i, 3) != kAbbreviations[day]) continue;
+    const std::size_t next = i + 3 + scan::Blanks(s, i + 3);
+    if (!scan::At(s, next, [](char c) { return c == ',' || IsDigit(c); })) return std::nullopt;
+    return NumberSaid(Said::Kind::kWord, i, i + 3, WeekdayCode(static_cast<int>(day)));
+  }
+  return std::nullopt;
+}
+
 // 20. Januar 2003, 1. Februar.
 std::optional<Said> NamedDate(std::string_view s, std::size_t i,
                               const dates::RegionalSettings& settings) {
@@ -187,6 +213,15 @@ std::optional<Said> NamedDate(std::string_view s, std::size_t i,
   if (d.length == 0 || !scan::At(s, j, [](char c) { return c == '.'; })) return std::nullopt;
   ++j;
   j += scan::Blanks(s, j);
+  // Austria's "Jänner" and "Feber" as written, after the day as an ordinal:
+  // "Am dritten Feber".
+  for (std::string_view austrian : {"Jänner", "Feber"}) {
+    if (scan::WordAt(s, j, austrian) && d.value >= 1 && d.value <= 31) {
+      Said day = NumberSaid(Said::Kind::kOrdinal, i, i + d.length, d.value);
+      day.ends_in_digits = true;
+      return day;
+    }
+  }
   const auto month = MonthName(s, j, settings);
   if (!month) return std::nullopt;
   j += month->second;
@@ -240,7 +275,10 @@ std::optional<Said> BareOrdinal(std::string_view s, std::size_t i) {
   } else {
     const std::string_view word = scan::NextWord(s, k);
     if (!OneOf(word, {"und", "oder", "bis"})) return std::nullopt;
-    k += word.size();
+    k += scan::Blanks(s, k) + word.size();
+    // "und dem 3. Oktober": the article of the second day
+    const std::string_view article = scan::NextWord(s, k);
+    if (OneOf(article, {"dem", "den", "der", "zum"})) k += scan::Blanks(s, k) + article.size();
   }
   k += scan::Blanks(s, k);
   if (!scan::At(s, k, IsDigit)) return std::nullopt;
@@ -300,18 +338,21 @@ void AppendGermanCardinal(std::string& out, int n) {
   AppendBelowThousand(out, n % 1000, true);
 }
 
-std::string GermanCount(int n, std::string_view noun) {
+std::string GermanCount(int n, std::string_view noun, std::string_view grammatical_case) {
   std::string out;
-  AppendGermanCount(out, n, noun);
+  AppendGermanCount(out, n, noun, grammatical_case);
   return out;
 }
 
-void AppendGermanCount(std::string& out, int n, std::string_view noun) {
+void AppendGermanCount(std::string& out, int n, std::string_view noun,
+                       std::string_view grammatical_case) {
   if (n < 0) {
     out += "minus ";
-    AppendGermanCount(out, -n, noun);
+    AppendGermanCount(out, -n, noun, grammatical_case);
   } else if (n != 1) {
     AppendGermanCardinal(out, n);
+  } else if (!grammatical_case.empty()) {
+    out += GermanOne(noun, grammatical_case);
   } else {
     out += OneBefore(noun);
   }
@@ -471,7 +512,12 @@ GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSe
     end = SkipBackJoints(before, end - word.size());
     word = WordBefore(before, end);
   }
-  if (OneOf(word, {"am", "vom", "zum", "beim", "seit", "ab", "bis"})) {
+  // "bis" takes the accusative: "bis Donnerstag, den fünften März".
+  if (OneOf(word, {"bis"})) {
+    if (weekday) article = "den ";
+    return GermanEnding::kEn;
+  }
+  if (OneOf(word, {"am", "vom", "zum", "beim", "seit", "ab"})) {
     if (weekday) article = "dem ";
     return GermanEnding::kEn;
   }
@@ -495,6 +541,14 @@ GermanEnding GermanEndingBefore(std::string_view before, const dates::RegionalSe
                                 "morgig", "gestrig", "selb", "gleich"}) {
     if (word.size() > stem.size() && word.starts_with(stem)) {
       const std::string_view rest = word.substr(stem.size());
+      if ((rest == "en" || rest == "em") && weekday) {
+        // "Am kommenden Montag, 9. März": the date takes the article the
+        // preposition before the adjective asks for ("dem neunten März").
+        const std::size_t adjective = SkipBackJoints(before, end - word.size());
+        const std::string_view preposition = WordBefore(before, adjective);
+        if (OneOf(preposition, {"am", "vom", "zum", "beim", "seit", "ab"})) article = "dem ";
+        if (OneOf(preposition, {"bis", "für", "auf", "über", "gegen"})) article = "den ";
+      }
       if (rest == "en" || rest == "em") return GermanEnding::kEn;
       if (rest == "e") return GermanEnding::kE;
     }
@@ -527,6 +581,7 @@ void FindGerman(std::string_view text, std::size_t from, std::size_t to,
                    if (s[i] == '-') {
                      return scan::At(s, i + 1, IsDigit) ? YearOrCount(s, i) : std::nullopt;
                    }
+                   if (s[i] >= 'D' && s[i] <= 'S') return WeekdayAbbreviation(s, i);
                    if (!IsDigit(s[i]) || !scan::NumberMayStart(s, i)) return std::nullopt;
                    // No German reader takes a number that a letter or a slash follows.
                    std::size_t after = i + 1;

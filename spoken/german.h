@@ -51,8 +51,9 @@ std::string_view GermanMonth(int month, const dates::RegionalSettings* region = 
 // said: "hunderteins", "tausendzwanzig".
 std::string GermanCardinal(int n);
 // A count before `noun`, the word after it: "ein Tag", "eine Woche", "eins",
-// "minus siebzig".
-std::string GermanCount(int n, std::string_view noun);
+// "minus siebzig"; one in the case a preposition before it asks for
+// ("dative": "einer Minute", "einem Tag"; "accusative": "einen Tag").
+std::string GermanCount(int n, std::string_view noun, std::string_view grammatical_case = {});
 std::string GermanOrdinal(int n, GermanEnding ending = GermanEnding::kEr);  // 1 .. 31
 std::string GermanYear(int year);  // 100 .. 9999; 1066 "tausendsechsundsechzig"
 
@@ -62,7 +63,8 @@ void AppendGermanHour(std::string& out, int hour);
 void AppendGermanDate(std::string& out, const DateValue& date, GermanEnding ending,
                       const dates::RegionalSettings* region);
 void AppendGermanCardinal(std::string& out, int n);
-void AppendGermanCount(std::string& out, int n, std::string_view noun);
+void AppendGermanCount(std::string& out, int n, std::string_view noun,
+                       std::string_view grammatical_case = {});
 void AppendGermanOrdinal(std::string& out, int n, GermanEnding ending);
 void AppendGermanYear(std::string& out, int year);
 

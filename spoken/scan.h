@@ -46,9 +46,16 @@ inline Number ReadNumber(std::string_view s, std::size_t i, std::size_t most) {
 // or a number's punctuation ("2003" in "1/20/2003", "5" in "v1.5").
 inline bool NumberMayStart(std::string_view s, std::size_t i) {
   if (i == 0) return true;
+  // A time after a dash that ends a time starts a range: "9:00\u201318:30".
+  const auto after_time = [&](std::size_t dash) {
+    return dash >= 3 && s[dash - 3] == ':' && IsDigit(s[dash - 1]) && IsDigit(s[dash - 2]);
+  };
   // after an en dash as after a hyphen: "1.\u20135. März"
-  if (i >= 3 && s.substr(i - 3, 3) == "\u2013") return !(i >= 4 && IsDigit(s[i - 4]));
+  if (i >= 3 && s.substr(i - 3, 3) == "\u2013") {
+    return !(i >= 4 && IsDigit(s[i - 4])) || after_time(i - 3);
+  }
   const char prev = s[i - 1];
+  if (prev == '-' && after_time(i - 1)) return true;
   if (IsDigit(prev) || IsWordByte(prev)) return false;
   const bool punctuation = prev == ':' || prev == '/' || prev == '-' || prev == '.' || prev == ',';
   return !(punctuation && i >= 2 && IsDigit(s[i - 2]));

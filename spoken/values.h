@@ -49,6 +49,11 @@ struct Said {
   // The date's last field is in digits ("20" of "20.1"): a point right after
   // it makes the number an ordinal.
   bool ends_in_digits = false;
+  // kOrdinal: a day of the month (or a quarter) that a tag wrote alone, in
+  // digits: an ordinal only where the words around it make one ("the 9",
+  // "der 8.", "le 1 mars"), else read as written.
+  bool alone = false;
+  bool quarter = false;
 };
 
 // A date typed at [begin, end); a year of 0 means none was written.

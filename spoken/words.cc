@@ -1,5 +1,6 @@
 #include "spoken/words.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "dates/failure.h"
 #include "dates/format.h"
 #include "spoken/cldr_language.h"
+#include "spoken/counts.h"
 #include "spoken/english.h"
 #include "spoken/french.h"
 #include "spoken/german.h"
@@ -208,14 +210,31 @@ class SpanFinder {
         }
         return NumberSaid(Said::Kind::kWord, begin, end, MonthCode(value_.month()));
       }
-      case PieceKind::kOther: {
-        const unsigned wd = value_.weekday().c_encoding();
-        if (t.empty() || t != rs_.day_abbreviations[wd]) return std::nullopt;
-        return NumberSaid(Said::Kind::kWord, begin, end, WeekdayCode(static_cast<int>(wd)));
-      }
+      case PieceKind::kDay:
+      case PieceKind::kOther:
+        if (t.size() <= 2 && !t.empty() &&
+            t.find_first_not_of("0123456789") == std::string_view::npos) {
+          // A day alone, or a quarter ("im <q>. Quartal").
+          const bool day = pieces_[i].kind == PieceKind::kDay;
+          const int n = day ? value_.day_of_month() : t[0] - '0';
+          if (!day && (t.size() != 1 || n < 1 || n > 4)) return std::nullopt;
+          Said said = NumberSaid(Said::Kind::kOrdinal, begin, end, n);
+          said.alone = true;
+          said.quarter = !day;
+          said.ends_in_digits = true;
+          return said;
+        }
+        if (pieces_[i].kind == PieceKind::kDay) return std::nullopt;
+        return Weekday(t, begin, end);
       default:
         return std::nullopt;
     }
+  }
+
+  std::optional<Said> Weekday(std::string_view t, std::size_t begin, std::size_t end) const {
+    const unsigned wd = value_.weekday().c_encoding();
+    if (t.empty() || t != rs_.day_abbreviations[wd]) return std::nullopt;
+    return NumberSaid(Said::Kind::kWord, begin, end, WeekdayCode(static_cast<int>(wd)));
   }
 
   std::string_view text_;
@@ -280,6 +299,58 @@ struct Rendered {
   std::vector<Said> spans;
 };
 
+// Whether `out` ends in the word "the" and blanks.
+bool EndsInThe(std::string_view out) {
+  std::size_t end = out.size();
+  while (end > 0 && out[end - 1] == ' ') --end;
+  if (end == out.size() || end < 3) return false;
+  return scan::WordAt(out.substr(0, end), end - 3, "the") &&
+         (end == 3 || !scan::IsWordByte(out[end - 4]));
+}
+
+// Whether `word` names a month in English or as the region writes it, in full
+// or abbreviated ("March", "Mar", "Sept").
+bool IsMonthWord(std::string_view word, const dates::RegionalSettings& rs) {
+  if (word.empty()) return false;
+  for (int m = 1; m <= 12; ++m) {
+    const std::string_view name = EnglishMonth(m);
+    const auto i = static_cast<std::size_t>(m - 1);
+    if (scan::OneOf(word, {name, name.substr(0, 3)}) || word == rs.month_names[i] ||
+        word == rs.month_abbreviations[i] || word == rs.standalone_month_abbreviations[i]) {
+      return true;
+    }
+  }
+  return scan::OneOf(word, {"Sept"});
+}
+
+// Whether a number a tag wrote alone is said as an ordinal, where natives say
+// one: English after "the" or a month ("March ninth"), German before a point
+// ("der achte", "im ersten Quartal"), French on the 1st before a month ("le
+// premier mars").
+bool SaidAsOrdinal(Language language, std::string_view text, const Said& span,
+                   const dates::RegionalSettings& rs) {
+  if (IsEnglish(language)) {
+    return !span.quarter && (EndsInThe(text.substr(0, span.begin)) ||
+                             IsMonthWord(scan::PreviousWord(text, span.begin), rs));
+  }
+  if (language == Language::kGerman) {
+    if (!scan::At(text, span.end, [](char c) { return c == '.'; })) return false;
+    if (!span.quarter) return true;
+    const std::string_view next = scan::NextWord(text, span.end + 1);
+    return !next.empty() && next[0] >= 'A' && next[0] <= 'Z';
+  }
+  if (IsFrench(language)) {
+    if (span.quarter || span.number != 1) return false;
+    const std::string_view next = scan::NextWord(text, span.end);
+    for (int m = 1; m <= 12; ++m) {
+      if (next == FrenchMonth(m) || next == rs.month_names[static_cast<std::size_t>(m - 1)]) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // The times and dates the tags wrote, in order. An hour alone is kept only
 // where the language's word for the hour follows it.
 std::vector<Said> TagSpans(const Sentence& sentence, Language language,
@@ -343,6 +414,7 @@ std::vector<Said> TagSpans(const Sentence& sentence, Language language,
   };
   std::erase_if(spans, [&](const Said& s) {
     return (s.kind == Said::Kind::kHour && HourWordAfter(language, text, s.end) == 0) ||
+           (s.alone && !SaidAsOrdinal(language, text, s, rs)) ||
            (s.kind == Said::Kind::kYear && in_typed_date(s));
   });
   return spans;
@@ -357,7 +429,7 @@ void FindTyped(std::string_view text, std::size_t from, std::size_t to, Language
   } else if (language == Language::kGerman) {
     FindGerman(text, from, to, rs, found);
   } else if (IsFrench(language)) {
-    FindFrench(text, from, to, found);
+    FindFrench(text, from, to, found, language == Language::kFrenchHuitante);
   }
 }
 
@@ -365,15 +437,6 @@ void FindTyped(std::string_view text, std::size_t from, std::size_t to, Language
 // and the time that goes with it.
 bool OnlyBlanksAndCommas(std::string_view text) {
   return text.find_first_not_of(" ,") == std::string_view::npos;
-}
-
-// Whether `out` ends in the word "the" and blanks.
-bool EndsInThe(std::string_view out) {
-  std::size_t end = out.size();
-  while (end > 0 && out[end - 1] == ' ') --end;
-  if (end == out.size() || end < 3) return false;
-  return scan::WordAt(out.substr(0, end), end - 3, "the") &&
-         (end == 3 || !scan::IsWordByte(out[end - 4]));
 }
 
 // Whether a regional date puts the month first: the region writes it so, or
@@ -407,8 +470,13 @@ void AppendSpanWords(std::string& out, const Said& span, Language language,
           out += month ? EnglishMonth(span.number - 100) : EnglishWeekday(span.number);
           return;
         case Said::Kind::kCount:
+          // A count of an interval tag, as a number, not as a year would be
+          // said: "one thousand nine hundred twenty-six years".
+          if (span.number < 0) out += "minus ";
+          out += CardinalWords(span.number < 0 ? -span.number : span.number);
+          return;
         case Said::Kind::kOrdinal:
-          out += std::to_string(span.number);
+          out += span.alone ? OrdinalWords(span.number) : std::to_string(span.number);
           return;
         case Said::Kind::kTime:
         case Said::Kind::kHour:
@@ -444,7 +512,8 @@ void AppendSpanWords(std::string& out, const Said& span, Language language,
           AppendGermanYear(out, span.number);
           return;
         case Said::Kind::kCount:
-          AppendGermanCount(out, span.number, scan::NextWord(text, span.end));
+          AppendGermanCount(out, span.number, scan::NextWord(text, span.end),
+                            GermanCaseAfter(scan::PreviousWord(text, span.begin)));
           return;
         case Said::Kind::kWord:
           out += month ? GermanMonth(span.number - 100, region) : GermanWeekday(span.number);
@@ -495,6 +564,41 @@ void AppendSpanWords(std::string& out, const Said& span, Language language,
   }
 }
 
+// The counts of interval tags that an English voice would say as years (1100
+// to 1999: "nineteen twenty-six years"), among `spans` as counts.
+void EnglishCounts(const Sentence& sentence, std::vector<Said>& spans) {
+  for (const CountWrite& count : sentence.counts) {
+    const long long size = count.value < 0 ? -count.value : count.value;
+    if (size < 1100 || size > 1999 || count.begin > sentence.text.size() ||
+        count.length > sentence.text.size() - count.begin) {
+      continue;
+    }
+    const std::size_t end = count.begin + count.length;
+    const auto after = std::find_if(spans.begin(), spans.end(),
+                                    [&](const Said& s) { return s.end > count.begin; });
+    if (after != spans.end() && after->begin < end) continue;  // read as something else
+    spans.insert(after,
+                 NumberSaid(Said::Kind::kCount, count.begin, end, static_cast<int>(count.value)));
+  }
+}
+
+// Whether `text` is a dash with blanks around it or none: what stands between
+// the two times of a range.
+bool IsDash(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  const std::size_t end = text.find_last_not_of(' ');
+  if (begin == std::string_view::npos) return false;
+  const std::string_view dash = text.substr(begin, end + 1 - begin);
+  return dash == "-" || dash == "\u2013" || dash == "\u2014";
+}
+
+// The word said for the dash of a range of times.
+std::string_view RangeWord(Language language) {
+  if (IsEnglish(language)) return " to ";
+  if (language == Language::kGerman) return " bis ";
+  return " à ";
+}
+
 // What joins a date and the time after it: "January twentieth, at three PM".
 std::string_view DateTimeJoint(Language language) {
   if (IsEnglish(language)) return ", at ";
@@ -517,7 +621,17 @@ bool IsLanguage(std::string_view language, std::string_view base) {
 
 std::string Words(const Sentence& sentence, std::string_view language_tag) {
   const Language language = LanguageOf(language_tag);
-  if (language == Language::kOther) return CldrWords(sentence, language_tag);
+  if (language == Language::kOther) {
+    if (sentence.counts.empty()) return CldrWords(sentence, language_tag);
+    return CldrWords(WithCountWords(sentence, language_tag), language_tag);
+  }
+  if (IsFrench(language) && !sentence.counts.empty()) {
+    Sentence millions = WithFrenchMillions(
+        sentence, {language == Language::kFrenchSeptante || language == Language::kFrenchHuitante,
+                   language == Language::kFrenchHuitante});
+    millions.counts.clear();
+    return Words(millions, language_tag);
+  }
   static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
   const dates::RegionalSettings& rs = sentence.settings ? *sentence.settings : kUs;
   const std::string_view text = sentence.text;
@@ -533,18 +647,22 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
     typed_from = tag.end;
   }
   FindTyped(text, typed_from, text.size(), language, rs, spans);
+  if (IsEnglish(language)) EnglishCounts(sentence, spans);
 
   std::string out;
   out.reserve(text.size() * 2);
   std::size_t at = 0;
   bool after_date = false;  // the span said last was a date
+  bool after_time = false;  // or a time
   for (Said span : spans) {
     if (span.begin < at) continue;  // inside a word already passed
     if (span.kind == Said::Kind::kHour) WithMinutes(language, text, span);
     const std::string_view between = text.substr(at, span.begin - at);
-    if (after_date && (span.kind == Said::Kind::kTime || span.kind == Said::Kind::kHour) &&
-        OnlyBlanksAndCommas(between)) {
+    const bool time = span.kind == Said::Kind::kTime || span.kind == Said::Kind::kHour;
+    if (after_date && time && OnlyBlanksAndCommas(between)) {
       out += DateTimeJoint(language);
+    } else if (after_time && time && IsDash(between)) {
+      out += RangeWord(language);  // "9:00–18:30": "nine to six thirty PM"
     } else {
       out += between;
     }
@@ -557,6 +675,7 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
       ++at;  // "20." and "1." are ordinals: the point is part of the word
     }
     after_date = span.kind == Said::Kind::kDate;
+    after_time = time;
   }
   out += text.substr(at);
   return out;

@@ -23,6 +23,18 @@ struct TagWrite {
   std::string pattern;
 };
 
+// The bytes [begin, begin + length) of a sentence are the count `value` that
+// a tag of intervals wrote ("<d>"), in digits; once the noun after it agrees
+// with it (spoken/counts.h), what that noun asks of the count's words.
+struct CountWrite {
+  std::size_t begin = 0;
+  std::size_t length = 0;  // 0: the noun's form holds the number ("يومان")
+  long long value = 0;
+  std::string gender;            // of the noun: "masculine", "feminine", ...; empty if unknown
+  std::string grammatical_case;  // of the noun: empty for the nominative, else "dative", ...
+  std::string unit = {};         // the unit of time the noun names ("day"); empty: none
+};
+
 // A sentence as it was built.
 struct Sentence {
   std::string text;
@@ -30,6 +42,7 @@ struct Sentence {
   // What the tags were written with, and how typed dates are read; null means
   // United States English.
   const dates::RegionalSettings* settings = nullptr;
+  std::vector<CountWrite> counts = {};  // in order, none overlapping another or a tag
 };
 
 // The words for a voice of `language` (a tag such as "en-us", "de", "fr-be"):

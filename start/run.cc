@@ -65,13 +65,17 @@ std::string JoinArguments(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
     if (i > 0) text += ' ';
-    if (i == 0 || a.find('"') != std::string::npos) {
+    if (i == 0) {
       text += a;
-    } else {
-      text += '"';
-      text += a;
-      text += '"';
+      continue;
     }
+    // A quote inside the argument is one of its characters: written twice.
+    text += '"';
+    for (char c : a) {
+      text += c;
+      if (c == '"') text += '"';
+    }
+    text += '"';
   }
   return text;
 }

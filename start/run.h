@@ -39,9 +39,11 @@ inline constexpr int kNothingSpoken = 2;  // no voice, or speaking failed
 int Main(const std::string& argument_text, const Platform& platform) noexcept;
 
 // One text from arguments that arrive split and unquoted: the first as typed,
-// each later one between double quotes unless it holds a quote already, all
-// joined by single blanks. No arguments give the empty text.
-//   {"now", "It's <h:mm>"}  ->  now "It's <h:mm>"
+// each later one between double quotes with each quote inside it written
+// twice (modQuenvik::QuotedArgument reads it back), all joined by single
+// blanks. No arguments give the empty text.
+//   {"now", "It's <h:mm>"}      ->  now "It's <h:mm>"
+//   {"now", "<h:mm> \"sharp\""}  ->  now "<h:mm> ""sharp"""
 std::string JoinArguments(const std::vector<std::string>& arguments);
 
 }  // namespace quenvik::modMain

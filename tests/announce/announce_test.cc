@@ -54,6 +54,13 @@ TEST_F(AnnounceTest, Commands) {
       {"now \"\"", kQuotedDefault},
       {"nowadays", kQuotedDefault},
       {"now \"<h:mm>\"", "15:05"},
+      // A quote written twice is one quote of the argument: literal text in a
+      // tag, plain text outside one.
+      {"now \"It is <h:mm am/pm> \"\"sharp\"\"\"", "It is 3:05 pm \"sharp\""},
+      {"now \"<h\"\" h \"\"nn>\"", "15 h 05"},
+      {"cus \"<d> \"\"\" \"1/22/2003\"", "22 \""},
+      {"now \"a \"\"b\"", "a \"b"},
+      {"now \"a \"\"b", kQuotedDefault},  // never closed: no template
       {"now\"<dddd>\"", "Monday"},
       {"now \"no tags at all\"", "no tags at all"},
       {"now \"<>\"", "1/20/2003 3:05:00 PM"},  // the empty pattern: the general date

@@ -1,6 +1,8 @@
 #include "dates/diff.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <time.h>
 
 #include "dates/date_time.h"
 #include "dates/failure.h"
@@ -64,6 +66,36 @@ TEST(Diff, RejectsEveryOtherCode) {
   EXPECT_THROW(DateDiff(std::string_view("d\0", 2), v, v), DateError);
   for (const char* code : {"YYYY", "Q", "M", "Y", "D", "W", "WW", "wW", "H", "N", "S"}) {
     EXPECT_NO_THROW(DateDiff(code, v, v)) << code;
+  }
+}
+
+// New York's rules (POSIX form, no zone files needed): hours, minutes and
+// seconds in real time across the change; days on the calendar.
+TEST(Diff, RealTimeAcrossAClockChange) {
+  ASSERT_EQ(setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1), 0);
+  tzset();
+  const struct {
+    DateTime first, second;
+    const char* code;
+    std::int64_t count;
+  } kCases[] = {
+      // 8 March 2026: 2:00 is 3:00
+      {DateTime::FromCivil(2026, 3, 8), DateTime::FromCivil(2026, 3, 8, 4), "h", 3},
+      {DateTime::FromCivil(2026, 3, 8), DateTime::FromCivil(2026, 3, 8, 4), "n", 180},
+      {DateTime::FromCivil(2026, 3, 8), DateTime::FromCivil(2026, 3, 8, 4), "s", 10800},
+      {DateTime::FromCivil(2026, 3, 8), DateTime::FromCivil(2026, 3, 8, 4), "d", 0},
+      {DateTime::FromCivil(2026, 3, 7, 12), DateTime::FromCivil(2026, 3, 8, 12), "h", 23},
+      {DateTime::FromCivil(2026, 3, 7, 12), DateTime::FromCivil(2026, 3, 8, 12), "d", 1},
+      // 1 November 2026: 2:00 is 1:00 again
+      {DateTime::FromCivil(2026, 11, 1), DateTime::FromCivil(2026, 11, 1, 4), "h", 5},
+      {DateTime::FromCivil(2026, 11, 1, 0, 30), DateTime::FromCivil(2026, 11, 1, 3), "n", 210},
+      // no change between
+      {DateTime::FromCivil(2026, 1, 5, 9, 10), DateTime::FromCivil(2026, 1, 5, 11, 5), "h", 2},
+      {DateTime::FromCivil(2026, 1, 5, 9, 10), DateTime::FromCivil(2026, 1, 5, 11, 5), "n", 115},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(RealTimeDateDiff(c.code, c.first, c.second), c.count) << c.code;
+    EXPECT_EQ(RealTimeDateDiff(c.code, c.second, c.first), -c.count) << c.code;
   }
 }
 

@@ -114,6 +114,24 @@ TEST(Format, TwelveHourClockAroundMidnightAndNoon) {
   }
 }
 
+// A region with no AM/PM words writes the 24-hour clock for every marker,
+// without the marker and the blank that joined it.
+TEST(Format, MarkersInARegionWithoutAmPmWords) {
+  RegionalSettings de = kUs;
+  de.am = de.pm = "";
+  const DateTime v = DateTime::FromCivil(2003, 1, 20, 15, 5, 0);
+  const struct {
+    const char* pattern;
+    const char* expected;
+  } kCases[] = {
+      {"h:nn AMPM", "15:05"},  {"h:nn am/pm", "15:05"},      {"hh:nn a/p", "15:05"},
+      {"AM/PM h:nn", "15:05"}, {"h AMPM \"Uhr\"", "15 Uhr"}, {"ttttt", "3:05:00 PM"},
+      {"AMPMh", "15"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(FormatDate(v, c.pattern, de), c.expected) << c.pattern;
+  EXPECT_EQ(Fmt(v, "h:nn am/pm"), "3:05 pm");  // a region with them keeps the 12-hour clock
+}
+
 TEST(Format, NamedFormatsAnyCase) {
   const DateTime v = DateTime::FromCivil(1998, 1, 6, 17, 8, 6);
   EXPECT_EQ(Fmt(v, "GENERAL DATE"), "1/6/1998 5:08:06 PM");

@@ -91,6 +91,29 @@ TEST(Regional, French) {
 
 // ms_MY's own time is 12-hour with empty markers, which would read 15:05 back
 // as 03:05: its times are written on the 24-hour clock.
+// w and ww follow the region's week: ISO 8601 where the region uses it, the
+// week of 1 January from Sunday in the United States. 1 January 2027 is a
+// Friday.
+TEST(Regional, WeeksOfTheRegion) {
+  const struct {
+    const char* locale;
+    int first_day, first_week;
+    const char* written;
+  } kCases[] = {
+      {"de_DE.UTF-8", 2, 2, "53 5"}, {"fr_FR.UTF-8", 2, 2, "53 5"}, {"en_GB.UTF-8", 2, 2, "53 5"},
+      {"en_US.UTF-8", 1, 1, "1 6"},  {"C.UTF-8", 1, 1, "1 6"},
+  };
+  for (const auto& c : kCases) {
+    REQUIRE_LOCALE(c.locale);
+    const RegionalSettings rs = RegionalSettings::FromLocale(c.locale);
+    EXPECT_EQ(rs.first_day_of_week, c.first_day) << c.locale;
+    EXPECT_EQ(rs.first_week_of_year, c.first_week) << c.locale;
+    EXPECT_EQ(FormatDate(DateTime::FromCivil(2027, 1, 1), "ww w", rs), c.written) << c.locale;
+    // Rules given explicitly still win.
+    EXPECT_EQ(FormatDate(DateTime::FromCivil(2027, 1, 1), "ww w", rs, {1, 1}), "1 6") << c.locale;
+  }
+}
+
 TEST(Regional, TwelveHourTimesWithoutMarkersAreWritten24Hour) {
   REQUIRE_LOCALE("ms_MY.UTF-8");
   const RegionalSettings ms = RegionalSettings::FromLocale("ms_MY.UTF-8");

@@ -62,7 +62,12 @@ if [ $have_faketime = 1 ]; then
   expect_eq "blanks kept" "$(at_moment now "a  b <d>")" "a  b 20"
   expect_eq "empty quoted argument" "$(at_moment now "")" "\"It's 3:05 pm on Monday, 1/20/2003.\""
   expect_eq "one argument with its own quotes" "$(at_moment 'cus "<dddd>" "1/20/2003"')" "Monday"
-  expect_eq "argument holding a quote" "$(at_moment cus 'say "<dddd>" "1/20/2003"')" "Monday"
+  # A quote inside an argument is one of its characters: plain text outside a
+  # tag, literal text inside one.
+  expect_eq "argument holding a quote" "$(at_moment now 'say "<dddd>"')" 'say "Monday"'
+  expect_eq "quote after a tag" "$(at_moment now 'It is <h:mm am/pm> "sharp"')" \
+    'It is 3:05 pm "sharp"'
+  expect_eq "quotes inside a tag" "$(at_moment now '<h" h "nn>')" "15 h 05"
   expect_eq "non-ASCII text" "$(at_moment cus "<dddd> – été" 1/20/2003)" "Monday – été"
   expect_eq "until" "$(at_moment until "<d> days to go" 12/25/2003)" "339 days to go"
   expect_eq "since" "$(at_moment since "<yyyy> years" 1/1/2000)" "3 years"

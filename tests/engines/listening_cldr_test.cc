@@ -15,6 +15,7 @@
 #include "dates/date_time.h"
 #include "engines/espeak_engine.h"
 #include "spoken/cldr_language.h"
+#include "spoken/counts.h"
 #include "spoken/words.h"
 #include "tests/support/phonemizer.h"
 
@@ -630,6 +631,108 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
     for (std::size_t i = 0; i < std::size(times); ++i) check(g.time_tag, times[i], g.times[i]);
   }
   EXPECT_GE(heard_cases, 12 * std::size(kGrammars));
+}
+
+}  // namespace
+}  // namespace quenvik::engines
+
+namespace quenvik::engines {
+namespace {
+
+// Counts of `unt` with the noun after them as each language says it: the
+// noun's form, and the number word's gender and case.
+TEST(ListeningInEveryLanguage, CountsAgreeWithTheirNouns) {
+  const struct {
+    const char* voice;
+    const char* locale;
+    const char* tmpl;
+    int days;  // to the date counted to
+    const char* ipa;
+  } kCases[] = {
+      {"Spanish (Spain)", "es_ES.UTF-8", "<d> días para la fiesta", 1, "ˈun dˈia pˌaɾa la fjˈesta"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<d> días para la fiesta", -1,
+       "mˈenos ˈun dˈia pˌaɾa la fjˈesta"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<h> horas", 1, "ˈuna ˈoɾa"},
+      {"Russian", "ru_RU.UTF-8", "<d> дней", 1, "ʌdʲˈin dʲˈen"},
+      {"Russian", "ru_RU.UTF-8", "<d> дней", 2, "dvˈɑ dnʲˈɑ"},
+      {"Russian", "ru_RU.UTF-8", "через <w> недель", 21, "tʃʲˈerʲis dvˈɑdtsʌtʲ ʌdnˈu nʲidʲˈeɭʲu\""},
+      {"Portuguese (Brazil)", "pt_BR.UTF-8", "<h> hora", 2, "dˈuæs ˈɔɾæs"},
+      {"Swedish", "sv_SE.UTF-8", "<d> dagar", 1, "ɛn dˈɑːɡ"},
+      {"Italian", "it_IT.UTF-8", "<h> ore", 1, "ˌʊna ˈora"},
+      {"Polish", "pl_PL.UTF-8", "<h> godzin", 2, "dvʲˈɛ ɡɔdʑˈinɨ"},
+      {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8", "<d>天", 2, "lˈiɑ2ŋ thˈiɛ5n"},
+      {"Arabic", "ar_EG.UTF-8", "<d> أيام", 2, "jwmˈaːn"},
+      {"German", "de_DE.UTF-8", "Noch <d> Tage", 1, "nɔx aɪn tˈɑːk"},
+      {"German", "de_DE.UTF-8", "seit <d> Tagen", 1, "zaɪt ˌaɪnəm tˈɑːk"},
+      {"German", "de_DE.UTF-8", "In <n> Minuten", 1, "ɪn ˌaɪnɜ miːnˈuːtə"},
+      {"French (France)", "fr_FR.UTF-8", "<d> jours", 1, "œ̃ ʒˈuʁ"},
+      {"English (America)", "en_US.UTF-8", "<d> days to Christmas", 1, "wˈʌn dˈeɪ tə kɹˈɪsməs"},
+      {"English (America)", "en_US.UTF-8", "<yyyy> years", 1926,
+       "wˈʌn θˈaʊzənd nˈaɪn hˈʌndɹɪd twˈɛntisˈɪks jˈɪɹz"},
+  };
+  Listener listener;
+  const DateTime from = DateTime::FromCivil(2026, 6, 13, 12, 0);
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    ASSERT_TRUE(listener.Select(c.voice)) << c.voice << " is not installed: install espeak-ng-data";
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    // Days, or the same number of hours, weeks, minutes or years.
+    const std::string_view t = c.tmpl;
+    const int n = c.days;
+    const DateTime to =
+        t.find("<h>") != t.npos   ? DateTime::FromCivil(2026, 6, 13, 12 + n, 0)
+        : t.find("<n>") != t.npos ? DateTime::FromCivil(2026, 6, 13, 12, n)
+        : t.find("<w>") != t.npos
+            ? DateTime::FromDays(std::chrono::sys_days(std::chrono::year{2026} / 6 / 13) +
+                                     std::chrono::days(7 * n),
+                                 43200)
+        : t.find("<yyyy>") != t.npos
+            ? DateTime::FromCivil(2026 + n, 6, 13, 12, 0)
+            : DateTime::FromDays(
+                  std::chrono::sys_days(std::chrono::year{2026} / 6 / 13) + std::chrono::days(n),
+                  43200);
+    spoken::Sentence s;
+    s.settings = &rs;
+    s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, &s.counts);
+    spoken::AgreeCounts(s, listener.Language());
+    EXPECT_EQ(listener.Hear(spoken::Words(s, listener.Language())), c.ipa)
+        << c.voice << ": " << c.tmpl << " " << c.days;
+  }
+}
+
+}  // namespace
+}  // namespace quenvik::engines
+
+namespace quenvik::engines {
+namespace {
+
+// A day or quarter a tag writes alone, heard as the ordinal natives say.
+TEST(ListeningInEveryLanguage, DaysAloneAsOrdinals) {
+  const struct {
+    const char* voice;
+    const char* locale;
+    const char* tmpl;
+    DateTime value;
+    const char* ipa;
+  } kCases[] = {
+      {"English (America)", "en_US.UTF-8", "<mmm> <d>, the <d>", DateTime::FromCivil(2026, 3, 9),
+       "mˈɑːɹtʃ nˈaɪnθ ðə nˈaɪnθ"},
+      {"German", "de_DE.UTF-8", "der <d>., im <q>. Quartal", DateTime::FromCivil(2026, 1, 8),
+       "dɛɾ ˈaxtə ɪm ˈeːɾstən kvaɾtˈɑːl"},
+      {"French (France)", "fr_FR.UTF-8", "le <d> mars", DateTime::FromCivil(2026, 3, 1),
+       "lə- pʁəmjˈe mˈaʁs"},
+  };
+  Listener listener;
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    ASSERT_TRUE(listener.Select(c.voice)) << c.voice << " is not installed: install espeak-ng-data";
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    spoken::Sentence s;
+    s.settings = &rs;
+    s.text = modQuenvik::ExpandFormatTags(c.tmpl, c.value, rs, &s.tags);
+    EXPECT_EQ(listener.Hear(spoken::Words(s, listener.Language())), c.ipa)
+        << c.voice << ": " << c.tmpl;
+  }
 }
 
 }  // namespace

@@ -204,6 +204,29 @@ TEST(Listening, NegativeCounts) {
                   {{"-70 days to go", "mˈaɪnəs sˈɛvənti dˈeɪz tə ɡˈoʊ"}});
 }
 
+// A range's dash is said, 24:00 is the end of the day, "1e" is "première"
+// before a feminine noun.
+TEST(Listening, RangesEndOfDayAndLooseFirsts) {
+  ExpectTextHeard("German", "de",
+                  {{"9:00\u201318:30 Uhr, 24:00 Uhr",
+                    "nˈɔøn ˈuːɾ bɪs ˈaxtseːn ˈuːɾ dɾˈaɪsɪç fˈiːrʊnttsvˌantsɪç ˈuːɾ"},
+                   {"Am Mo., 5.1., am 3. Feber, bis Donnerstag, 5. März",
+                    "am mˈoːntɑːk deːm fˈynftən jˈanuːˌɑːɾ am dɾˈɪtən fˈeːbɜ bɪs dˈɔnɜstˌɑːk "
+                    "deːn fˈynftən mˈɛɾts"}});
+  ExpectTextHeard(
+      "French (France)", "fr",
+      {{"la 1e semaine, 9:00\u201318:30", "la- pʁəmjˈɛʁ səmˈɛn nˈœv ˈœʁz a dˈizyˈit ˈœʁ tʁˈɑ̃t"}});
+  ExpectTextHeard("English (America)", "en-us",
+                  {{"9:00 am-5:00 pm", "nˈaɪn ˌeɪˈɛm tə fˈaɪv pˌiːˈɛm"}});
+  // Years of the eighties and nineties in a date, with no /t/ after "vingt".
+  ExpectTextHeard("French (France)", "fr",
+                  {{"le 5 mars 1983, le 1 mai 1999",
+                    "lə- sˈɛ̃k mˈaʁs mˈil nˈœf sˈɑ̃ kˈatʁvˈɛ̃tʁwˈa lə- pʁəmjˈe mˈɛ mˈil nˈœf sˈɑ̃ "
+                    "kˈatʁvˈɛ̃dˈiznˈœf"}});
+  ExpectTextHeard("French (Switzerland)", "fr-ch",
+                  {{"14.30, 13.05 h", "katˈɔʁz ˈœʁ tʁˈɑ̃t tʁˈɛz ˈœʁ sˈɛ̃k"}});
+}
+
 // "AM" and "PM" are their letters wherever they stand: at the end of a clause
 // or text, before a comma, in brackets.
 TEST(Listening, EnglishMarkersEveryPosition) {

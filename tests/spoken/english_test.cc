@@ -248,7 +248,7 @@ TEST(SpokenEnglish, TextAroundAndBetween) {
   const Case kCases[] = {
       {"From 1/2/2003 to 1/3/2003, 9:00 am-5:00 pm daily.",
        "From January second, two thousand three to January third, two thousand three, at nine "
-       "AM-five PM daily."},
+       "AM to five PM daily."},  // a range's dash said
       {"1/20/2003 3:05 PM", "January twentieth, two thousand three, at three oh five PM"},
       {"Jan 20 15:00", "January twentieth, at fifteen hundred"},
       {"on 1/20/2003 at 3:05 PM", "on January twentieth, two thousand three at three oh five PM"},

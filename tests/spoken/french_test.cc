@@ -190,6 +190,9 @@ TEST(French, TypedCountsOrdinalsAndAbbreviations) {
       {"1er, 1re, 1ère, 2e, 2ème, 5e, 9e, 21e, 80e, 100e",
        "premier, première, première, deuxième, deuxième, cinquième, neuvième, vingt et unième, "
        "quatre-vingtième, centième"},
+      // "1e" as people also write it, and a range's dash.
+      {"la 1e semaine, le 1e jour", "la première semaine, le premier jour"},
+      {"9:00\u201318:30, 9h - 12h", "neuf heures à dix-huit heures trente, neuf heures à midi"},
       {"2026-03-05", "cinq mars deux mille vingt-six"},
       {"le 2026-03-01 à 9h05", "le premier mars deux mille vingt-six à neuf heures cinq"},
       {"lun. 5 févr. 2026, sam., janv., déc.",
@@ -201,6 +204,10 @@ TEST(French, TypedCountsOrdinalsAndAbbreviations) {
             "huitante, huitante et un, huitante-deux, nonante et un");
   EXPECT_EQ(Typed("80, 81, 82, 91", "fr-be"),
             "quatre-vingts, quatre-vingt-un, quatre-vingt-deux, nonante et un");
+  // Times with a point: Swiss "14.30", and "13.05 h" everywhere.
+  EXPECT_EQ(Typed("14.30, 13.05 h, 3.14, 01.02.2003", "fr-ch"),
+            "quatorze heures trente, treize heures cinq, 3.14, premier février deux mille trois");
+  EXPECT_EQ(Typed("14.30, 13.05 h, 14.30.5"), "14.30, treize heures cinq, 14.30.5");
 }
 
 // Numbers that are no complete time or date stay as written.

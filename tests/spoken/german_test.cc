@@ -274,6 +274,21 @@ TEST(German, TypedCountsYearsHoursAndRanges) {
       {"vom 1.\u20135. März", "vom ersten\u2013fünften März"},
       {"am 2026-03-05, 2026-02-30", "am fünften März zweitausendsechsundzwanzig, 2026-02-30"},
       {"20 Januar", "zwanzig Januar"},
+      // "bis" takes the accusative; both days of "zwischen dem 1. und dem 3."
+      {"bis Donnerstag, 5. März", "bis Donnerstag, den fünften März"},
+      {"Am kommenden Montag, 9. März", "Am kommenden Montag, dem neunten März"},
+      {"bis nächsten Montag, 9. März", "bis nächsten Montag, den neunten März"},
+      {"Zwischen dem 1. und dem 3. Oktober", "Zwischen dem ersten und dem dritten Oktober"},
+      // Abbreviations in full, Austria's names as written, days as ordinals.
+      {"Am Mo., 5.1.", "Am Montag, dem fünften Januar"},
+      {"Am 3. Feb., 3. Okt. 2026, 9. Sept.",
+       "Am dritten Februar, dritter Oktober zweitausendsechsundzwanzig, neunter September"},
+      {"Am 3. Feber, am 1. Jänner", "Am dritten Feber, am ersten Jänner"},
+      {"So. Das war es, Feb.", "So. Das war es, Feb."},
+      // 24:00 is the end of the day; a range's dash is "bis".
+      {"24:00 Uhr", "vierundzwanzig Uhr"},
+      {"9:00\u201318:30 Uhr", "neun Uhr bis achtzehn Uhr dreißig"},
+      {"9:00 - 18:30", "neun Uhr bis achtzehn Uhr dreißig"},
   };
   for (const auto& c : kCases) EXPECT_EQ(Typed(c.text), c.words) << c.text;
 }
@@ -282,7 +297,7 @@ TEST(German, TypedCountsYearsHoursAndRanges) {
 TEST(German, TypedNumbersThatAreNoTimeOrDate) {
   for (const char* text : {"9.30",        "3.14",    "1.2",         "1.5 Liter",   "20.13.2003",
                            "32.1.",       "30.2.",   "29.02.2003",  "2.0.0",       "2.1.0",
-                           "24:00 Uhr",   "15:60",   "15:5",        "1:234",       "1.2.3",
+                           "24:01 Uhr",   "15:60",   "15:5",        "1:234",       "1.2.3",
                            "20.01.200",   "20. Jan", "x20.01.2003", "1.1.2003.5",  "12:30:61",
                            "15:05:07:09", "",        "Uhr",         "\xff 1.\xff", "20.01.20031"}) {
     EXPECT_EQ(Typed(text), text);

@@ -80,6 +80,29 @@ DateTime At(int hour, int minute, int second = 0) {
   return DateTime::FromCivil(2003, 1, 20, hour, minute, second);
 }
 
+// A day (or a quarter) that a tag writes alone is an ordinal where natives
+// say one, and a number as written elsewhere.
+TEST(Words, DaysAloneAsOrdinals) {
+  const DateTime march9 = DateTime::FromCivil(2026, 3, 9);
+  const DateTime jan8 = DateTime::FromCivil(2026, 1, 8);
+  const DateTime first = DateTime::FromCivil(2026, 3, 1);
+  ExpectAll({
+      {"en-us", Us, "<mmm> <d>", march9, "March ninth"},
+      {"en-us", Us, "<mmmm> <dd>", march9, "March ninth"},
+      {"en-gb", Gb, "the <d>", march9, "the ninth"},
+      {"en-us", Us, "<d> apples", march9, "9 apples"},
+      {"en-us", Us, "Q<q>", march9, "Q1"},
+      {"de", De, "der <d>.", jan8, "der achte"},
+      {"de", De, "am <d>. Januar", jan8, "am achten Januar"},
+      {"de", De, "im <q>. Quartal", jan8, "im ersten Quartal"},
+      {"de", De, "<d> Äpfel", jan8, "acht Äpfel"},
+      {"de", De, "Quartal <q>. ende", jan8, "Quartal 1. ende"},
+      {"fr", Fr, "le <d> mars", first, "le premier mars"},
+      {"fr", Fr, "le <d> mars", march9, "le neuf mars"},
+      {"fr", Fr, "le <d>", first, "le un"},
+  });
+}
+
 TEST(Words, EnglishDatesInTheRegionsOrder) {
   ExpectAll({
       {"en", Gb, kDefault, k0930,
@@ -183,7 +206,11 @@ TEST(Words, German) {
       {"de", De, "Um <hh:nn> Uhr oder <h:mm>Uhr", k0930,
        "Um neun Uhr dreißig oder neun Uhr dreißig"},  // "Uhr" said once
       {"de", De, "<h:mm> Uhrwerk", k0930, "neun Uhr dreißig Uhrwerk"},
-      {"de", De, "<h:mm am/pm>", k1505, "drei Uhr fünf nachmittags"},
+      // A region with AM/PM words writes the 12-hour clock; one without, the
+      // 24-hour clock.
+      {"de", Us, "<h:mm am/pm>", k1505, "drei Uhr fünf nachmittags"},
+      {"de", De, "<h:mm am/pm>", k1505, "fünfzehn Uhr fünf"},
+      {"de", De, "Es ist <h:mm AMPM> Uhr", k1505, "Es ist fünfzehn Uhr fünf"},
       {"de", De, "<ttttt>", At(15, 5, 1), "fünfzehn Uhr, fünf Minuten und eine Sekunde"},
       {"de", De, "<h:mm:ss> Uhr", At(15, 5, 20), "fünfzehn Uhr, fünf Minuten und zwanzig Sekunden"},
       {"de", De, "<h:mm:ss>", At(1, 1, 1), "ein Uhr, eine Minute und eine Sekunde"},
@@ -210,7 +237,8 @@ TEST(Words, GermanHourTags) {
       {"de", De, "<hh>Uhr", At(21, 0), "einundzwanzig Uhr"},
       {"de", De, "<h> uhr", At(12, 0), "zwölf Uhr"},
       {"de", De, "<h> Uhrzeit, <h> Stunden, <h>", At(1, 0), "eine Uhrzeit, ein Stunden, eins"},
-      {"de", De, "<h am/pm> Uhr", At(13, 0), "eins pm Uhr"},
+      {"de", Us, "<h am/pm> Uhr", At(13, 0), "eins pm Uhr"},
+      {"de", De, "<h am/pm> Uhr", At(13, 0), "dreizehn Uhr"},
   });
 }
 
@@ -253,7 +281,8 @@ TEST(Words, French) {
       {"fr", Fr, "Il est <h:mm>.", k1505, "Il est quinze heures cinq."},
       {"fr-fr", Fr, "<dddd d mmmm yyyy>", k0930, "samedi premier février deux mille trois"},
       {"fr", Fr, "<h:mm>", DateTime::FromCivil(2003, 2, 1), "minuit"},
-      {"fr", Fr, "<h:mm am/pm>", k1505, "trois heures cinq de l'après-midi"},
+      {"fr", Us, "<h:mm am/pm>", k1505, "trois heures cinq de l'après-midi"},
+      {"fr", Fr, "<h:mm a/p>", k1505, "quinze heures cinq"},
       {"fr-be", Fr, "<d/m/yyyy>", DateTime::FromCivil(1979, 7, 17),
        "dix-sept juillet mille neuf cent septante-neuf"},
       {"fr-be", Fr, "<d mmmm yyyy>", DateTime::FromCivil(1990, 7, 1),

@@ -24,7 +24,10 @@ TEST(JoinArguments, RebuildsOneText) {
       {{"until", "<d> days", "12/25/2026"}, "until \"<d> days\" \"12/25/2026\""},
       {{"cus \"<dddd>\" \"1/20/2003\""}, "cus \"<dddd>\" \"1/20/2003\""},
       {{"now", ""}, "now \"\""},
-      {{"now", "say \"hi\""}, "now say \"hi\""},  // holds a quote: as typed
+      // A quote inside an argument is written twice: literal text in a tag,
+      // plain text outside one.
+      {{"now", "say \"hi\""}, "now \"say \"\"hi\"\"\""},
+      {{"now", "<h\" h \"nn>", "\""}, "now \"<h\"\" h \"\"nn>\" \"\"\"\""},
       {{"cus", "<d> \xc3\xa9t\xc3\xa9", "1/20/2003"},
        "cus \"<d> \xc3\xa9t\xc3\xa9\" \"1/20/2003\""},
       {{"  now", "a  b"}, "  now \"a  b\""},

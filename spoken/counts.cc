@@ -1,0 +1,510 @@
+#include "spoken/counts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "dates/cldr.h"
+#include "spoken/cldr_language.h"
+#include "spoken/french.h"
+#include "spoken/scan.h"
+
+namespace quenvik::spoken {
+namespace {
+
+constexpr std::string_view kUnits[] = {"day", "week", "month", "year", "hour", "minute", "second"};
+
+// The names of English, German and French, as the CLDR data have them (with
+// German's cases), so that these languages need no ICU and agree on Windows
+// too. `dative_other` and `genitive_one` only in German.
+struct BuiltInName {
+  std::string_view language;
+  std::string_view unit;
+  std::string_view gender;
+  std::string_view one;
+  std::string_view other;
+  std::string_view dative_other;
+  std::string_view genitive_one;
+};
+
+constexpr BuiltInName kBuiltIn[] = {
+    {"en", "day", "", "day", "days", "", ""},
+    {"en", "week", "", "week", "weeks", "", ""},
+    {"en", "month", "", "month", "months", "", ""},
+    {"en", "year", "", "year", "years", "", ""},
+    {"en", "hour", "", "hour", "hours", "", ""},
+    {"en", "minute", "", "minute", "minutes", "", ""},
+    {"en", "second", "", "second", "seconds", "", ""},
+    {"de", "day", "masculine", "Tag", "Tage", "Tagen", "Tages"},
+    {"de", "week", "feminine", "Woche", "Wochen", "Wochen", "Woche"},
+    {"de", "month", "masculine", "Monat", "Monate", "Monaten", "Monats"},
+    {"de", "year", "neuter", "Jahr", "Jahre", "Jahren", "Jahres"},
+    {"de", "hour", "feminine", "Stunde", "Stunden", "Stunden", "Stunde"},
+    {"de", "minute", "feminine", "Minute", "Minuten", "Minuten", "Minute"},
+    {"de", "second", "feminine", "Sekunde", "Sekunden", "Sekunden", "Sekunde"},
+    {"fr", "day", "masculine", "jour", "jours", "", ""},
+    {"fr", "week", "feminine", "semaine", "semaines", "", ""},
+    {"fr", "month", "masculine", "mois", "mois", "", ""},
+    {"fr", "year", "masculine", "an", "ans", "", ""},
+    {"fr", "year", "feminine", "année", "années", "", ""},  // said as often
+    {"fr", "hour", "feminine", "heure", "heures", "", ""},
+    {"fr", "minute", "feminine", "minute", "minutes", "", ""},
+    {"fr", "second", "feminine", "seconde", "secondes", "", ""},
+};
+
+std::string Category(std::string_view language, long long number) {
+  const unsigned long long n = number < 0 ? 0ULL - static_cast<unsigned long long>(number)
+                                          : static_cast<unsigned long long>(number);
+  if (language == "fr") {
+    if (n <= 1) return "one";
+    return n % 1000000 == 0 ? "many" : "other";
+  }
+  return n == 1 ? "one" : "other";
+}
+
+// Each built-in name of `unit` in `language`; a French year has two.
+std::vector<UnitNames> BuiltInNames(std::string_view language, std::string_view unit,
+                                    long long number) {
+  std::vector<UnitNames> out;
+  for (const BuiltInName& b : kBuiltIn) {
+    if (b.language != language || b.unit != unit) continue;
+    UnitNames names;
+    names.gender = b.gender;
+    names.category = Category(language, number);
+    const auto add = [&](std::string_view grammatical_case, std::string_view category,
+                         std::string_view noun) {
+      names.forms.push_back(
+          {std::string(grammatical_case), std::string(category), "{0} " + std::string(noun)});
+    };
+    add("", "one", b.one);
+    add("", "other", b.other);
+    if (!b.dative_other.empty()) {
+      for (std::string_view c : {"accusative", "dative", "genitive"}) {
+        add(c, "one", c == "genitive" ? b.genitive_one : b.one);
+        add(c, "other", c == "dative" ? b.dative_other : b.other);
+      }
+    }
+    out.push_back(std::move(names));
+  }
+  return out;
+}
+
+UnitNames ParseUnitNames(std::string_view lines) {
+  UnitNames names;
+  const auto line = [&lines]() {
+    const std::size_t end = lines.find('\n');
+    const std::string_view l = lines.substr(0, end);
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    return l;
+  };
+  names.gender = line();
+  names.category = line();
+  while (!lines.empty()) {
+    const std::string_view l = line();
+    const std::size_t tab1 = l.find('\t');
+    const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : l.find('\t', tab1 + 1);
+    if (tab2 == std::string_view::npos) continue;
+    if (l.substr(0, tab1) == "person") {
+      names.relative_gender = l.substr(tab2 + 1);
+      continue;
+    }
+    names.forms.push_back({std::string(l.substr(0, tab1)),
+                           std::string(l.substr(tab1 + 1, tab2 - tab1 - 1)),
+                           std::string(l.substr(tab2 + 1))});
+  }
+  return names;
+}
+
+std::vector<UnitNames> NamesOf(const std::string& locale, std::string_view unit, long long number) {
+  const std::string base = BaseLanguage(locale);
+  if (base == "en" || base == "de" || base == "fr") return BuiltInNames(base, unit, number);
+  // Plural rules look at the last digits of a long number.
+  const long long clamped = number > 999999999 || number < -999999999
+                                ? 1000000000 + std::llabs(number % 1000000000)
+                                : number;
+  UnitNames names = ParseUnitNames(
+      dates::CldrUnitForms(locale, std::string(unit), static_cast<int>(std::llabs(clamped))));
+  if (names.forms.empty()) return {};
+  return {std::move(names)};
+}
+
+// The noun of a form's pattern and whether the number goes before it;
+// nullopt for a pattern with text before the number.
+struct Noun {
+  std::string_view word;
+  bool with_number = true;
+  std::string_view before;  // the words before the number of a relative time ("через ")
+};
+std::optional<Noun> NounOf(const CountForm& form) {
+  std::string_view pattern = form.pattern;
+  const std::size_t at = pattern.find("{0}");
+  if (at == std::string_view::npos) return Noun{pattern, false, {}};
+  const bool relative = form.grammatical_case == "future" || form.grammatical_case == "past";
+  if (at != 0 && !relative) return std::nullopt;
+  std::string_view word = pattern.substr(at + 3);
+  for (bool more = true; more;) {
+    more = false;
+    for (std::string_view blank : {" ", "\u00a0", "\u202f"}) {
+      if (word.starts_with(blank)) {
+        word.remove_prefix(blank.size());
+        more = true;
+      }
+    }
+  }
+  if (word.empty()) return std::nullopt;
+  return Noun{word, true, pattern.substr(0, at)};
+}
+
+// The bytes of blanks at `i`, the ones that do not break a line too.
+std::size_t BlanksAt(std::string_view s, std::size_t i) {
+  std::size_t n = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (std::string_view blank : {" ", "\u00a0", "\u202f"}) {
+      if (s.substr(i + n).starts_with(blank)) {
+        n += blank.size();
+        more = true;
+      }
+    }
+  }
+  return n;
+}
+
+// Whether the word at the start of `s` is `noun` and ends there. Words of
+// Chinese and Japanese letters run on without a blank ("天到"), so those end
+// where the noun does.
+bool NounAt(std::string_view s, std::string_view noun) {
+  if (!s.starts_with(noun)) return false;
+  if (noun.size() >= 3) {
+    const auto lead = static_cast<unsigned char>(noun[noun.size() - 3]);
+    if (lead >= 0xE3 && lead <= 0xE9) return true;  // U+3000 .. U+9FFF
+  }
+  return !scan::At(s, noun.size(), scan::IsWordByte);
+}
+
+std::string_view Lowered(std::string_view word, std::string& buffer) {
+  buffer.assign(word);
+  for (char& c : buffer) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return buffer;
+}
+
+// A form found after a count, and the one it becomes.
+struct Agreement {
+  std::size_t noun_begin = 0;
+  std::size_t noun_end = 0;
+  std::string replacement;  // of the noun, or of the count and the noun
+  bool number_in_word = false;
+  std::string gender;
+  std::string grammatical_case;
+  std::string unit;
+};
+
+// The names of each unit counted some number of times, read once per sentence:
+// its counts hold few numbers (one per interval code).
+using NamesCache = std::map<std::pair<std::string_view, long long>, std::vector<UnitNames>>;
+
+std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
+                               const std::string& locale, std::string_view preposition_case,
+                               NamesCache& cache) {
+  const std::size_t noun_begin =
+      count.begin + count.length + BlanksAt(text, count.begin + count.length);
+  const std::string_view at = text.substr(noun_begin);
+  if (at.empty() || !scan::IsWordByte(at[0])) return std::nullopt;
+  std::optional<Agreement> best;
+  std::size_t best_length = 0;
+  for (std::string_view unit : kUnits) {
+    auto cached = cache.find({unit, count.value});
+    if (cached == cache.end()) {
+      cached =
+          cache.emplace(std::pair{unit, count.value}, NamesOf(locale, unit, count.value)).first;
+    }
+    for (const UnitNames& names : cached->second) {
+      // The longest form there: its cases; a relative time's first where
+      // the text before the count is that time's ("через 21 недель").
+      std::string_view found;
+      std::vector<std::string_view> cases;
+      std::vector<std::string_view> relative;
+      const std::string_view before = text.substr(0, count.begin);
+      for (const CountForm& form : names.forms) {
+        const std::optional<Noun> noun = NounOf(form);
+        if (!noun || !NounAt(at, noun->word) || noun->word.size() < found.size()) continue;
+        if (noun->word.size() > found.size()) {
+          cases.clear();
+          relative.clear();
+        }
+        found = noun->word;
+        cases.push_back(form.grammatical_case);
+        std::string_view words = noun->before;
+        while (!words.empty() && words.back() == ' ') words.remove_suffix(1);
+        if (!words.empty() && before.substr(0, before.find_last_not_of(' ') + 1).ends_with(words)) {
+          relative.push_back(form.grammatical_case);
+        }
+      }
+      if (found.empty() || found.size() <= best_length) continue;
+      // The case to keep: a relative time's, else the preposition's, else the
+      // nominative where the form is one, else the form's first.
+      std::vector<std::string_view> order = relative;
+      for (std::string_view c : cases) {
+        if (c == preposition_case && !c.empty()) order.push_back(c);
+      }
+      for (std::string_view c : cases) {
+        if (c.empty() || c == "name") order.push_back("");
+      }
+      for (std::string_view c : cases) order.push_back(c);
+      const CountForm* chosen = nullptr;
+      for (std::string_view c : order) {
+        for (std::string_view category :
+             {std::string_view(names.category), std::string_view("other")}) {
+          for (const CountForm& form : names.forms) {
+            if (chosen == nullptr && form.grammatical_case == c && form.category == category &&
+                NounOf(form)) {
+              chosen = &form;
+            }
+          }
+        }
+        if (chosen != nullptr) break;
+      }
+      if (chosen == nullptr) continue;
+      const Noun noun = *NounOf(*chosen);
+      Agreement a;
+      a.noun_begin = noun_begin;
+      a.noun_end = noun_begin + found.size();
+      a.replacement = noun.word;
+      a.number_in_word = !noun.with_number;
+      a.gender = names.gender;
+      if (std::all_of(cases.begin(), cases.end(),
+                      [](std::string_view c) { return c == "future" || c == "past"; })) {
+        a.gender = names.relative_gender;
+      }
+      std::string_view grammatical_case = chosen->grammatical_case;
+      if (grammatical_case == "future" || grammatical_case == "past") {
+        // The case whose form a relative time uses: "через {0} неделю" is the
+        // accusative's "{0} неделю".
+        grammatical_case = "";
+        for (const CountForm& form : names.forms) {
+          const std::optional<Noun> other = NounOf(form);
+          if (form.grammatical_case != "future" && form.grammatical_case != "past" &&
+              form.grammatical_case != "name" && form.category == chosen->category && other &&
+              other->word == noun.word && other->with_number) {
+            grammatical_case = form.grammatical_case;
+            if (grammatical_case.empty()) break;
+          }
+        }
+      }
+      if (grammatical_case != "name") a.grammatical_case = grammatical_case;
+      if (a.grammatical_case.empty()) a.grammatical_case = preposition_case;
+      a.unit = unit;
+      best = std::move(a);
+      best_length = found.size();
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+UnitNames UnitNamesOf(const std::string& locale, std::string_view unit, long long number) {
+  std::vector<UnitNames> names = NamesOf(locale, unit, number);
+  return names.empty() ? UnitNames{} : std::move(names.front());
+}
+
+std::string_view GermanCaseAfter(std::string_view preposition) {
+  std::string buffer;
+  const std::string_view p = Lowered(preposition, buffer);
+  if (scan::OneOf(p, {"in", "seit", "vor", "nach", "mit", "von", "aus", "bei", "zu", "binnen",
+                      "nach", "ab", "zwischen"})) {
+    return "dative";
+  }
+  if (scan::OneOf(p, {"für", "um", "durch", "gegen", "ohne", "über", "pro", "je"})) {
+    return "accusative";
+  }
+  return {};
+}
+
+std::string_view GermanOne(std::string_view noun, std::string_view grammatical_case) {
+  if (noun.empty() || !(noun[0] >= 'A' && noun[0] <= 'Z')) return "eins";
+  bool feminine = false, neuter = false;
+  for (const BuiltInName& b : kBuiltIn) {
+    if (b.language != "de") continue;
+    if (noun == b.one || noun == b.other || noun == b.dative_other || noun == b.genitive_one) {
+      feminine = b.gender == "feminine";
+      neuter = b.gender == "neuter";
+    }
+  }
+  if (!feminine && !neuter) {
+    feminine = scan::OneOf(noun, {"Nacht", "Viertelstunde", "Sekunde"});
+    for (std::string_view end :
+         {"e", "ung", "heit", "keit", "schaft", "ion", "tät", "ei", "zeit"}) {
+      if (noun.ends_with(end) && !scan::OneOf(noun, {"Wochenende", "Ende"})) feminine = true;
+    }
+    neuter = scan::OneOf(noun, {"Wochenende", "Ende", "Mal", "Quartal", "Semester", "Jahrzehnt",
+                                "Jahrhundert", "Jahrtausend", "Jahresende"});
+  }
+  if (grammatical_case == "dative") return feminine ? "einer" : "einem";
+  if (grammatical_case == "genitive") return feminine ? "einer" : "eines";
+  if (grammatical_case == "accusative" && !feminine && !neuter) return "einen";
+  return feminine ? "eine" : "ein";
+}
+
+void AgreeCounts(Sentence& sentence, const std::string& language) {
+  if (sentence.counts.empty() || language.empty()) return;
+  // The region's own names where it speaks the language ("es_MX").
+  const std::string& locale =
+      sentence.settings != nullptr &&
+              BaseLanguage(sentence.settings->cldr_locale) == BaseLanguage(language)
+          ? sentence.settings->cldr_locale
+          : language;
+  const bool german = BaseLanguage(locale) == "de";
+  std::string& text = sentence.text;
+  NamesCache cache;
+  for (std::size_t k = 0; k < sentence.counts.size(); ++k) {
+    CountWrite& count = sentence.counts[k];
+    if (count.begin > text.size() || count.length > text.size() - count.begin) continue;
+    const std::string_view preposition_case =
+        german ? GermanCaseAfter(scan::PreviousWord(text, count.begin)) : std::string_view();
+    const std::optional<Agreement> a = Agree(text, count, locale, preposition_case, cache);
+    if (!a) continue;
+    // The end of what the next count or tag may not reach.
+    std::size_t limit = text.size();
+    if (k + 1 < sentence.counts.size()) limit = sentence.counts[k + 1].begin;
+    for (const TagWrite& tag : sentence.tags) {
+      if (tag.begin >= count.begin + count.length && tag.begin < limit) limit = tag.begin;
+    }
+    if (a->noun_end > limit) continue;
+    const std::size_t from = a->number_in_word ? count.begin : a->noun_begin;
+    const std::size_t old_length = a->noun_end - from;
+    text.replace(from, old_length, a->replacement);
+    const long long delta =
+        static_cast<long long>(a->replacement.size()) - static_cast<long long>(old_length);
+    count.gender = a->gender;
+    count.grammatical_case = a->grammatical_case;
+    count.unit = a->unit;
+    if (a->number_in_word) count.length = 0;
+    for (std::size_t later = k + 1; later < sentence.counts.size(); ++later) {
+      sentence.counts[later].begin =
+          static_cast<std::size_t>(static_cast<long long>(sentence.counts[later].begin) + delta);
+    }
+    for (TagWrite& tag : sentence.tags) {
+      if (tag.begin >= a->noun_end) {
+        tag.begin = static_cast<std::size_t>(static_cast<long long>(tag.begin) + delta);
+      }
+    }
+  }
+}
+
+namespace {
+
+// The sentence with each count whose words `words_of` gives replaced by them;
+// the tags and counts after it moved.
+template <typename WordsOf>
+Sentence ReplaceCounts(const Sentence& sentence, WordsOf words_of) {
+  Sentence out = sentence;
+  out.counts.clear();
+  out.text.clear();
+  std::size_t at = 0;
+  std::size_t tag = 0;
+  long long delta = 0;
+  const auto copy_to = [&](std::size_t end) {
+    for (; tag < out.tags.size() && out.tags[tag].begin < end; ++tag) {
+      if (out.tags[tag].begin >= at) {
+        out.tags[tag].begin =
+            static_cast<std::size_t>(static_cast<long long>(out.tags[tag].begin) + delta);
+      }
+    }
+    out.text.append(sentence.text, at, end - at);
+    at = end;
+  };
+  for (const CountWrite& count : sentence.counts) {
+    if (count.begin < at || count.begin > sentence.text.size() ||
+        count.length > sentence.text.size() - count.begin) {
+      continue;
+    }
+    const std::string words = count.length == 0 ? std::string() : words_of(count);
+    copy_to(count.begin);
+    CountWrite moved = count;
+    moved.begin = out.text.size();
+    if (!words.empty()) {
+      moved.length = words.size();
+      out.text += words;
+      delta += static_cast<long long>(words.size()) - static_cast<long long>(count.length);
+      at = count.begin + count.length;
+      // An elided word joins the next one: "d'années".
+      if (words.back() == '\'') {
+        const std::size_t blanks = scan::Blanks(sentence.text, at);
+        at += blanks;
+        delta -= static_cast<long long>(blanks);
+      }
+    }
+    out.counts.push_back(std::move(moved));
+  }
+  copy_to(sentence.text.size());
+  return out;
+}
+
+}  // namespace
+
+Sentence WithCountWords(const Sentence& sentence, std::string_view voice_language) {
+  if (sentence.counts.empty() || sentence.settings == nullptr) return sentence;
+  const std::string base = BaseLanguage(voice_language);
+  const std::string& locale = sentence.settings->cldr_locale;
+  if (BaseLanguage(locale) != base) return sentence;
+  return ReplaceCounts(sentence, [&](const CountWrite& count) {
+    if (count.value > 999999999 || count.value < -999999999) return std::string();
+    // The rule sets to try, the most fitting first: Chinese counts its
+    // units with "两" for 2.
+    std::vector<std::string> sets;
+    if (!count.unit.empty() && base == "zh") sets.push_back("%spellout-cardinal-alternate2");
+    std::vector<std::string> genders;
+    if (count.gender == "common") {
+      genders = {"common", "reale"};
+    } else if (!count.gender.empty()) {
+      genders = {count.gender};
+    }
+    for (const std::string& g : genders) {
+      if (!count.grammatical_case.empty()) {
+        sets.push_back("%spellout-cardinal-" + g + "-" + count.grammatical_case);
+      }
+      sets.push_back("%spellout-cardinal-" + g);
+    }
+    // Without a rule set of the noun's gender, the plain one where the
+    // language's numbers are spelt out anyway, and for the sign.
+    if (count.value < 0 || SpellsOut(voice_language)) {
+      sets.push_back("%spellout-cardinal");
+      sets.push_back("%spellout-numbering");
+    }
+    std::string words;
+    for (std::size_t s = 0; s < sets.size() && words.empty(); ++s) {
+      words = dates::CldrSpellOut(locale, sets[s], static_cast<int>(count.value));
+    }
+    return words;
+  });
+}
+
+Sentence WithFrenchMillions(const Sentence& sentence, FrenchNumbers numbers) {
+  if (sentence.counts.empty()) return sentence;
+  return ReplaceCounts(sentence, [&](const CountWrite& count) {
+    const long long n = count.value < 0 ? -count.value : count.value;
+    const long long millions = n / 1000000;
+    if (n == 0 || n % 1000000 != 0 || millions > 999999) return std::string();
+    // Only before a noun: "un million de minutes".
+    const std::size_t after = count.begin + count.length;
+    if (scan::NextWord(sentence.text, after).empty() ||
+        !scan::At(sentence.text, after, [](char c) { return c == ' '; })) {
+      return std::string();
+    }
+    std::string words = count.value < 0 ? "moins " : "";
+    words += FrenchCardinal(static_cast<int>(millions), numbers);
+    words += millions == 1 ? " million " : " millions ";
+    const std::string_view noun = scan::NextWord(sentence.text, after);
+    const bool vowel = std::string_view("aeiouhAEIOUH").find(noun[0]) != std::string_view::npos ||
+                       noun.starts_with("é") || noun.starts_with("É");
+    words += vowel ? "d'" : "de";
+    return words;
+  });
+}
+
+}  // namespace quenvik::spoken
