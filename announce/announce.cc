@@ -1,6 +1,7 @@
 #include "announce/announce.h"
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 
 #include "dates/diff.h"
@@ -144,7 +145,13 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   const bool untranslated =
       &texts == &kEnglishTexts && !language.empty() && !spoken::IsLanguage(language, "en");
   static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
-  const dates::RegionalSettings& built_in_settings = untranslated ? kUs : settings;
+  // A voice of a built-in language in a region of another language: the
+  // names of the voice's language, where the platform has them.
+  const std::optional<dates::RegionalSettings> voice_named =
+      untranslated ? std::nullopt : dates::WithNamesOf(settings, language);
+  const dates::RegionalSettings& built_in_settings = untranslated  ? kUs
+                                                     : voice_named ? *voice_named
+                                                                   : settings;
   bool failed = false;
   bool built_in = false;  // the sentence is one of the built-in texts
   try {
@@ -182,8 +189,17 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
     if (command == "now") {
       const dates::DateTime now = clock.Now();
       if (tmpl.empty()) built_in = !cldr_default;
-      sentence = ExpandFormatTags(tmpl.empty() ? quoted_default : tmpl, now,
-                                  built_in ? built_in_settings : settings, &said.tags);
+      // Without CLDR data, the platform's own words for the voice's language
+      // where it has them.
+      const std::string own_words =
+          built_in && untranslated ? dates::RegionalDefaultSentence(language, now) : std::string();
+      if (!own_words.empty()) {
+        sentence = own_words;
+        built_in = false;
+      } else {
+        sentence = ExpandFormatTags(tmpl.empty() ? quoted_default : tmpl, now,
+                                    built_in ? built_in_settings : settings, &said.tags);
+      }
     } else if (command == "unt") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
