@@ -178,7 +178,13 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   const std::optional<dates::RegionalSettings> voice_region =
       spoken::VoiceRegion(settings, language);
   const dates::RegionalSettings& default_settings = voice_region ? *voice_region : settings;
-  const dates::RegionalSettings& built_in_settings = untranslated ? kUs : default_settings;
+  // A voice of a built-in language in a region of another language: the
+  // names of the voice's language, where the platform has them.
+  const std::optional<dates::RegionalSettings> voice_named =
+      untranslated || voice_region ? std::nullopt : dates::WithNamesOf(settings, language);
+  const dates::RegionalSettings& built_in_settings = untranslated  ? kUs
+                                                     : voice_named ? *voice_named
+                                                                   : default_settings;
   bool failed = false;
   bool built_in = false;  // the sentence is one of the built-in texts
   try {
@@ -215,11 +221,20 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
       const bool is_default = tmpl.empty() || command_bytes == std::string_view::npos;
       if (tmpl.empty()) built_in = !cldr_default;
       if (is_default && voice_default) said.settings = &default_settings;
-      sentence = ExpandFormatTags(tmpl.empty() ? quoted_default : tmpl, now,
-                                  built_in                      ? built_in_settings
-                                  : is_default && voice_default ? default_settings
-                                                                : settings,
-                                  &said.tags);
+      // Without CLDR data, the platform's own words for the voice's language
+      // where it has them.
+      const std::string own_words =
+          built_in && untranslated ? dates::RegionalDefaultSentence(language, now) : std::string();
+      if (!own_words.empty()) {
+        sentence = own_words;
+        built_in = false;
+      } else {
+        sentence = ExpandFormatTags(tmpl.empty() ? quoted_default : tmpl, now,
+                                    built_in                      ? built_in_settings
+                                    : is_default && voice_default ? default_settings
+                                                                  : settings,
+                                    &said.tags);
+      }
     } else if (command == "unt") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());

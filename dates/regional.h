@@ -4,8 +4,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "dates/date_time.h"
 
 namespace quenvik::dates {
 
@@ -92,5 +96,21 @@ struct RegionalSettings {
 // locale and process); failing that, weekday, day, month name and year in the
 // region's order.
 std::string LongDatePattern(const RegionalSettings& settings);
+
+// For a voice of `voice_language` ("en-us") that speaks another language than
+// the region writes: the region's settings with the voice language's day and
+// month names and AM and PM markers, so that a sentence holds one language
+// while the region still gives the order of its date and clock. None where
+// the names are the region's already. Windows only (its locales have every
+// language's names); none on Linux.
+std::optional<RegionalSettings> WithNamesOf(const RegionalSettings& region,
+                                            std::string_view voice_language);
+
+// The default sentence for a voice of `voice_language` in Windows' own words
+// for that language: the time without seconds, then the long date
+// ("15:05, domingo, 13 de diciembre de 2026"), as the user's region writes
+// them where it speaks the voice's language, else as the voice's own locale
+// does. Empty where Windows has no such locale, and on Linux.
+std::string RegionalDefaultSentence(std::string_view voice_language, const DateTime& now);
 
 }  // namespace quenvik::dates

@@ -303,4 +303,11 @@ RegionalSettings RegionalSettings::FromEnvironment() {
   return UsEnglish();
 }
 
+// Names come from the locale the voice's language is chosen by.
+std::optional<RegionalSettings> WithNamesOf(const RegionalSettings&, std::string_view) {
+  return std::nullopt;
+}
+
+std::string RegionalDefaultSentence(std::string_view, const DateTime&) { return {}; }
+
 }  // namespace quenvik::dates

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -202,7 +203,86 @@ RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   return s;
 }
 
+// "es-es" -> "es"
+std::wstring_view LanguagePart(std::wstring_view locale) {
+  return locale.substr(0, locale.find_first_of(L"-_"));
+}
+
+bool SameLanguage(std::wstring_view a, std::wstring_view b) {
+  a = LanguagePart(a);
+  b = LanguagePart(b);
+  return a.size() == b.size() &&
+         CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// The locale name of a voice language Windows knows ("es-es"); empty for
+// one it does not.
+std::wstring VoiceLocale(std::string_view voice_language) {
+  std::wstring locale = text::WideFromUtf8(voice_language);
+  if (locale.empty() || IsValidLocaleName(locale.c_str()) == FALSE) return {};
+  return locale;
+}
+
+// A written text of at most 255 characters as UTF-8; empty when the call
+// wrote nothing.
+template <typename Write>
+std::string Written(Write write) {
+  wchar_t buffer[256];
+  const int n = write(buffer, 256);
+  if (n <= 1) return {};
+  return text::Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(n - 1)));
+}
+
 }  // namespace
+
+std::optional<RegionalSettings> WithNamesOf(const RegionalSettings& region,
+                                            std::string_view voice_language) {
+  const std::wstring locale = VoiceLocale(voice_language);
+  if (locale.empty()) return std::nullopt;
+  const RegionalSettings voice = FromWindowsLocale(locale.c_str());
+  if (voice.day_names == region.day_names && voice.month_names == region.month_names) {
+    return std::nullopt;
+  }
+  RegionalSettings named = region;
+  named.day_names = voice.day_names;
+  named.day_abbreviations = voice.day_abbreviations;
+  named.month_names = voice.month_names;
+  named.month_abbreviations = voice.month_abbreviations;
+  named.standalone_month_names = voice.standalone_month_names;
+  named.standalone_month_abbreviations = voice.standalone_month_abbreviations;
+  named.am = voice.am;
+  named.pm = voice.pm;
+  return named;
+}
+
+std::string RegionalDefaultSentence(std::string_view voice_language, const DateTime& now) {
+  const std::wstring voice = VoiceLocale(voice_language);
+  if (voice.empty()) return {};
+  // The user's own settings where the region speaks the voice's language.
+  wchar_t user[LOCALE_NAME_MAX_LENGTH];
+  const int n = GetUserDefaultLocaleName(user, LOCALE_NAME_MAX_LENGTH);
+  const bool own_region =
+      n > 1 && SameLanguage(std::wstring_view(user, static_cast<std::size_t>(n - 1)), voice);
+  const wchar_t* locale = own_region ? LOCALE_NAME_USER_DEFAULT : voice.c_str();
+  SYSTEMTIME moment{};
+  moment.wYear = static_cast<WORD>(now.year());
+  moment.wMonth = static_cast<WORD>(now.month());
+  moment.wDay = static_cast<WORD>(now.day_of_month());
+  moment.wDayOfWeek =
+      static_cast<WORD>(std::chrono::weekday(std::chrono::sys_days(now.ymd())).c_encoding());
+  moment.wHour = static_cast<WORD>(now.hour());
+  moment.wMinute = static_cast<WORD>(now.minute());
+  moment.wSecond = static_cast<WORD>(now.second());
+  const std::string time = Written([&](wchar_t* out, int size) {
+    return GetTimeFormatEx(locale, TIME_NOSECONDS, &moment, nullptr, out, size);
+  });
+  const std::string date = Written([&](wchar_t* out, int size) {
+    return GetDateFormatEx(locale, DATE_LONGDATE, &moment, nullptr, out, size, nullptr);
+  });
+  if (time.empty() || date.empty()) return {};
+  return time + ", " + date;
+}
 
 RegionalSettings RegionalSettings::FromLocale(const std::string& name) {
   // "de_DE.UTF-8" or "de-DE" -> "de-DE"

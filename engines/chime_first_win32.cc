@@ -23,6 +23,10 @@ class ChimeFirst final : public VoiceEngine {
     Play();
     engine_->Speak(text);
   }
+  void SpeakIn(const std::string& text, const std::string& language) override {
+    Play();
+    engine_->SpeakIn(text, language);
+  }
   std::string Language() const override { return engine_->Language(); }
   bool TakesWords() const override { return engine_->TakesWords(); }
 

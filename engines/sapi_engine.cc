@@ -138,6 +138,12 @@ std::optional<std::string> TokenId(ISpeechObjectToken* token) {
   return key;
 }
 
+// Whether a voice of `tag` ("en-gb") speaks `language` ("en", "en-gb").
+bool Speaks(std::string_view tag, std::string_view language) {
+  return !language.empty() && tag.starts_with(language) &&
+         (tag.size() == language.size() || tag[language.size()] == '-');
+}
+
 // SAPI's rate runs from -10 to 10, each step about 3^(1/10) times faster:
 // -10 is a third of the normal speed, 10 three times it.
 long SapiRate(int percent) {
@@ -156,7 +162,10 @@ constexpr long kMillisecondsPerCharacter = 200;
 
 class SapiEngine final : public VoiceEngine {
  public:
-  explicit SapiEngine(ComRef<ISpeechVoice> voice) : voice_(std::move(voice)) {}
+  explicit SapiEngine(ComRef<ISpeechVoice> voice) : voice_(std::move(voice)) {
+    // Windows' default voice, the first choice for a text in its language.
+    if (FAILED(voice_->get_Voice(default_.out()))) default_ = {};
+  }
 
   // Voices that cannot be read are passed over; each one listed keeps its
   // place in the collection, for SelectVoice.
@@ -210,6 +219,27 @@ class SapiEngine final : public VoiceEngine {
                                      : "the voice did not finish the sentence in time");
   }
 
+  // A text in `language` that the selected voice does not speak is said by
+  // Windows' default voice where that one speaks it, else by the first
+  // installed voice that does, else by the selected voice; which is then
+  // selected again.
+  void SpeakIn(const std::string& text, const std::string& language) override {
+    ComRef<ISpeechObjectToken> own;
+    if (FAILED(voice_->get_Voice(own.out())) || !own ||
+        Speaks(TokenLanguage(own.get()), language)) {
+      return Speak(text);
+    }
+    const ComRef<ISpeechObjectToken> other = VoiceOf(language);
+    if (!other || FAILED(voice_->putref_Voice(other.get()))) return Speak(text);
+    try {
+      Speak(text);
+    } catch (...) {
+      voice_->putref_Voice(own.get());
+      throw;
+    }
+    voice_->putref_Voice(own.get());
+  }
+
   // The limit for `characters`, slower voices getting longer: each rate step
   // below 0 takes 3^(1/10) times as long, as SapiRate has it.
   long SpeakLimitMilliseconds(std::wstring_view characters) const {
@@ -228,7 +258,32 @@ class SapiEngine final : public VoiceEngine {
   }
 
  private:
+  // A voice of `language` as SpeakIn chooses it; none when no voice that
+  // can be read speaks it.
+  ComRef<ISpeechObjectToken> VoiceOf(const std::string& language) const {
+    if (default_ && Speaks(TokenLanguage(default_.get()), language)) {
+      ComRef<ISpeechObjectToken> copy;
+      default_->QueryInterface(__uuidof(ISpeechObjectToken), reinterpret_cast<void**>(copy.out()));
+      if (copy) return copy;
+    }
+    try {
+      const ComRef<ISpeechObjectTokens> tokens = Voices(voice_.get());
+      for (LONG i = 0, count = Count(tokens.get()); i < count; ++i) {
+        ComRef<ISpeechObjectToken> token;
+        std::string description;
+        if (Read(tokens.get(), i, token, description) &&
+            Speaks(TokenLanguage(token.get()), language)) {
+          return token;
+        }
+      }
+    } catch (const EngineError&) {
+      // No list: no other voice.
+    }
+    return {};
+  }
+
   ComRef<ISpeechVoice> voice_;
+  ComRef<ISpeechObjectToken> default_;  // none when it cannot be read
   ComRef<ISpeechObjectTokens> listed_;
   std::vector<LONG> places_;  // of each voice of the list read last in listed_
 };

@@ -14,6 +14,9 @@ namespace quenvik::engines {
 // be created. COM must be initialised on the calling thread for the whole
 // life of the engine. A volume or rate that was given is set as the voice's
 // Volume and Rate; the others stay as the system's speech settings have them.
+// A text in another language than the selected voice's (SpeakIn) is said by
+// an installed voice of that language, Windows' default first, where there
+// is one.
 std::unique_ptr<VoiceEngine> MakeSapiEngine(const SoundSettings& sound = {});
 
 // One installed voice as `Quenvik.exe --voices` shows it.

@@ -1,12 +1,15 @@
 // A stand-in for the SAPI 5 voice, for tests under Wine: an in-process COM
-// server that the test registers for the SpVoice class. It offers five
-// voices: two of them described alike, one in the middle a broken
-// registration whose every read fails, and the last one the default. It
+// server that the test registers for the SpVoice class. It offers eight
+// voices: two of them described alike, a broken registration whose every
+// read fails, the default one (Zira), and after it voices of Spanish, Russian
+// and Japanese, each with its language as SAPI gives it (hexadecimal language
+// identifiers, the first one the main one). It
 // writes every call it receives, one line each, to the file that
 // QUENVIK_SAPI_LOG names. QUENVIK_SAPI_DOUBLE makes it misbehave: "no-list"
 // (the voice list cannot be read), "no-select" (no voice can be selected),
 // "all-broken" (every registration is broken), "unnamed" (the first voice has
-// an empty description), "slow" (the voice takes 40 s over every sentence,
+// an empty description), "no-english" (the voices of English say they speak
+// Italian), "slow" (the voice takes 40 s over every sentence,
 // unless it is purged). It speaks asynchronously when asked to:
 // WaitUntilDone waits for the sentence up to its time limit, and logs it.
 #include <windows.h>
@@ -16,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -28,10 +32,10 @@ struct VoiceData {
   const wchar_t* language;     // the token's Language attribute
 };
 constexpr VoiceData kVoices[] = {
-    {L"Anna", L"409"},     {L"Mark", L"407"}, {nullptr, nullptr},
-    {L"Mark", L"40c;c0c"}, {L"Zira", L"809"},
+    {L"Anna", L"409"}, {L"Mark", L"407"},  {nullptr, nullptr}, {L"Mark", L"40c;c0c"},
+    {L"Zira", L"809"}, {L"Elena", L"C0A"}, {L"Olga", L"419"},  {L"Yuki", L"411"},
 };
-constexpr LONG kVoiceCount = 5;
+constexpr LONG kVoiceCount = 8;
 constexpr LONG kDefaultVoice = 4;
 // How long the "slow" voice takes over a sentence, in milliseconds.
 constexpr DWORD kSlowSentence = 40000;
@@ -51,6 +55,17 @@ std::string Text(BSTR text) { return text == nullptr ? "(null)" : Utf8(text, Sys
 bool Mode(const char* mode) {
   const char* value = std::getenv("QUENVIK_SAPI_DOUBLE");
   return value != nullptr && std::string(value) == mode;
+}
+
+// The Language attribute of voice `index`; nullptr for a broken registration.
+const wchar_t* Language(LONG index) {
+  const wchar_t* language = kVoices[index].language;
+  // English is primary language 9 (the low ten bits of the identifier).
+  if (language != nullptr && Mode("no-english") &&
+      (std::wcstoul(language, nullptr, 16) & 0x3FF) == 0x09) {
+    return L"410";
+  }
+  return language;
 }
 
 // The description of voice `index`; nullptr for a broken registration.
@@ -118,8 +133,8 @@ class Token final : public Object<ISpeechObjectToken> {
   }
   HRESULT STDMETHODCALLTYPE GetAttribute(BSTR name, BSTR* value) override {
     Log("GetAttribute " + std::to_string(index_) + " " + Text(name));
-    if (Text(name) != "Language" || kVoices[index_].language == nullptr) return SPERR_NOT_FOUND;
-    *value = SysAllocString(kVoices[index_].language);
+    if (Text(name) != "Language" || Language(index_) == nullptr) return SPERR_NOT_FOUND;
+    *value = SysAllocString(Language(index_));
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_Id(BSTR* id) override {

@@ -186,13 +186,13 @@ if [ -n "$double" ]; then
   WINEPREFIX="$work/en" wine64 reg add "$key" /v ThreadingModel /d Both /f >/dev/null 2>&1
   export QUENVIK_SAPI_LOG
   QUENVIK_SAPI_LOG=$(windows_path "$work/sapi.log")
-  # The double offers Anna, Mark, a broken registration, Mark and Zira, the
-  # default. One listing of the voices reads each description; the broken
-  # one fails and is passed over.
+  # The double offers Anna, Mark, a broken registration, Mark, Zira (the
+  # default), Elena, Olga and Yuki. One listing of the voices reads each
+  # description; the broken one fails and is passed over.
   listing() {
     echo "GetVoices required='' optional=''"
     echo Count
-    for i in 0 1 2 3 4; do printf 'Item %d\nGetDescription %d locale=0\n' "$i" "$i"; done
+    for i in 0 1 2 3 4 5 6 7; do printf 'Item %d\nGetDescription %d locale=0\n' "$i" "$i"; done
   }
   # The calls, without the questions about the voice's language and the
   # waits for the end of the sentence.
@@ -248,6 +248,8 @@ if [ -n "$double" ]; then
       "Speak flags=17 voice=4 text=Monday|quenvik: QUENVIK_VOICE \"Mark\" cannot be used ($reason); the default voice speaks (Quenvik.exe --voices lists them)" 0
   done
 
+  # The voices after the default one in --voices.
+  others=$(printf 'Elena\tes-es\nOlga\tru-ru\nYuki\tja-jp')
   # A voice with an empty description does not take the place of Windows'
   # default voice, in speaking and in the list.
   : >"$work/sapi.log"
@@ -257,7 +259,7 @@ if [ -n "$double" ]; then
     'Speak flags=17 voice=4 text=Monday' 0
   QUENVIK_SAPI_DOUBLE=unnamed run "$work/en" en_US.UTF-8 "$exe --voices"
   expect '--voices: the default voice marked, not the one without a description' \
-    "$(printf '\ten-us\nMark\tde-de\nMark\tfr-fr\nZira\ten-gb\tdefault')" 0
+    "$(printf '\ten-us\nMark\tde-de\nMark\tfr-fr\nZira\ten-gb\tdefault\n%s' "$others")" 0
   # No voice that can be read: a line and status 2.
   QUENVIK_SAPI_DOUBLE=all-broken run "$work/en" en_US.UTF-8 "$exe --voices 2>$err_file"
   out="$out|$(errors)"
@@ -318,11 +320,11 @@ Speak flags=19 voice=4 text=|quenvik: the voice did not finish the sentence in t
   : >"$work/sapi.log"
   run "$work/en" en_US.UTF-8 "$exe --voices"
   expect '--voices: description, tab, language; the default marked' \
-    "$(printf 'Anna\ten-us\nMark\tde-de\nMark\tfr-fr\nZira\ten-gb\tdefault')" 0
+    "$(printf 'Anna\ten-us\nMark\tde-de\nMark\tfr-fr\nZira\ten-gb\tdefault\n%s' "$others")" 0
   out=$(cat "$work/sapi.log") status=0
   expect '--voices: the whole call log' "$(
     printf "create\nget_Voice\nget_Id 4\nGetVoices required='' optional=''\nCount\n"
-    for i in 0 1 2 3 4; do
+    for i in 0 1 2 3 4 5 6 7; do
       printf 'Item %d\nGetDescription %d locale=0\n' "$i" "$i"
       [ "$i" = 2 ] || printf 'GetAttribute %d Language\nget_Id %d\n' "$i" "$i"
     done)" 0
@@ -348,6 +350,41 @@ Speak flags=19 voice=4 text=|quenvik: the voice did not finish the sentence in t
   out=$(errors)
   expect 'ipa output: status 2 and why' \
     'quenvik: QUENVIK_OUTPUT=ipa needs the espeak-ng voice; this build speaks through SAPI' 2
+
+  # The default sentence in the language of the voice that speaks it: where
+  # the program has no sentence of that language, Windows' own words for it
+  # (the time, then the long date); else the program's, with the names of the
+  # voice's language in a region of another. Any moment: read at its form.
+  while IFS=';' read -r voice region want; do
+    QUENVIK_OUTPUT=text QUENVIK_VOICE=$voice run "$work/en" "$region" "$exe"
+    if [[ $out =~ ^$want$ ]] && [ "$status" = 0 ]; then
+      echo "ok    $voice under $region: the default sentence in the voice's language"
+    else
+      echo "FAIL  $voice under $region: got \"$out\" status $status, want /$want/ status 0"
+      failures=$((failures + 1))
+    fi
+  done <<'ROWS'
+Elena;en_US.UTF-8;[0-9]{1,2}:[0-9]{2}, (lunes|martes|miércoles|jueves|viernes|sábado|domingo), [0-9]{1,2} de (enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|octubre|noviembre|diciembre) de 20[0-9]{2}
+Olga;en_US.UTF-8;[0-9]{2}:[0-9]{2}, (понедельник|вторник|среда|четверг|пятница|суббота|воскресенье), [0-9]{1,2} (января|февраля|марта|апреля|мая|июня|июля|августа|сентября|октября|ноября|декабря) 20[0-9]{2}.{1,3}г\.
+Yuki;en_US.UTF-8;[0-9]{1,2}:[0-9]{2}, 20[0-9]{2}年[0-9]{1,2}月[0-9]{1,2}日(月|火|水|木|金|土|日)曜日
+Anna;de_DE.UTF-8;It's [0-9]{1,2}:[0-9]{2} (am|pm) on (Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday), [0-9.]+\.
+Mark;en_US.UTF-8;Il est [0-9]{1,2} h [0-9]{2}, le (lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche) [0-9]{1,2} (janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|novembre|décembre) 20[0-9]{2}\.
+ROWS
+  # The voice of another language speaks it too; about and failure stay
+  # English and go to an English voice (Windows' default, Zira, the fourth),
+  # after which the chosen one is selected again; with no English voice, the
+  # chosen voice says them.
+  while IFS='|' read -r mode voice command want_status want; do
+    : >"$work/sapi.log"
+    QUENVIK_SAPI_DOUBLE=$mode QUENVIK_VOICE=$voice run "$work/en" en_US.UTF-8 "$exe $command"
+    out=$(grep -e '^putref_Voice' -e '^Speak' "$work/sapi.log" | sed 's/ text=[0-9].*/ text=<sentence>/')
+    expect "$voice ${mode:+($mode) }says \"$command\"" "$(printf '%b' "$want")" "$want_status"
+  done <<'ROWS'
+|Olga||0|putref_Voice 6\nSpeak flags=17 voice=6 text=<sentence>
+|Elena|about|0|putref_Voice 5\nputref_Voice 4\nSpeak flags=17 voice=4 text=Quenvik, Version 2.0.0. Written by the Quenvik project. You may pass it on freely.\nputref_Voice 5
+|Yuki|hello|1|putref_Voice 7\nputref_Voice 4\nSpeak flags=17 voice=4 text=The date and time cannot be spoken.\nputref_Voice 7
+no-english|Elena|hello|1|putref_Voice 5\nSpeak flags=17 voice=5 text=The date and time cannot be spoken.
+ROWS
 
   # Volume and rate become the voice's Volume and Rate (half the speed is
   # six of SAPI's steps down), 100 too; a bad value is said, and the default
