@@ -60,7 +60,7 @@ TEST(Counts, NounAndNumberAgree) {
       {"pt_BR", "pt-br", "<w> semana", 2, "2 semanas", "duas semanas"},
       {"ar_EG", "ar", "<w> أسابيع", 2, "أسبوعان", "أسبوعان"},
       {"zh_CN", "cmn", "<w>周", 2, "2周", "两周"},
-      {"zh_CN", "cmn", "<w>个苹果", 2, "2个苹果", "2个苹果"},
+      {"zh_CN", "cmn", "<w>个苹果", 3, "3个苹果", "三个苹果"},
   };
   for (const auto& c : kCases) {
     dates::RegionalSettings rs;
@@ -83,7 +83,7 @@ TEST(Counts, NounsOfRelativeTimes) {
   } kCases[] = {
       {"sv_SE", "1 dagar", 1, "1 dag", "en dag"},
       {"pl_PL", "-1 dni", -1, "-1 dzień", "minus jeden dzień"},
-      {"pl_PL", "2 dni", 2, "2 dni", "2 dni"},
+      {"pl_PL", "2 dni", 2, "2 dni", "dwa dni"},
   };
   for (const auto& c : kCases) {
     dates::RegionalSettings rs = dates::RegionalSettings::UsEnglish();
