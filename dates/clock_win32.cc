@@ -12,17 +12,27 @@ DateTime SystemClock::Now() const {
                              local.wSecond > 59 ? 59 : local.wSecond);
 }
 
+namespace {
+
+// The fields of a moment in years 1601 to 30827, as Windows holds them.
+SYSTEMTIME SystemTimeOf(const DateTime& moment) {
+  SYSTEMTIME t{};
+  t.wYear = static_cast<WORD>(moment.year());
+  t.wMonth = static_cast<WORD>(moment.month());
+  t.wDay = static_cast<WORD>(moment.day_of_month());
+  t.wHour = static_cast<WORD>(moment.hour());
+  t.wMinute = static_cast<WORD>(moment.minute());
+  t.wSecond = static_cast<WORD>(moment.second());
+  return t;
+}
+
+}  // namespace
+
 DateTime LocalFromUniversal(const DateTime& universal) {
-  SYSTEMTIME utc{};
   if (universal.year() < 1601) {
     throw DateError(DateError::Kind::kRange, "no local time before 1601");
   }
-  utc.wYear = static_cast<WORD>(universal.year());
-  utc.wMonth = static_cast<WORD>(universal.month());
-  utc.wDay = static_cast<WORD>(universal.day_of_month());
-  utc.wHour = static_cast<WORD>(universal.hour());
-  utc.wMinute = static_cast<WORD>(universal.minute());
-  utc.wSecond = static_cast<WORD>(universal.second());
+  const SYSTEMTIME utc = SystemTimeOf(universal);
   SYSTEMTIME local{};
   if (!SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
     throw DateError(DateError::Kind::kRange, "no local time for that moment");
@@ -33,13 +43,7 @@ DateTime LocalFromUniversal(const DateTime& universal) {
 
 std::int64_t LocalUtcOffset(const DateTime& local) {
   if (local.year() < 1601 || local.year() > 30827) return 0;
-  SYSTEMTIME wall{};
-  wall.wYear = static_cast<WORD>(local.year());
-  wall.wMonth = static_cast<WORD>(local.month());
-  wall.wDay = static_cast<WORD>(local.day_of_month());
-  wall.wHour = static_cast<WORD>(local.hour());
-  wall.wMinute = static_cast<WORD>(local.minute());
-  wall.wSecond = static_cast<WORD>(local.second());
+  const SYSTEMTIME wall = SystemTimeOf(local);
   SYSTEMTIME utc{};
   FILETIME wall_file{}, utc_file{};
   if (!TzSpecificLocalTimeToSystemTime(nullptr, &wall, &utc) ||
