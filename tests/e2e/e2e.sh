@@ -531,7 +531,7 @@ ROWS
   mkdir -p "$work/term"
   echo old >"$work/term/x.wav"
   long=$(for _ in $(seq 6000); do printf 'Monday and Tuesday. '; done)
-  LANG=C QUENVIK_OUTPUT="wav:$work/term/x.wav" "$bin" cus "$long" 1/1/2000 &
+  env --default-signal=TERM LANG=C QUENVIK_OUTPUT="wav:$work/term/x.wav" "$bin" cus "$long" 1/1/2000 &
   victim=$!
   sleep 1
   kill -TERM $victim

@@ -25,11 +25,14 @@ run() {
   local number
   number=$(kill -l "$1")
   head -c 400000 /dev/zero | tr '\0' 'o' >"$work/out.wav"
-  (
-    [ "${2:-}" = ignored ] && trap '' "$1"
-    exec env LD_PRELOAD="$shim${LD_PRELOAD:+:$LD_PRELOAD}" QUENVIK_TEST_FILE="$work/out.wav" \
-      QUENVIK_TEST_SIGNAL="$number" QUENVIK_OUTPUT="wav:$work/out.wav" LANG=C.UTF-8 "$bin" about
-  ) 2>"$work/err"
+  # The shell cannot undo a signal it was itself started with ignored (a
+  # runner under nohup), so env sets each disposition for the run.
+  local disposition=--default-signal=TERM,INT,HUP,QUIT
+  [ "${2:-}" = ignored ] && disposition="$disposition --ignore-signal=$1"
+  # shellcheck disable=SC2086  # two options when the signal is ignored
+  env $disposition LD_PRELOAD="$shim${LD_PRELOAD:+:$LD_PRELOAD}" QUENVIK_TEST_FILE="$work/out.wav" \
+    QUENVIK_TEST_SIGNAL="$number" QUENVIK_OUTPUT="wav:$work/out.wav" LANG=C.UTF-8 "$bin" about \
+    2>"$work/err"
   status=$?
 }
 for signal in TERM INT HUP QUIT; do

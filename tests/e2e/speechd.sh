@@ -145,8 +145,9 @@ for stop in TERM minute; do
   if [ $stop = minute ]; then
     as_user "${session[@]}" "${frozen[@]}" timeout 60 "$work/quenvik" >"$work/out" 2>&1 &
   else
-    # A background job's SIGINT is ignored unless it is set back.
-    as_user --default-signal=INT "${session[@]}" "${frozen[@]}" "$work/quenvik" about \
+    # A background job's SIGINT is ignored unless it is set back, and so is
+    # any signal the runner itself was started with ignored.
+    as_user --default-signal=TERM,INT,HUP "${session[@]}" "${frozen[@]}" "$work/quenvik" about \
       >"$work/out" 2>&1 &
   fi
   run=$!
@@ -191,7 +192,7 @@ heard_since "$before" && echo "ok: chime heard" || { echo "FAIL: chime: nothing 
 # once, saying so.
 for end in stopped TERM INT HUP killed; do
   before=$(stat -c %s "$work/heard.raw")
-  as_user --default-signal=INT "${session[@]}" QUENVIK_RATE=25 "$work/quenvik" about \
+  as_user --default-signal=TERM,INT,HUP "${session[@]}" QUENVIK_RATE=25 "$work/quenvik" about \
     >"$work/out" 2>&1 &
   run=$!
   heard_since "$before" || echo "FAIL: $end: the sentence did not begin"
