@@ -6,6 +6,7 @@
 
 #include "dates/cldr.h"
 #include "dates/format.h"
+#include "spoken/japanese.h"
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
 #include "spoken/scan.h"
@@ -22,10 +23,9 @@ std::string BaseLanguage(std::string_view voice_language) {
 }
 
 bool ReadsNotItsRegionsScript(std::string_view voice_language) {
-  // Japanese dates are kanji; glibc writes Chuvash names in Latin letters,
-  // which the Chuvash voice reads as English.
-  const std::string base = BaseLanguage(voice_language);
-  return base == "ja" || base == "cv";
+  // glibc writes Chuvash names in Latin letters, which the Chuvash voice
+  // reads as English.
+  return BaseLanguage(voice_language) == "cv";
 }
 
 std::string WithoutAbbreviations(std::string_view p) {
@@ -268,6 +268,8 @@ std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
     return {};
   }
   if (BaseLanguage(rs.cldr_locale) != base) return {};
+  // Japanese is said in kana from the values (spoken/japanese.h).
+  if (base == "ja") return std::string(JapaneseDefaultTemplate());
   const std::string date_time = dates::CldrDateTimePattern(rs.cldr_locale);
   const std::string time = TimeOf(date_time);
   const std::string date = DateOf(date_time, time);

@@ -17,9 +17,9 @@ namespace quenvik::spoken {
 std::string BaseLanguage(std::string_view voice_language);
 
 // Whether the voice of `voice_language` cannot read the script its region
-// writes dates in (Japanese: the voice reads kana, not the kanji of dates and
-// weekdays). Its built-in sentences are the English ones, written with
-// English names and spoken by an English voice.
+// writes dates in (Chuvash: glibc writes its names in Latin letters). Its
+// built-in sentences are the English ones, written with English names and
+// spoken by an English voice. (Japanese is said in kana: spoken/japanese.h.)
 bool ReadsNotItsRegionsScript(std::string_view voice_language);
 
 // The built-in default sentence for a voice of `voice_language` under the

@@ -12,6 +12,7 @@
 #include "spoken/english.h"
 #include "spoken/french.h"
 #include "spoken/german.h"
+#include "spoken/japanese.h"
 #include "spoken/scan.h"
 #include "text/text_util.h"
 
@@ -620,6 +621,7 @@ bool IsLanguage(std::string_view language, std::string_view base) {
 }
 
 std::string Words(const Sentence& sentence, std::string_view language_tag) {
+  if (BaseLanguage(language_tag) == "ja") return JapaneseWords(sentence);
   const Language language = LanguageOf(language_tag);
   if (language == Language::kOther) {
     if (sentence.counts.empty()) return CldrWords(sentence, language_tag);
