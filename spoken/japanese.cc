@@ -349,10 +349,14 @@ std::size_t FieldCounterAt(std::string_view text, const FieldCounter& field) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-// Appends spoken words, set apart from what is before them by one blank.
+// Appends spoken words, set apart from what is before them by one blank
+// unless a bracket opens right before them.
 void AppendWords(std::string& out, std::string_view words) {
   if (words.empty()) return;
-  if (!out.empty() && !IsBlank(out.back())) out += ' ';
+  static constexpr std::string_view kOpeners[] = {"(", "（", "「", "『", "["};
+  const bool opener = std::any_of(std::begin(kOpeners), std::end(kOpeners),
+                                  [&](std::string_view o) { return out.ends_with(o); });
+  if (!out.empty() && !IsBlank(out.back()) && !opener) out += ' ';
   out += words;
 }
 

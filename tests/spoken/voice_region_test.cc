@@ -26,7 +26,7 @@ TEST(VoiceRegion, TheVoicesOwnLanguage) {
   } kCases[] = {
       {&us, "de", "de_DE.UTF-8"}, {&us, "pt-br", "pt_BR.UTF-8"}, {&us, "es-419", "es_MX.UTF-8"},
       {&us, "uk", "uk_UA.UTF-8"}, {&de, "en-us", "en_GB.UTF-8"}, {&us, "en-gb", nullptr},
-      {&de, "de-at", nullptr},    {&nb, "nb", nullptr},          {&us, "ja", nullptr},
+      {&de, "de-at", nullptr},    {&nb, "nb", nullptr},          {&us, "ja", "ja_JP.UTF-8"},
       {&us, "", nullptr},         {&us, "qu", "qu_PE"},          {&us, "xx-yy-zz", nullptr},
   };
   for (const auto& c : kCases) {
