@@ -610,7 +610,10 @@ ROWS
     if [ -z "$id" ]; then bad "--voices: $description is not espeak-ng's"; continue; fi
     LC_ALL=C QUENVIK_VOICE="$description" QUENVIK_OUTPUT="wav:$work/v.wav" "$bin" cus "<dddd>" 1/20/2003 \
       2>"$work/stderr"
-    espeak-ng -v "$id" -w "$work/ev.wav" "Monday" 2>/dev/null
+    # The Japanese voice is given the weekday in kana, whatever the region.
+    monday=Monday
+    [ "$language" = ja ] && monday=げつようび
+    espeak-ng -v "$id" -w "$work/ev.wav" "$monday" 2>/dev/null
     if cmp -s "$work/v.wav" "$work/ev.wav" && [ ! -s "$work/stderr" ]; then ok; else
       bad "QUENVIK_VOICE=\"$description\" ($language) is not espeak-ng -v $id"
       voices_bad=$((voices_bad + 1))
@@ -692,16 +695,24 @@ ROWS
 
   # Other languages: the default sentence from the region's CLDR data, the
   # untranslated ones said by an English voice (no change of language in the
-  # phonemes), Japanese in English.
+  # phonemes); Japanese written as the region writes it and said in kana.
   if [ $have_faketime = 1 ] && have_locale es_ES && have_locale ja_JP; then
     expect_eq "Spanish default sentence" "$(TZ=UTC LANG=es_ES.UTF-8 LC_ALL= QUENVIK_OUTPUT=words \
       DONT_FAKE_MONOTONIC=1 faketime -f '2003-01-20 15:05:00' "$bin")" \
       "Son las quince y cinco, lunes, veinte de enero de dos mil tres"
     expect_eq "Spanish about by an English voice" \
       "$(LANG=es_ES.UTF-8 LC_ALL= QUENVIK_OUTPUT=ipa "$bin" about | tr -d -c '(' | wc -c)" 0
-    expect_eq "Japanese default sentence in English" "$(TZ=UTC LANG=ja_JP.UTF-8 LC_ALL= \
+    expect_eq "Japanese default sentence" "$(TZ=UTC LANG=ja_JP.UTF-8 LC_ALL= \
       QUENVIK_OUTPUT=text DONT_FAKE_MONOTONIC=1 faketime -f '2003-01-20 15:05:00' "$bin")" \
-      "It's 3:05 pm on Monday, 1/20/2003."
+      "ただいま午後 3時5分です。2003年1月20日月曜日。"
+    expect_eq "Japanese default sentence in kana" "$(TZ=UTC LANG=ja_JP.UTF-8 LC_ALL= \
+      QUENVIK_OUTPUT=words DONT_FAKE_MONOTONIC=1 faketime -f '2003-01-20 15:05:00' "$bin")" \
+      "ただいま ごご さんじ ごふん です。 にせんさんねん いちがつ はつか げつようび。"
+    expect_eq "Japanese heard in Japanese only" "$(TZ=UTC LANG=ja_JP.UTF-8 LC_ALL= \
+      QUENVIK_OUTPUT=ipa DONT_FAKE_MONOTONIC=1 faketime -f '2003-01-20 15:05:00' "$bin" \
+      | tr -d -c '(' | wc -c)" 0
+    expect_eq "Japanese about by an English voice" \
+      "$(LANG=ja_JP.UTF-8 LC_ALL= QUENVIK_OUTPUT=ipa "$bin" about | tr -d -c '(' | wc -c)" 0
   fi
 
   if [ $have_faketime = 1 ]; then
