@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The instructions (callgrind) of a default run writing its WAV file, against
 # `espeak-ng -w` making the byte-identical file from the same words, in the
-# languages whose sentence comes from the CLDR data. The goal is a ratio of at
-# most 1.25. Also shows that a C.UTF-8, en_US or de_DE default run maps no ICU
+# languages whose sentence comes from the CLDR data, and Japanese in kana. The
+# goal is a ratio of at most 1.25. Also shows that a C.UTF-8, en_US or de_DE default run maps no ICU
 # library.
 # Usage: benchmarks/cldr_languages.sh QUENVIK_BINARY
 set -euo pipefail
@@ -50,6 +50,7 @@ fi_FI.UTF-8 fi
 el_GR.UTF-8 el
 ko_KR.UTF-8 ko
 ar_EG.UTF-8 ar
+ja_JP.UTF-8 ja
 LOCALES
 
 for locale in C.UTF-8 en_US.UTF-8 de_DE.UTF-8; do
