@@ -2,8 +2,8 @@
 # The instructions (callgrind) of a default run writing its WAV file, against
 # `espeak-ng -w` making the byte-identical file from the same words, in the
 # languages whose sentence comes from the CLDR data, and Japanese in kana. The
-# goal is a ratio of at most 1.25. Also shows that a C.UTF-8, en_US or de_DE default run maps no ICU
-# library.
+# goal is a ratio of at most 1.25. Also shows that a C.UTF-8, en_US or de_DE
+# default run maps no ICU library.
 # Usage: benchmarks/cldr_languages.sh QUENVIK_BINARY
 set -euo pipefail
 bin=$1
