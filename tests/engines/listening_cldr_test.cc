@@ -115,8 +115,8 @@ void RequireLocale(const char* name) {
 }
 
 // Every voice whose language has CLDR data and a region among the installed
-// locales, but English, German and French, and Japanese and Chuvash (whose
-// built-in sentences are English).
+// locales, but English, German and French, and Chuvash (whose built-in
+// sentences are English); Japanese in kana.
 struct Covered {
   const char* voice;
   const char* locale;
@@ -155,6 +155,7 @@ constexpr Covered kCovered[] = {
     {"Indonesian", "id_ID.UTF-8"},
     {"Icelandic", "is_IS.UTF-8"},
     {"Italian", "it_IT.UTF-8"},
+    {"Japanese", "ja_JP.UTF-8"},
     {"Georgian", "ka_GE.UTF-8"},
     {"Kazakh", "kk_KZ.UTF-8"},
     {"Greenlandic", "kl_GL.UTF-8"},
