@@ -387,6 +387,60 @@ long long DigitsValue(std::string_view s) {
   return v;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What a counter typed after a number says of it: a date or a time for "年",
+// "月", "日", "時", "分" and "秒", an amount for the others.
+constexpr Written kTypedCounters[] = {
+    {"日間", JapaneseCounter::kDays, "かん"}, {"日", JapaneseCounter::kDayOfMonth},
+    {"か月", JapaneseCounter::kMonths},       {"ヶ月", JapaneseCounter::kMonths},
+    {"ケ月", JapaneseCounter::kMonths},       {"カ月", JapaneseCounter::kMonths},
+    {"ヵ月", JapaneseCounter::kMonths},       {"箇月", JapaneseCounter::kMonths},
+    {"月", JapaneseCounter::kMonth},          {"年間", JapaneseCounter::kYears, "かん"},
+    {"年", JapaneseCounter::kYear},           {"時間", JapaneseCounter::kHours},
+    {"時", JapaneseCounter::kOClock},         {"分間", JapaneseCounter::kMinutes, "かん"},
+    {"分", JapaneseCounter::kMinute},         {"秒間", JapaneseCounter::kSeconds, "かん"},
+    {"秒", JapaneseCounter::kSecond},         {"週間", JapaneseCounter::kWeeks},
+};
+
+// Appends typed text, each whole number in it with a counter typed right
+// after it ("12月25日") said as the tags' numbers are; other numbers, which
+// the voice reads as Japanese numbers, and the rest as written.
+void AppendTyped(std::string& out, std::string_view text, bool after_words) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!IsDigit(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    // Not a part of another number: "3.5時間", "-1日", "7/8日".
+    const bool part =
+        i > 0 && std::string_view(".,:/-").find(text[i - 1]) != std::string_view::npos;
+    const Written* counter = nullptr;
+    if (!part && end - i <= 12) {
+      for (const Written& w : kTypedCounters) {
+        if (text.substr(end).starts_with(w.text)) {
+          counter = &w;
+          break;
+        }
+      }
+    }
+    if (counter == nullptr) {
+      i = end;
+      continue;
+    }
+    AppendText(out, text.substr(from, i - from), after_words);
+    std::string words = JapaneseCounted(DigitsValue(text.substr(i, end - i)), counter->counter);
+    AppendWords(out, words.append(counter->after));
+    after_words = true;
+    from = end + counter->text.size();
+    i = from;
+  }
+  AppendText(out, text.substr(from), after_words);
+}
+
 // The words of one tag's rendering: the kana of each field from `value`,
 // with the counters written after the fields said with them. `after` is the
 // text after the tag; `taken` is set to the bytes of it said with the tag's
@@ -593,12 +647,12 @@ std::string JapaneseWords(const Sentence& sentence) {
       words = JapaneseCounted(s.count->value, counter);
       words += said_after;
     }
-    AppendText(out, text.substr(at, s.begin - at), after_words);
+    AppendTyped(out, text.substr(at, s.begin - at), after_words);
     AppendWords(out, words);
     after_words = !words.empty();
     at = s.end + taken;
   }
-  AppendText(out, text.substr(at), after_words);
+  AppendTyped(out, text.substr(at), after_words);
   return out;
 }
 

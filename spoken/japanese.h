@@ -48,8 +48,9 @@ std::string_view JapaneseWeekday(int sunday_first);
 // region wrote it in, with the counter written after it in the tag or right
 // after the tag ("年", "月", "日", "時", "分", "秒", "日間", "か月", "週間", or in
 // kana) said with the number; AM/PM ("ごぜん", "ごご") before the hour; zero
-// seconds after minutes, and zero minutes after an hour, are not said. The
-// rest of the text stays as it was written.
+// seconds after minutes, and zero minutes after an hour, are not said. A
+// whole number typed with a counter right after it ("12月25日", "3時間") is
+// said the same way; the rest of the text stays as it was written.
 std::string JapaneseWords(const Sentence& sentence);
 
 }  // namespace quenvik::spoken

@@ -187,8 +187,13 @@ TEST(Japanese, TagsSaidFromTheirValues) {
       {&us, "<dddd, mmmm d, yyyy>", DateTime::FromCivil(2026, 9, 3),
        "もくようび, くがつ みっか, にせんにじゅうろくねん"},
       {&ja, "<yy>年", DateTime::FromCivil(2026, 9, 3), "にじゅうろくねん"},
-      // Text the tags did not write is left as it is.
+      // Text the tags did not write is left as it is, but for whole numbers
+      // typed with a counter after them.
       {&ja, "今日は<d>日", DateTime::FromCivil(2026, 9, 8), "今日は ようか"},
+      {&ja, "12月24日まで、<ddd>。4時間、3.5時間、-1日、7", DateTime::FromCivil(2026, 9, 8),
+       "じゅうにがつ にじゅうよっか まで、 かようび。 よじかん、3.5時間、-1日、7"},
+      {&ja, "1年間 10分 6か月 8週間 1日間 19時00分", DateTime::FromCivil(2026, 9, 8),
+       "いちねんかん じゅっぷん ろっかげつ はっしゅうかん いちにちかん じゅうくじ れいふん"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(WordsOf(c.tmpl, c.moment, *c.rs), c.said) << c.tmpl;
