@@ -55,6 +55,15 @@ constexpr std::array<std::string_view, 9> kSecondOnes = {
 };
 constexpr Counter kSecond = {"れいびょう", kSecondOnes, "じゅうびょう", "くびょう", "びょう"};
 constexpr Counter kSeconds = {"ゼロびょう", kSecondOnes, "じゅうびょう", "くびょう", "びょう"};
+// A month beyond the twelve (the plain reading, as for the twelve).
+constexpr Counter kMonthNumber = {
+    "ゼロがつ",
+    {"いちがつ", "にがつ", "さんがつ", "しがつ", "ごがつ", "ろくがつ", "しちがつ", "はちがつ",
+     "くがつ"},
+    "じゅうがつ",
+    "くがつ",
+    "がつ",
+};
 // Days counted: 4 at the end is よっか (じゅうよっか, にじゅうよっか); 1 to 10
 // and 20 are the words of their own below.
 constexpr Counter kDays = {
@@ -256,7 +265,7 @@ const Counter& CounterOf(JapaneseCounter c) {
     case JapaneseCounter::kDays:
       return kDays;
     case JapaneseCounter::kMonth:
-      break;
+      return kMonthNumber;
     case JapaneseCounter::kYear:
       return kYear;
     case JapaneseCounter::kOClock:
@@ -278,13 +287,7 @@ const Counter& CounterOf(JapaneseCounter c) {
     case JapaneseCounter::kWeeks:
       return kWeeks;
   }
-  static constexpr Counter kMonthPlain = {"ゼロがつ",
-                                          {"いちがつ", "にがつ", "さんがつ", "しがつ", "ごがつ",
-                                           "ろくがつ", "しちがつ", "はちがつ", "くがつ"},
-                                          "じゅうがつ",
-                                          "くがつ",
-                                          "がつ"};
-  return kMonthPlain;
+  return kBare;
 }
 
 // What a counter is written as after a number, in kanji or kana; the longer
