@@ -367,6 +367,7 @@ std::string CldrUnitForms(const std::string& locale, const std::string& unit, in
   const std::string category = PluralCategory(*icu, name, std::fabs(static_cast<double>(number)));
   if (category.empty()) return {};
   std::string text = b.StringByKey(forms, "gender");
+  if (!OneLine(text)) text.clear();
   ((text += '\n') += category) += '\n';
   AppendUnitForms(b, *icu, forms, "", text);
   AppendRelativeForms(b, *icu, name, unit.c_str(), text);
@@ -375,7 +376,7 @@ std::string CldrUnitForms(const std::string& locale, const std::string& unit, in
   // names of its own.
   const Bundle* person = b.Key(duration, (unit + "-person").c_str());
   const std::string person_gender = b.StringByKey(person, "gender");
-  if (person != nullptr && b.StringByKey(person, "other").empty() && !person_gender.empty()) {
+  if (person != nullptr && b.StringByKey(person, "other").empty() && OneLine(person_gender)) {
     ((text += "person\t\t") += person_gender) += '\n';
   }
   return text.size() < 4096 ? text : std::string();

@@ -6,6 +6,9 @@
 // formats and bundles answer with the root locale, as ICU's fallback does.
 // When QUENVIK_ICU_LOG names a file, each load of the library writes a line
 // "loaded PATH" to it, so that a test sees which copy was loaded, if any.
+// QUENVIK_ICU_DOUBLE makes it misbehave: "failing" (every call fails),
+// "hostile" (words longer than any buffer; Spanish names of a day with line
+// breaks, tabs and an unpaired surrogate in them).
 #include <windows.h>
 
 #include <cstdint>
@@ -21,6 +24,28 @@ constexpr UErrorCode kIllegalArgument = 1;  // U_ILLEGAL_ARGUMENT_ERROR
 constexpr UErrorCode kMissingResource = 2;  // U_MISSING_RESOURCE_ERROR
 constexpr UErrorCode kBufferOverflow = 15;  // U_BUFFER_OVERFLOW_ERROR
 bool Failed(const UErrorCode* status) { return status == nullptr || *status > 0; }
+
+// The misbehaviour QUENVIK_ICU_DOUBLE asks for.
+enum class Mode { kNormal, kFailing, kHostile };
+Mode ModeOf() {
+  wchar_t value[16];
+  const DWORD n = GetEnvironmentVariableW(L"QUENVIK_ICU_DOUBLE", value, 16);
+  if (n == 0 || n >= 16) return Mode::kNormal;
+  if (std::wcscmp(value, L"failing") == 0) return Mode::kFailing;
+  if (std::wcscmp(value, L"hostile") == 0) return Mode::kHostile;
+  return Mode::kNormal;
+}
+// Whether the call fails for "failing": sets the status.
+bool FailsNow(UErrorCode* status) {
+  static const Mode mode = ModeOf();
+  if (mode != Mode::kFailing || Failed(status)) return Failed(status);
+  *status = kIllegalArgument;
+  return true;
+}
+bool Hostile() {
+  static const Mode mode = ModeOf();
+  return mode == Mode::kHostile;
+}
 
 std::string LanguageOf(const char* locale) {
   std::string language;
@@ -105,6 +130,11 @@ constexpr Node kEsDay[] = {String("dnam", L"días"), String("gender", L"masculin
 constexpr Node kEsHour[] = {String("dnam", L"horas"), String("gender", L"feminine"),
                             String("one", L"{0} hora"), String("other", L"{0} horas")};
 constexpr Node kEsDuration[] = {Table("day", kEsDay), Table("hour", kEsHour)};
+constexpr Node kHostileDay[] = {String("gender", L"mascu\nline"), String("one", L"{0} d\u00EDa\n"),
+                                String("other", L"{0}\td\u00EDas"), String("few", L"\xD800")};
+constexpr Node kHostileDuration[] = {Table("day", kHostileDay)};
+constexpr Node kHostileUnits[] = {Table("duration", kHostileDuration)};
+constexpr Node kHostileUnitTop[] = {Table("units", kHostileUnits)};
 constexpr Node kEsUnits[] = {Table("duration", kEsDuration)};
 constexpr Node kEsUnitTop[] = {Table("units", kEsUnits)};
 constexpr Node kRuDay[] = {String("dnam", L"дн."),      String("gender", L"masculine"),
@@ -121,8 +151,9 @@ constexpr Node kRuFields[] = {Table("day", kRuFieldDay)};
 constexpr Node kRuTop[] = {Table("fields", kRuFields)};
 constexpr Node kNothing[] = {String("version", L"0")};
 constexpr Node kTrees[] = {
-    Table("unit", kEsUnitTop, "es"), Table("unit", kRuUnitTop, "ru"), Table("", kRuTop, "ru"),
-    Table("unit", kNothing, "root"), Table("", kNothing, "root"),
+    Table("hostile", kHostileUnitTop, "es"), Table("unit", kEsUnitTop, "es"),
+    Table("unit", kRuUnitTop, "ru"),         Table("", kRuTop, "ru"),
+    Table("unit", kNothing, "root"),         Table("", kNothing, "root"),
 };
 
 void WriteLoadLine(HMODULE module) {
@@ -161,7 +192,7 @@ std::int32_t uloc_getLanguage(const char* locale, char* out, std::int32_t capaci
 
 NumberFormat* unum_open(int style, const wchar_t*, std::int32_t, const char* locale, void*,
                         UErrorCode* status) {
-  if (Failed(status)) return nullptr;
+  if (FailsNow(status)) return nullptr;
   if (style != 5) {  // UNUM_SPELLOUT only
     *status = kIllegalArgument;
     return nullptr;
@@ -194,7 +225,11 @@ void unum_setTextAttribute(NumberFormat* format, int attribute, const wchar_t* v
 
 std::int32_t unum_formatInt64(const NumberFormat* format, std::int64_t number, wchar_t* out,
                               std::int32_t capacity, void*, UErrorCode* status) {
-  if (Failed(status)) return 0;
+  if (FailsNow(status)) return 0;
+  if (Hostile()) {
+    static const std::wstring kLong(1000, L'a');
+    return Copy(kLong.c_str(), out, capacity, status);
+  }
   for (const Words& w : kWords) {
     if (format->language == w.language && format->rule_set == w.rule_set && number == w.number) {
       return Copy(w.words, out, capacity, status);
@@ -209,7 +244,7 @@ struct PluralRules {
 };
 
 PluralRules* uplrules_open(const char* locale, UErrorCode* status) {
-  if (Failed(status)) return nullptr;
+  if (FailsNow(status)) return nullptr;
   const std::string language = LanguageOf(locale);
   return new PluralRules{language == "es" ? 'e' : language == "ru" ? 'r' : '\0'};
 }
@@ -218,7 +253,7 @@ void uplrules_close(PluralRules* rules) { delete rules; }
 
 std::int32_t uplrules_select(const PluralRules* rules, double number, wchar_t* out,
                              std::int32_t capacity, UErrorCode* status) {
-  if (Failed(status)) return 0;
+  if (FailsNow(status)) return 0;
   const wchar_t* keyword = L"other";
   if (rules->language == 'e' && number == 1) keyword = L"one";
   if (rules->language == 'r' && number >= 0 && number < 1e15) {
@@ -236,9 +271,10 @@ std::int32_t uplrules_select(const PluralRules* rules, double number, wchar_t* o
 
 // A bundle is a node of the tables above; nothing to free.
 const Node* ures_open(const char* package, const char* locale, UErrorCode* status) {
-  if (Failed(status)) return nullptr;
+  if (FailsNow(status)) return nullptr;
   const char* tree = package == nullptr ? "" : std::strchr(package, '-');
   tree = tree == nullptr ? "" : *tree == '-' ? tree + 1 : tree;
+  if (Hostile() && std::strcmp(tree, "unit") == 0) tree = "hostile";
   if (package != nullptr && std::strncmp(package, "ICUDATA", 7) != 0) {
     *status = kMissingResource;
     return nullptr;

@@ -455,6 +455,17 @@ Anna|en_US.UTF-8|CP437|<d> days to go|$(us_day 1)|1 day to go|0
 Mark|en_US.UTF-8|CP437|<d> jours|$(us_day 1)|un jour|0
 ROWS
 
+    # An icu.dll whose every call fails, or that answers with words longer
+    # than any buffer and names with line breaks, tabs and an unpaired
+    # surrogate in them: digits, the noun as written, and the run succeeds.
+    for mode in failing hostile; do
+      for days in 1 2; do
+        QUENVIK_ICU_DOUBLE=$mode QUENVIK_OUTPUT=words QUENVIK_VOICE=Elena run "$work/en" \
+          en_US.UTF-8 "$exe unt \"<d> días para la fiesta\" \"$(us_day $days)\"" CP437
+        expect "icu.dll $mode: $days días in digits" "$days días para la fiesta" 0
+      done
+    done
+
     # Without icu.dll in system32, and with copies of it planted beside the
     # program, in the current folder and on PATH: none is loaded; the
     # numbers are digits for the voice to read, and the run succeeds.
