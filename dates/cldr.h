@@ -29,19 +29,21 @@ std::string CldrDateTimePattern(const std::string& locale);
 // ("%spellout-numbering-year", or more parted by blanks: the others are read
 // with it, for the calls that ask for them next) of the locale ("es",
 // "pt_BR", "pt-br"), or the empty text where ICU has no such rules for the
-// locale's language.
+// locale's language. Windows (cldr_win32.cc): through Windows' own icu.dll,
+// loaded from System32 on the first call of a language other than English,
+// German and French; empty for those, and where there is no icu.dll.
 std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number);
 
 // The CLDR plural category of the whole number `number` in the language of
 // `locale` ("one", "few", "many", "other"), or the empty text where ICU has
-// no plural rules of it (Windows: always).
+// no plural rules of it (Windows: as CldrSpellOut).
 std::string CldrPluralCategory(const std::string& locale, int number);
 
 // The names of the language of `locale` from the CLDR data: the months
 // written with a day, standing alone, and both abbreviated (12 each), the
 // weekdays and their abbreviations from Sunday (7 each), and the AM and PM
 // markers, 64 in all; none where ICU has no names of that language
-// (Windows: always none).
+// (Windows: always none; Windows' own names are read).
 std::vector<std::string> CldrNames(const std::string& locale);
 // The month names that the CLDR data write with a day, full then abbreviated
 // (24 names, January first: Finnish "tammikuuta", …, "tammik.", …), or none
@@ -52,7 +54,7 @@ std::vector<std::string> CldrMonthNames(const std::string& locale);
 // ("day", "week", "month", "year", "hour", "minute", "second") counted
 // `number` times: its gender, the plural category of `number` and every form
 // of the name, in the lines that quenvik_cldr_unit_forms (cldr_module.cc)
-// writes; empty where there are none (and always on Windows).
+// writes; empty where there are none (Windows: as CldrSpellOut).
 std::string CldrUnitForms(const std::string& locale, const std::string& unit, int number);
 
 // Linux: once CldrFullDatePattern found no module to load, why (the places

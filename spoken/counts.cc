@@ -450,8 +450,11 @@ Sentence ReplaceCounts(const Sentence& sentence, WordsOf words_of) {
 Sentence WithCountWords(const Sentence& sentence, std::string_view voice_language) {
   if (sentence.counts.empty() || sentence.settings == nullptr) return sentence;
   const std::string base = BaseLanguage(voice_language);
-  const std::string& locale = sentence.settings->cldr_locale;
-  if (BaseLanguage(locale) != base) return sentence;
+  // The region's own words where it speaks the voice's language ("es_MX"),
+  // else the voice's language's, as AgreeCounts chose the nouns (Windows has
+  // no CLDR locale of the region).
+  const std::string& region = sentence.settings->cldr_locale;
+  const std::string locale = BaseLanguage(region) == base ? region : std::string(voice_language);
   return ReplaceCounts(sentence, [&](const CountWrite& count) {
     if (count.value > 999999999 || count.value < -999999999) return std::string();
     // The rule sets to try, the most fitting first: Chinese counts its

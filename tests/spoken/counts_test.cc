@@ -61,6 +61,12 @@ TEST(Counts, NounAndNumberAgree) {
       {"ar_EG", "ar", "<w> أسابيع", 2, "أسبوعان", "أسبوعان"},
       {"zh_CN", "cmn", "<w>周", 2, "2周", "两周"},
       {"zh_CN", "cmn", "<w>个苹果", 3, "3个苹果", "三个苹果"},
+      // A voice in a region of another language (none on Windows): the
+      // count in the voice's words, as its noun is.
+      {"en_US", "es", "<w> semanas para la fiesta", 1, "1 semana para la fiesta",
+       "una semana para la fiesta"},
+      {"", "es-es", "<w> semana", 2, "2 semanas", "dos semanas"},
+      {"de_DE", "ru", "<w> недель", 2, "2 недели", "две недели"},
   };
   for (const auto& c : kCases) {
     dates::RegionalSettings rs;

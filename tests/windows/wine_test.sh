@@ -409,6 +409,79 @@ ROWS
     'quenvik: QUENVIK_VOLUME "loud" is not a whole number from 0 to 100; 100 is used' 0
 fi
 
+# Numbers in words and counts that agree with their noun, through Windows'
+# own icu.dll, for a language without tables of its own: the icu.dll test
+# double (Spanish and Russian) goes into the prefix's system32, the only
+# place icu.dll is loaded from, and logs each load. English, German and
+# French never load it; without it, the numbers stay digits.
+icu_double=$(dirname "$program")/icu_double.dll
+if [ -n "$double" ]; then
+  echo "== wine64: counts and numbers in words through icu.dll"
+  if [ ! -f "$icu_double" ]; then
+    echo "FAIL  $icu_double is missing (bash scripts/windows.sh builds it)"
+    failures=$((failures + 1))
+  else
+    system32=$work/en/drive_c/windows/system32
+    cp "$icu_double" "$system32/icu.dll"
+    export QUENVIK_ICU_LOG
+    QUENVIK_ICU_LOG=$(windows_path "$work/icu.log")
+    # A day N days from today as the region writes it (en_US: m/d/yyyy,
+    # ru_RU: dd.mm.yyyy).
+    us_day() { date -d "$1 days" +%-m/%-d/%Y; }
+    ru_day() { date -d "$1 days" +%d.%m.%Y; }
+    # The hour ahead, to the minute: a little over one real hour.
+    next_hour=$(date -d '+61 minutes' '+%-m/%-d/%Y %-I:%M %p')
+    while IFS='|' read -r voice region codepage template date want loads; do
+      : >"$work/icu.log"
+      QUENVIK_OUTPUT=words QUENVIK_VOICE=$voice run "$work/en" "$region" \
+        "$exe unt \"$template\" \"$date\"" "$codepage"
+      expect "$voice under $region: unt \"$template\" \"$date\"" "$want" 0
+      loaded=$(tr -d '\r' <"$work/icu.log")
+      out=$(grep -ic '^loaded C:\\windows\\system32\\icu.dll$' <<<"$loaded" || true)
+      out="$out|$(grep -vic -e '^loaded C:\\windows\\system32\\icu.dll$' -e '^$' <<<"$loaded" || true)"
+      status=0
+      expect "$voice: icu.dll from system32 loaded $loads time(s), no other copy" "$loads|0" 0
+    done <<ROWS
+Elena|en_US.UTF-8|CP437|<d> días para la fiesta|$(us_day 1)|un día para la fiesta|1
+Elena|en_US.UTF-8|CP437|<d> día para la fiesta|$(us_day 2)|dos días para la fiesta|1
+Elena|en_US.UTF-8|CP437|<d> días para la fiesta|$(us_day -1)|menos un día para la fiesta|1
+Elena|en_US.UTF-8|CP437|faltan <d> días|$(us_day 21)|faltan veintiún días|1
+Elena|en_US.UTF-8|CP437|en <h> horas|$next_hour|en una hora|1
+Olga|ru_RU.UTF-8|CP866|<d> дней|$(ru_day 1)|один день|1
+Olga|ru_RU.UTF-8|CP866|<d> дней|$(ru_day 2)|два дня|1
+Olga|ru_RU.UTF-8|CP866|осталось <d> день|$(ru_day 5)|осталось пять дней|1
+Olga|ru_RU.UTF-8|CP866|через <d> дней|$(ru_day 21)|через двадцать один день|1
+Anna|en_US.UTF-8|CP437|<d> days to go|$(us_day 1)|1 day to go|0
+Mark|en_US.UTF-8|CP437|<d> jours|$(us_day 1)|un jour|0
+ROWS
+
+    # An icu.dll whose every call fails, or that answers with words longer
+    # than any buffer and names with line breaks, tabs and an unpaired
+    # surrogate in them: digits, the noun as written, and the run succeeds.
+    for mode in failing hostile; do
+      for days in 1 2; do
+        QUENVIK_ICU_DOUBLE=$mode QUENVIK_OUTPUT=words QUENVIK_VOICE=Elena run "$work/en" \
+          en_US.UTF-8 "$exe unt \"<d> días para la fiesta\" \"$(us_day $days)\"" CP437
+        expect "icu.dll $mode: $days días in digits" "$days días para la fiesta" 0
+      done
+    done
+
+    # Without icu.dll in system32, and with copies of it planted beside the
+    # program, in the current folder and on PATH: none is loaded; the
+    # numbers are digits for the voice to read, and the run succeeds.
+    rm "$system32/icu.dll"
+    mkdir -p "$work/planted/bin" "$work/planted/here" "$work/planted/path"
+    cp "$program" "$work/planted/bin/"
+    for folder in bin here path; do cp "$icu_double" "$work/planted/$folder/icu.dll"; done
+    : >"$work/icu.log"
+    QUENVIK_OUTPUT=words QUENVIK_VOICE=Elena run "$work/en" en_US.UTF-8 \
+      "set PATH=$(windows_path "$work/planted/path");%PATH% && cd /d $(windows_path "$work/planted/here") && $(windows_path "$work/planted/bin/Quenvik.exe") unt \"<d> días para la fiesta\" \"$(us_day 2)\"" CP437
+    out="$out|$(tr -d '\r' <"$work/icu.log")"
+    expect 'no icu.dll in system32, copies beside the program, here and on PATH: none loaded, digits' \
+      '2 días para la fiesta|' 0
+  fi
+fi
+
 # No SpVoice class at all: the voice cannot be created; nothing is spoken or
 # shown, and the run ends at once.
 WINEPREFIX="$work/en" wine64 reg delete 'HKCR\CLSID\{96749377-3391-11D2-9EE3-00C04F797396}' /f \
