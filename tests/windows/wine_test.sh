@@ -242,7 +242,7 @@ if [ -n "$double" ]; then
     : >"$work/sapi.log"
     QUENVIK_SAPI_DOUBLE=$mode QUENVIK_VOICE=Mark run "$work/en" en_US.UTF-8 \
       "$exe cus \"<dddd>\" \"1/20/2003\" 2>$err_file"
-    out="$(calls | grep '^Speak')|$(errors)"
+    out="$(calls | grep '^Speak' || true)|$(errors)"
     reason=$([ $mode = no-select ] && echo 'the voice cannot be selected' || echo 'no voice list')
     expect "$mode: the default voice speaks, and one line says why" \
       "Speak flags=17 voice=4 text=Monday|quenvik: QUENVIK_VOICE \"Mark\" cannot be used ($reason); the default voice speaks (Quenvik.exe --voices lists them)" 0
@@ -254,7 +254,7 @@ if [ -n "$double" ]; then
   # default voice, in speaking and in the list.
   : >"$work/sapi.log"
   QUENVIK_SAPI_DOUBLE=unnamed run "$work/en" en_US.UTF-8 "$exe cus \"<dddd>\" \"1/20/2003\""
-  out=$(calls | grep '^Speak') status=0
+  out=$(calls | grep '^Speak' || true) status=0
   expect 'a voice without a description: the default voice speaks' \
     'Speak flags=17 voice=4 text=Monday' 0
   QUENVIK_SAPI_DOUBLE=unnamed run "$work/en" en_US.UTF-8 "$exe --voices"
@@ -273,7 +273,7 @@ if [ -n "$double" ]; then
   run "$work/en" en_US.UTF-8 "$exe hello"
   run "$work/en" en_US.UTF-8 "$exe about"
   run "$work/en" en_US.UTF-8 "$exe now \"<3 you\""
-  out=$(calls | grep '^Speak') status=0
+  out=$(calls | grep '^Speak' || true) status=0
   expect 'each Speak with flags 17 (as text, asynchronously)' "Speak flags=17 voice=4 text=The date and time cannot be spoken.
 Speak flags=17 voice=4 text=Quenvik, Version 2.0.0. Written by the Quenvik project. You may pass it on freely.
 Speak flags=17 voice=4 text=<3 you" 0
