@@ -693,7 +693,7 @@ TEST(ListeningInEveryLanguage, CountsAgreeWithTheirNouns) {
                   43200);
     spoken::Sentence s;
     s.settings = &rs;
-    s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, &s.counts);
+    s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, rs, &s.counts);
     spoken::AgreeCounts(s, listener.Language());
     EXPECT_EQ(listener.Hear(spoken::Words(s, listener.Language())), c.ipa)
         << c.voice << ": " << c.tmpl << " " << c.days;
