@@ -88,7 +88,8 @@ void CheckFormat(const std::string& tmpl, const dates::DateTime& value,
     }
   }
   Check(spoken::Words(got, "") == got.text);
-  for (const char* language : {"en-us", "en", "de", "fr", "fr-be", "fr-ch", "es", "pl", "ja"}) {
+  for (const char* language :
+       {"en-us", "en", "de", "fr", "fr-be", "fr-ch", "es", "pl", "ja", "ru", "lt", "ky"}) {
     (void)spoken::Words(got, language);
   }
 }
