@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "spoken/cldr_language.h"
 #include "spoken/scan.h"
@@ -47,6 +48,26 @@ std::size_t GapAt(std::string_view s, std::size_t i, bool hyphen) {
   return 0;
 }
 
+// `text` without each abbreviation of `a` that comes right after the word it
+// stands for ("года г.": a date said in words ends with the word).
+std::string WithoutRepeated(std::string text, const Abbreviation& a) {
+  for (std::size_t at = text.find(a.said); at != std::string::npos; at = text.find(a.said, at)) {
+    const std::size_t end = at + a.said.size();
+    if (at > 0 && scan::IsWordByte(text[at - 1])) {
+      at = end;
+      continue;
+    }
+    const std::size_t word = end + GapAt(text, end, false);
+    const std::size_t after = word + a.written.size();
+    if (std::string_view(text).substr(word, a.written.size()) == a.written &&
+        (after == text.size() || !scan::IsWordByte(text[after]))) {
+      text.erase(end, after - end);
+    }
+    at = end;
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string WithDateAbbreviationsSaid(std::string_view text, std::string_view voice_language) {
@@ -86,6 +107,9 @@ std::string WithDateAbbreviationsSaid(std::string_view text, std::string_view vo
       i = after;
       break;
     }
+  }
+  for (auto a = first; a != kAbbreviations.end() && a->language == base; ++a) {
+    out = WithoutRepeated(std::move(out), *a);
   }
   return out;
 }

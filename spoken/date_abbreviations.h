@@ -18,7 +18,9 @@ namespace quenvik::spoken {
 // A year is three or four digits, a day one or two; between the number (and
 // a point after it) and the abbreviation stands a blank, a no-break space or,
 // in Kyrgyz, a hyphen. The abbreviation ends the text or comes before a
-// character that is no letter. Other languages' text is returned as it is.
+// character that is no letter. An abbreviation right after the word it
+// stands for is left out: a date said in words ends with that word already
+// ("года г." is "года"). Other languages' text is returned as it is.
 std::string WithDateAbbreviationsSaid(std::string_view text, std::string_view voice_language);
 
 }  // namespace quenvik::spoken

@@ -693,6 +693,10 @@ en_GB|2026-12-13 12:00:00|1 week to go|until "<ww> weeks to go" 14/12/2026
 en_US|2026-12-12 12:00:00|1 week to go|until "<ww> weeks to go" 12/13/2026
 en_US|2026-12-13 12:00:00|0 weeks to go|until "<ww> weeks to go" 12/14/2026
 ROWS
+    # "г." after a year, as Russians write dates: said "года", once.
+    expect_eq "words in ru_RU: a date and its year's abbreviation" \
+      "$(words_out ru_RU '2026-12-13 12:00:00' -- cus "<d mmmm yyyy> г." 14.12.2026)" \
+      "четырнадцатого декабря две тысячи двадцать шестого года"
     # The phonemes the voice says: the marker as the letters, not "uh em".
     expect_eq "ipa of a morning marker" "$(env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG=en_GB.UTF-8 LC_ALL= \
       QUENVIK_OUTPUT=ipa faketime -f '2003-02-01 09:30:00' "$bin" now "<h:mm am/pm>")" "nˈaɪn θˈɜːti ˌeɪˈɛm"

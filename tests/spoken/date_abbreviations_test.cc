@@ -26,6 +26,13 @@ TEST(DateAbbreviations, SaidInFullAfterAYearOrDay) {
       {"lt", "2026 m. gruodžio 14 d., pirmadienis", "2026 metų gruodžio 14 diena, pirmadienis"},
       {"lv", "2026. g. 14. decembris", "2026. gada 14. decembris"},
       {"sr", "14. децембар 2026. г.", "14. децембар 2026. године"},
+      // after the word it stands for: a date in words ends with it
+      {"ru", "двадцать шестого года г., года г.", "двадцать шестого года, года"},
+      {"ru", "годаг.", "года"},
+      {"uk", "шостого року р.", "шостого року"},
+      {"bg", "шеста година г.", "шеста година"},
+      {"ru", "погода г.", "погода г."},
+      {"ru", "года гг.", "года гг."},
       // a numeric date, and the narrow no-break space
       {"ru", "14.12.2026\u202fг.", "14.12.2026\u202fгода"},
       // not after a year: a day, five digits, a word, a longer word, another
