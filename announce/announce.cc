@@ -131,12 +131,16 @@ std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& val
 
 std::string ExpandDifferenceTags(const std::string& tmpl, const dates::DateTime& first,
                                  const dates::DateTime& second,
+                                 const dates::RegionalSettings& settings,
                                  std::vector<spoken::CountWrite>* counts) {
+  const int first_day = settings.first_day_of_week >= 1 && settings.first_day_of_week <= 7
+                            ? settings.first_day_of_week
+                            : 1;
   long long last = 0;  // the count written last; digits open no tag
   return ExpandTags(
       tmpl,
       [&](const std::string& code) {
-        last = dates::RealTimeDateDiff(code, first, second);
+        last = dates::RealTimeDateDiff(code, first, second, first_day);
         return std::to_string(last);
       },
       [&](std::size_t begin, std::size_t length, const std::string&) {
@@ -238,11 +242,11 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
     } else if (command == "unt") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
-      sentence = ExpandDifferenceTags(tmpl, now, then, &said.counts);
+      sentence = ExpandDifferenceTags(tmpl, now, then, settings, &said.counts);
     } else if (command == "sin") {
       const dates::DateTime now = clock.Now();
       const dates::DateTime then = dates::ParseDate(date_text, settings, now.ymd().year());
-      sentence = ExpandDifferenceTags(tmpl, then, now, &said.counts);
+      sentence = ExpandDifferenceTags(tmpl, then, now, settings, &said.counts);
     } else if (command == "cus") {
       const dates::DateTime value = dates::ParseDate(date_text, settings, clock.Now().ymd().year());
       sentence = ExpandFormatTags(tmpl, value, settings, &said.tags);

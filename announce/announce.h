@@ -92,10 +92,13 @@ std::string ExpandFormatTags(const std::string& tmpl, const dates::DateTime& val
 // Replaces each tag "<code>" of `tmpl` by the number of intervals named by
 // the code from `first` to `second` (hours, minutes and seconds in real time
 // across a clock change: dates::RealTimeDateDiff), as decimal digits with a leading minus
-// when negative. Throws dates::DateError for a rejected code. When `counts`
-// is not null, it is given where each count went and its value, in order.
+// when negative. Weeks (`ww`) start on the region's first day of the week
+// (Monday in Germany, Sunday in the United States). Throws dates::DateError
+// for a rejected code. When `counts` is not null, it is given where each count
+// went and its value, in order.
 std::string ExpandDifferenceTags(const std::string& tmpl, const dates::DateTime& first,
                                  const dates::DateTime& second,
+                                 const dates::RegionalSettings& settings,
                                  std::vector<spoken::CountWrite>* counts = nullptr);
 
 // "Quenvik, Version 2.0.0. " followed by the credits.

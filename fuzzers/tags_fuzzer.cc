@@ -88,24 +88,25 @@ void CheckFormat(const std::string& tmpl, const dates::DateTime& value,
     }
   }
   Check(spoken::Words(got, "") == got.text);
-  for (const char* language : {"en-us", "en", "de", "fr", "fr-be", "fr-ch", "es", "pl", "ja"}) {
+  for (const char* language :
+       {"en-us", "en", "de", "fr", "fr-be", "fr-ch", "es", "pl", "ja", "ru", "lt", "ky"}) {
     (void)spoken::Words(got, language);
   }
 }
 
 void CheckDifference(const std::string& tmpl, const dates::DateTime& first,
-                     const dates::DateTime& second) {
+                     const dates::DateTime& second, const dates::RegionalSettings& settings) {
   std::optional<Reference> want;
   bool rejected = false;
   try {
     want = Expand(tmpl, first, [&](const std::string& code) {
-      return std::to_string(dates::DateDiff(code, first, second));
+      return std::to_string(dates::DateDiff(code, first, second, settings.first_day_of_week));
     });
   } catch (const dates::DateError&) {
     rejected = true;
   }
   try {
-    const std::string got = modQuenvik::ExpandDifferenceTags(tmpl, first, second);
+    const std::string got = modQuenvik::ExpandDifferenceTags(tmpl, first, second, settings);
     Check(!rejected);
     if (want) Check(got == want->text);
   } catch (const dates::DateError&) {
@@ -124,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.long_date = "dddd, d. mmmm yyyy";
     s.long_time = "hh:nn:ss";
     s.order = dates::DateOrder::kDayMonthYear;
+    s.first_day_of_week = 2;
     return s;
   }();
   const dates::DateTime value = fuzzing::TakeValue(data, size);
@@ -136,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.cldr_locale = locale;
     CheckFormat(tmpl, value, s);
   }
-  CheckDifference(tmpl, value, dates::DateTime{});
+  CheckDifference(tmpl, value, dates::DateTime{}, us);
+  CheckDifference(tmpl, value, dates::DateTime{}, day_first);
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "dates/cldr.h"
 #include "dates/format.h"
+#include "spoken/date_abbreviations.h"
 #include "spoken/japanese.h"
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
@@ -869,7 +870,7 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
   const std::string base = BaseLanguage(voice_language);
   if (sentence.settings == nullptr || base.empty() ||
       BaseLanguage(sentence.settings->cldr_locale) != base) {
-    return sentence.text;
+    return WithDateAbbreviationsSaid(sentence.text, base);
   }
   const Speaker speaker(*sentence.settings, RulesOf(base));
   const std::string_view text = sentence.text;
@@ -900,7 +901,7 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
     at = tag.begin + tag.length;
   }
   out += speaker.Typed(text.substr(at));
-  return WithNativeDigits(RespelledFor(base, std::move(out)), base);
+  return WithNativeDigits(RespelledFor(base, WithDateAbbreviationsSaid(out, base)), base);
 }
 
 }  // namespace quenvik::spoken

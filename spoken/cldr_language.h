@@ -40,7 +40,9 @@ std::string CldrDefaultTemplate(const dates::RegionalSettings& rs, std::string_v
 // minutes are spelt out by ICU's rules where a small table knows the
 // language's use of them (es, it, nl, pt, ru, sv, tr), and stay digits
 // elsewhere, which the voice reads as numbers; no separator is left to be
-// read aloud.
+// read aloud. An abbreviation after a year or day in digits is said in full
+// ("2026 г." -> "2026 года": spoken/date_abbreviations.h), also in text of
+// another region's (Windows' own long date for the voice's language).
 std::string CldrWords(const Sentence& sentence, std::string_view voice_language);
 
 // Whether the words of `voice_language` spell numbers out (the table above).

@@ -126,8 +126,9 @@ TEST_F(AnnounceTest, TagScanning) {
   for (const auto& c : kCases) {
     EXPECT_EQ(ExpandFormatTags(c.tmpl, kNow, kUs), c.sentence) << c.tmpl;
   }
-  EXPECT_EQ(ExpandDifferenceTags("<d> days, <h> hours <<d", kNow, DateTime::FromCivil(2003, 1, 22)),
-            "2 days, 33 hours <<d");
+  EXPECT_EQ(
+      ExpandDifferenceTags("<d> days, <h> hours <<d", kNow, DateTime::FromCivil(2003, 1, 22), kUs),
+      "2 days, 33 hours <<d");
 }
 
 TEST_F(AnnounceTest, UntilAndSinceSignsFollowTheDate) {
@@ -142,6 +143,42 @@ TEST_F(AnnounceTest, UntilAndSinceSignsFollowTheDate) {
       EXPECT_GE(std::stoll(Say("sin \"" + tmpl + "\" \"" + date + "\"")), 0) << code << date;
     }
     EXPECT_EQ(Say("unt \"" + tmpl + "\" \"1/20/2003 3:05 PM\""), "0");
+  }
+}
+
+// Weeks counted by `ww` start on the region's first day: a Sunday in the
+// United States, a Monday in Germany, France and Britain.
+TEST(WeekCounts, StartOnTheRegionsFirstDay) {
+  dates::RegionalSettings monday_first = kUs;
+  monday_first.first_day_of_week = 2;
+  dates::RegionalSettings unset = kUs;
+  unset.first_day_of_week = 0;  // no week data: Sunday, as the runtime counts
+  const struct {
+    DateTime first, second;
+    int sunday_weeks, monday_weeks;
+  } kCases[] = {
+      // Saturday 12 to Sunday 13 December 2026, Sunday to Monday 14
+      {DateTime::FromCivil(2026, 12, 12, 23, 59), DateTime::FromCivil(2026, 12, 13), 1, 0},
+      {DateTime::FromCivil(2026, 12, 13, 23, 59), DateTime::FromCivil(2026, 12, 14), 0, 1},
+      // a whole week from a Sunday, and from a Monday
+      {DateTime::FromCivil(2026, 12, 13), DateTime::FromCivil(2026, 12, 19, 23), 0, 1},
+      {DateTime::FromCivil(2026, 12, 14), DateTime::FromCivil(2026, 12, 20, 23), 1, 0},
+      {DateTime::FromCivil(2026, 12, 13), DateTime::FromCivil(2026, 12, 20), 1, 1},
+      {DateTime::FromCivil(2026, 12, 14), DateTime::FromCivil(2026, 12, 21), 1, 1},
+      // across the year: Sunday 27 December 2026 to Monday 4 January 2027
+      {DateTime::FromCivil(2026, 12, 27), DateTime::FromCivil(2027, 1, 4), 1, 2},
+  };
+  for (const auto& c : kCases) {
+    const auto count = [&](const dates::RegionalSettings& rs, const DateTime& a,
+                           const DateTime& b) {
+      return std::stoi(ExpandDifferenceTags("<ww>", a, b, rs));
+    };
+    EXPECT_EQ(count(kUs, c.first, c.second), c.sunday_weeks) << dates::ToIsoString(c.first);
+    EXPECT_EQ(count(unset, c.first, c.second), c.sunday_weeks) << dates::ToIsoString(c.first);
+    EXPECT_EQ(count(monday_first, c.first, c.second), c.monday_weeks)
+        << dates::ToIsoString(c.first);
+    EXPECT_EQ(count(monday_first, c.second, c.first), -c.monday_weeks)
+        << dates::ToIsoString(c.first);
   }
 }
 

@@ -681,6 +681,25 @@ ROWS
         "$(LANG=fr_FR.UTF-8 LC_ALL= QUENVIK_OUTPUT=words "$bin" cus "<d>")" \
         "La date et l'heure ne peuvent pas être annoncées."
     fi
+    # Weeks counted by <ww> start on the region's first day: Monday in
+    # Germany, France and Britain, Sunday in the United States (12 December
+    # 2026 is a Saturday).
+    while IFS='|' read -r loc moment want args; do
+      eval "set -- $args"
+      expect_eq "weeks in $loc at $moment: $*" "$(words_out "$loc" "$moment" -- "$@")" "$want"
+    done <<'ROWS'
+de_DE|2026-12-12 12:00:00|Noch null Wochen|until "Noch <ww> Wochen" 13.12.2026
+de_DE|2026-12-13 12:00:00|Noch eine Woche|until "Noch <ww> Wochen" 14.12.2026
+fr_FR|2026-12-13 23:59:00|Encore une semaine|until "Encore <ww> semaines" 14/12/2026
+fr_FR|2026-12-14 00:00:00|une semaine depuis dimanche|since "<ww> semaines depuis dimanche" 13/12/2026
+en_GB|2026-12-13 12:00:00|1 week to go|until "<ww> weeks to go" 14/12/2026
+en_US|2026-12-12 12:00:00|1 week to go|until "<ww> weeks to go" 12/13/2026
+en_US|2026-12-13 12:00:00|0 weeks to go|until "<ww> weeks to go" 12/14/2026
+ROWS
+    # "г." after a year, as Russians write dates: said "года", once.
+    expect_eq "words in ru_RU: a date and its year's abbreviation" \
+      "$(words_out ru_RU '2026-12-13 12:00:00' -- cus "<d mmmm yyyy> г." 14.12.2026)" \
+      "четырнадцатого декабря две тысячи двадцать шестого года"
     # The phonemes the voice says: the marker as the letters, not "uh em".
     expect_eq "ipa of a morning marker" "$(env DONT_FAKE_MONOTONIC=1 TZ=UTC LANG=en_GB.UTF-8 LC_ALL= \
       QUENVIK_OUTPUT=ipa faketime -f '2003-02-01 09:30:00' "$bin" now "<h:mm am/pm>")" "nˈaɪn θˈɜːti ˌeɪˈɛm"

@@ -694,7 +694,7 @@ TEST(ListeningInEveryLanguage, CountsAgreeWithTheirNouns) {
                   43200);
     spoken::Sentence s;
     s.settings = &rs;
-    s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, &s.counts);
+    s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, rs, &s.counts);
     spoken::AgreeCounts(s, listener.Language());
     EXPECT_EQ(listener.Hear(spoken::Words(s, listener.Language())), c.ipa)
         << c.voice << ": " << c.tmpl << " " << c.days;
@@ -733,6 +733,43 @@ TEST(ListeningInEveryLanguage, DaysAloneAsOrdinals) {
     s.text = modQuenvik::ExpandFormatTags(c.tmpl, c.value, rs, &s.tags);
     EXPECT_EQ(listener.Hear(spoken::Words(s, listener.Language())), c.ipa)
         << c.voice << ": " << c.tmpl;
+  }
+}
+
+}  // namespace
+}  // namespace quenvik::engines
+
+namespace quenvik::engines {
+namespace {
+
+// An abbreviation after a year as natives say it ("года", not "гэ"): in
+// Windows' own long date, which reaches the voice as Windows wrote it, and
+// typed in a region of the voice's language.
+TEST(ListeningInEveryLanguage, AbbreviationsAfterAYearInFull) {
+  const struct {
+    const char* voice;
+    const char* locale;  // of the sentence
+    const char* text;
+    const char* native;
+  } kCases[] = {
+      {"Russian", "en_US.UTF-8", "15:05, понедельник, 14 декабря 2026 г.",
+       "15:05, понедельник, 14 декабря 2026 года"},
+      {"Russian", "ru_RU.UTF-8", "до 14 декабря 2026 г.", "до 14 декабря 2026 года"},
+      {"Ukrainian", "en_US.UTF-8", "понеділок, 14 грудня 2026 р.",
+       "понеділок, 14 грудня 2026 року"},
+      {"Bulgarian", "en_US.UTF-8", "14 декември 2026 г., понеделник",
+       "14 декември 2026 година, понеделник"},
+      {"Lithuanian", "en_US.UTF-8", "2026 m. gruodžio 14 d., pirmadienis",
+       "2026 metų gruodžio 14 diena, pirmadienis"},
+  };
+  Listener listener;
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    ASSERT_TRUE(listener.Select(c.voice)) << c.voice << " is not installed: install espeak-ng-data";
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    const spoken::Sentence s{c.text, {}, &rs};
+    const std::string words = spoken::Words(s, listener.Language());
+    EXPECT_EQ(listener.Hear(words), listener.Hear(c.native)) << c.voice << ": " << words;
   }
 }
 

@@ -23,7 +23,7 @@ Sentence Counted(const char* tmpl, long long count, const char* locale, const ch
   const DateTime to = DateTime::FromDays(
       std::chrono::sys_days(std::chrono::year{2026} / 6 / 13) + std::chrono::days(count * 7),
       12 * 3600);
-  s.text = modQuenvik::ExpandDifferenceTags(tmpl, kFrom, to, &s.counts);
+  s.text = modQuenvik::ExpandDifferenceTags(tmpl, kFrom, to, rs, &s.counts);
   AgreeCounts(s, voice);
   return s;
 }

@@ -10,7 +10,8 @@
 // "all-broken" (every registration is broken), "unnamed" (the first voice has
 // an empty description), "no-english" (the voices of English say they speak
 // Italian), "slow" (the voice takes 40 s over every sentence,
-// unless it is purged). It speaks asynchronously when asked to:
+// unless it is purged), "german-default" (the first Mark, of German, is the
+// voice selected until another is). It speaks asynchronously when asked to:
 // WaitUntilDone waits for the sentence up to its time limit, and logs it.
 #include <windows.h>
 // windows.h first
@@ -297,7 +298,7 @@ class Voice final : public Object<ISpeechVoice> {
   }
 
  private:
-  LONG selected_ = kDefaultVoice;
+  LONG selected_ = Mode("german-default") ? 1 : kDefaultVoice;
   LONG rate_ = 0;
   ULONGLONG speaking_until_ = 0;  // GetTickCount64 when the sentence ends
 };

@@ -407,6 +407,81 @@ ROWS
   out=$(errors)
   expect 'a bad volume: the line names the value that is used' \
     'quenvik: QUENVIK_VOLUME "loud" is not a whole number from 0 to 100; 100 is used' 0
+
+  # --- Counts, weeks and Windows' own long date, as the voice is given them ---
+  # Windows' long date for the Russian voice: "г." after the year is said
+  # "года", not as a letter.
+  QUENVIK_OUTPUT=words QUENVIK_VOICE=Olga run "$work/en" en_US.UTF-8 "$exe"
+  if [[ $out =~ ^[0-9]{2}:[0-9]{2},\ .+\ 20[0-9]{2}.{1,3}года$ ]] && [ "$status" = 0 ]; then
+    echo "ok    Olga's words of Windows' long date: \"года\" after the year"
+  else
+    echo "FAIL  Olga's words of Windows' long date: got \"$out\" status $status, want \"… 2026 года\""
+    failures=$((failures + 1))
+  fi
+  # Week numbers by the region's week: the German KW of 1 January 2027 is
+  # 53, the American week 1.
+  for row in 'de_DE|01.01.2027|KW 53' 'en_GB|01/01/2027|KW 53' 'en_US|1/1/2027|KW 1'; do
+    IFS='|' read -r region date want <<<"$row"
+    QUENVIK_OUTPUT=text run "$work/en" "$region.UTF-8" "$exe cus \"KW <ww>\" \"$date\""
+    expect "KW <ww> on $date in $region" "$want" 0
+  done
+  # Counts from now: not across a midnight.
+  left=$(($(date -d 'tomorrow 00:00' +%s) - $(date +%s)))
+  if [ "$left" -lt 120 ]; then sleep $((left + 2)); fi
+  # <ww> counts the first days of the region's week: the coming Sunday and
+  # Monday (1 to 7 days on) under a German and an American region.
+  weekday=$(date +%u) # 1 Monday .. 7 Sunday
+  sunday=$(date -d "+$((weekday == 7 ? 7 : 7 - weekday)) days" +%F)
+  monday=$(date -d "+$((8 - weekday)) days" +%F)
+  while IFS='|' read -r region date want; do
+    QUENVIK_OUTPUT=text run "$work/en" "$region.UTF-8" "$exe unt \"<ww>\" \"$date\""
+    expect "<ww> from today (weekday $weekday) to $date in $region" "$want" 0
+  done <<ROWS
+de_DE|$sunday|$((weekday == 7 ? 1 : 0))
+de_DE|$monday|1
+en_US|$sunday|1
+en_US|$monday|$((weekday == 7 ? 0 : 1))
+ROWS
+  # A count agrees with the noun after it in the voice's language: English
+  # (Anna), German (the first Mark) and French (the last Mark), printed and
+  # in the voice's words.
+  tomorrow=$(date -d tomorrow +%F) yesterday=$(date -d yesterday +%F)
+  while IFS='|' read -r mode voice output command want; do
+    QUENVIK_SAPI_DOUBLE=$mode QUENVIK_VOICE=$voice QUENVIK_OUTPUT=$output \
+      run "$work/en" en_US.UTF-8 "$exe $command"
+    expect "$output of $command, ${voice:-$mode}" "$want" 0
+  done <<ROWS
+|Anna|text|unt "<d> days to go" "$tomorrow"|1 day to go
+|Anna|words|unt "<d> days to go" "$tomorrow"|1 day to go
+german-default||text|unt "Noch <d> Tage" "$tomorrow"|Noch 1 Tag
+german-default||words|unt "Noch <d> Tage" "$tomorrow"|Noch ein Tag
+german-default||words|sin "seit <d> Tagen" "$yesterday"|seit einem Tag
+|Mark|text|unt "Encore <d> jours" "$tomorrow"|Encore 1 jour
+|Mark|words|unt "Encore <d> jours" "$tomorrow"|Encore un jour
+ROWS
+  # Hours in real time across a change of the clock: from 0:00 to 4:00 on
+  # the night it goes forward is 3 hours in New York (14 March 2027) and
+  # Berlin (28 March 2027), 5 on the night New York's goes back (7 November
+  # 2027), 4 in UTC. Each is told apart from now by two counts in one batch
+  # (the first twice, so that a new hour between them shows).
+  while IFS='|' read -r zone day want; do
+    for try in 1 2; do
+      lines=("$exe unt \"<h>\" \"$day\"" "$exe unt \"<h>\" \"$day 4:00\"" "$exe unt \"<h>\" \"$day\"")
+      TZ=$zone QUENVIK_OUTPUT=text run "$work/en" en_US.UTF-8 "$(printf '%s\r\n@' "${lines[@]}")"
+      mapfile -t counts <<<"$out"
+      [ "${counts[0]:-}" != "${counts[2]:-x}" ] && [ $try = 1 ] || break
+    done
+    if [[ ${counts[0]:-} =~ ^-?[0-9]+$ && ${counts[1]:-} =~ ^-?[0-9]+$ ]] &&
+      [ "${counts[0]}" = "${counts[2]:-}" ]; then
+      out=$((counts[1] - counts[0]))
+    fi
+    expect "<h> from 0:00 to 4:00 on $day in $zone (TZ)" "$want" 0
+  done <<'ROWS'
+America/New_York|2027-03-14|3
+America/New_York|2027-11-07|5
+Europe/Berlin|2027-03-28|3
+UTC|2027-03-14|4
+ROWS
 fi
 
 # Numbers in words and counts that agree with their noun, through Windows'
