@@ -187,7 +187,7 @@ TEST(ListeningInJapanese, CountsWithTheirCounters) {
     s.settings = &rs;
     const DateTime to = DateTime::FromDays(
         std::chrono::sys_days(std::chrono::year{2026} / 6 / 13) + std::chrono::days(c.days), 43200);
-    s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, &s.counts);
+    s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, rs, &s.counts);
     spoken::AgreeCounts(s, "ja");
     ExpectHeardAs(listener, spoken::Words(s, "ja"), c.native,
                   std::string(c.tmpl) + " " + std::to_string(c.days));

@@ -224,7 +224,7 @@ TEST(Japanese, CountsWithTheCounterAfterThem) {
     s.settings = &ja;
     const DateTime to = DateTime::FromDays(
         std::chrono::sys_days(std::chrono::year{2026} / 6 / 13) + std::chrono::days(c.days), 43200);
-    s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, &s.counts);
+    s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, ja, &s.counts);
     AgreeCounts(s, "ja");
     EXPECT_EQ(Words(s, "ja"), c.said) << c.tmpl << " " << c.days;
   }
