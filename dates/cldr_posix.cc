@@ -39,10 +39,18 @@ Module LoadModule() {
   }
   std::string folder(exe, static_cast<std::size_t>(n));
   folder.resize(folder.rfind('/') + 1);
+  // ICU's libraries bind every symbol at loading, several thousand of them:
+  // looked up first among the module's own libraries, each is found in a few
+  // steps instead of after every library of the program (sound, speech and
+  // theirs), which halves the cost of loading. Not under a sanitizer, whose
+  // runtime must stay the first to answer for malloc and refuses such a
+  // library.
+  const bool sanitizer = dlsym(RTLD_DEFAULT, "__sanitizer_print_stack_trace") != nullptr;
+  const int flags = RTLD_NOW | RTLD_LOCAL | (sanitizer ? 0 : RTLD_DEEPBIND);
   std::string tried;
   for (const char* place : {"../lib/quenvik/", "../dates/"}) {
     const std::string path = folder + place + QUENVIK_CLDR_MODULE;
-    if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    if (void* module = dlopen(path.c_str(), flags)) {
       if (void* entry = dlsym(module, "quenvik_cldr_full_date")) {
         return {reinterpret_cast<Pattern>(entry),
                 reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_long_date")),
