@@ -12,6 +12,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -153,49 +155,90 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_month_names(c
 
 namespace {
 
+// Whether a number below kSmall can need the rule `line` of a rule set
+// whose earlier rules `line` follows; `past` tells that one of those was for
+// kSmall or more, and is set when `line` is. A rule is chosen for the largest
+// base value not above the number, so rules of kSmall and more (and those
+// without a value of their own after them) are never used below it, nor are
+// the rules of negative numbers and fractions ("-x", "x.x", "Inf").
+constexpr long kSmall = 10000;
+bool ForSmallNumbers(std::u16string_view line, bool& past) {
+  const std::size_t colon = line.find(u':');
+  std::u16string_view descriptor =
+      colon == std::u16string_view::npos ? std::u16string_view() : line.substr(0, colon);
+  while (!descriptor.empty() && descriptor.front() == u' ') descriptor.remove_prefix(1);
+  for (const std::u16string_view special :
+       {u"-x", u"x.x", u"0.x", u"x.0", u"x,x", u"0,x", u"x,0", u"Inf", u"NaN"}) {
+    if (descriptor == special) return false;
+  }
+  long value = -1;
+  for (const char16_t c : descriptor) {
+    if (c >= u'0' && c <= u'9') {
+      if (value < 0) value = 0;
+      if (value < kSmall) value = value * 10 + (c - u'0');
+    } else if (c == u'/' || c == u'>') {
+      break;  // a radix or a lower power after the value
+    } else if (c != u',' && c != u'.' && c != u' ') {
+      value = -1;  // no descriptor: a colon in the rule's own text
+      break;
+    }
+  }
+  if (value >= kSmall) past = true;
+  return !past;
+}
+
 // The spell-out rules of `name` that `rule_sets` need: they and every rule set
-// their rules name, in ICU's own rule text. Reading all of a language's rules
-// costs more than the rest of a run (Russian's have over a thousand lines), so
-// only these are read. Empty where ICU has no rules of the language itself.
-std::u16string NeededRules(const std::string& name, const std::vector<std::u16string>& rule_sets) {
+// their rules name, in ICU's own rule text; with `small`, only the rules that
+// numbers from 0 to kSmall - 1 can need. Reading all of a language's rules
+// costs more than the rest of a run (Russian's have over a thousand lines, and
+// ICU builds a plural format for each of their thousands and a decimal format
+// for the largest numbers), so only these are read. Empty where ICU has no
+// rules of the language itself.
+std::u16string NeededRules(const std::string& name, const std::vector<std::u16string>& rule_sets,
+                           bool small) {
   UErrorCode status = U_ZERO_ERROR;
   UResourceBundle* bundle = ures_open(U_ICUDATA_NAME "-rbnf", name.c_str(), &status);
   if (U_FAILURE(status) || bundle == nullptr) {
     if (bundle != nullptr) ures_close(bundle);
     return {};
   }
-  std::map<std::u16string, std::vector<std::u16string>> sets;
+  // The lines of each rule set, where ICU's data hold them (they stay while
+  // the bundle is open).
+  std::map<std::u16string_view, std::vector<std::u16string_view>> sets;
+  UResourceBundle* rules = nullptr;
+  UResourceBundle* lines = nullptr;
   if (Known(name, ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status), true)) {
-    UResourceBundle* rules = ures_getByKey(bundle, "RBNFRules", nullptr, &status);
-    UResourceBundle* lines = ures_getByKey(rules, "SpelloutRules", nullptr, &status);
-    std::vector<std::u16string>* current = nullptr;
-    for (int32_t i = 0; U_SUCCESS(status) && i < ures_getSize(lines); ++i) {
+    rules = ures_getByKey(bundle, "RBNFRules", nullptr, &status);
+    lines = ures_getByKey(rules, "SpelloutRules", nullptr, &status);
+    std::vector<std::u16string_view>* current = nullptr;
+    bool past = false;
+    const int32_t size = U_SUCCESS(status) ? ures_getSize(lines) : 0;
+    for (int32_t i = 0; U_SUCCESS(status) && i < size; ++i) {
       int32_t length = 0;
       const UChar* line = ures_getStringByIndex(lines, i, &length, &status);
-      if (U_FAILURE(status) || line == nullptr) break;
-      const std::u16string text(line, static_cast<std::size_t>(length));
+      if (U_FAILURE(status) || line == nullptr || length <= 0) break;
+      const std::u16string_view text(line, static_cast<std::size_t>(length));
       if (text.size() > 1 && text.front() == u'%' && text.back() == u':') {
         current = &sets[text.substr(0, text.size() - 1)];
+        current->push_back(text);
+        past = false;
+      } else if (current != nullptr && (!small || ForSmallNumbers(text, past))) {
+        current->push_back(text);
       }
-      if (current != nullptr) current->push_back(text);
     }
-    ures_close(lines);
-    ures_close(rules);
   }
-  ures_close(bundle);
-  if (U_FAILURE(status)) return {};
   std::u16string out;
-  std::vector<std::u16string> wanted = rule_sets;
-  std::set<std::u16string> taken;
-  while (!wanted.empty()) {
-    const std::u16string set = wanted.back();
+  std::vector<std::u16string_view> wanted(rule_sets.begin(), rule_sets.end());
+  std::set<std::u16string_view> taken;
+  while (U_SUCCESS(status) && !wanted.empty()) {
+    const std::u16string_view set = wanted.back();
     wanted.pop_back();
     const auto found = sets.find(set);
-    if (found == sets.end() || !taken.insert(set).second) continue;
-    for (const std::u16string& line : found->second) {
+    if (found == sets.end() || !taken.insert(found->first).second) continue;
+    for (const std::u16string_view line : found->second) {
       out += line;
       // The rule sets a rule names: "=%spellout-cardinal-masculine=", "←%%tens←".
-      for (std::size_t at = line.find(u'%', 1); at != std::u16string::npos;
+      for (std::size_t at = line.find(u'%', 1); at != std::u16string_view::npos;
            at = line.find(u'%', at)) {
         std::size_t end = at;
         while (end < line.size() && (line[end] == u'%' || line[end] == u'-' ||
@@ -208,10 +251,14 @@ std::u16string NeededRules(const std::string& name, const std::vector<std::u16st
       }
     }
   }
+  bool all = U_SUCCESS(status);
   for (const std::u16string& set : rule_sets) {
-    if (taken.count(set) == 0) return {};
+    if (taken.count(set) == 0) all = false;
   }
-  return out;
+  for (UResourceBundle* b : {lines, rules, bundle}) {
+    if (b != nullptr) ures_close(b);
+  }
+  return all ? out : std::u16string();
 }
 
 }  // namespace
@@ -240,15 +287,17 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   const std::u16string used = sets.front();
   std::sort(sets.begin(), sets.end());
   sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
-  // The rules read are kept for the run (the program has one thread); none
-  // means the language has no such rules. Held through a pointer that stays,
-  // so that nothing is freed at exit.
-  static auto* kept_formats =
-      new std::map<std::pair<std::string, std::vector<std::u16string>>, UNumberFormat*>;
+  // The rules read are kept for the run (the program has one thread), apart
+  // for the numbers of a date and a time and for all others; none means the
+  // language has no such rules. Held through a pointer that stays, so that
+  // nothing is freed at exit.
+  const bool small = number >= 0 && number < kSmall;
+  using Key = std::tuple<std::string, std::vector<std::u16string>, bool>;
+  static auto* kept_formats = new std::map<Key, UNumberFormat*>;
   auto& kept = *kept_formats;
-  auto it = kept.find({name, sets});
+  auto it = kept.find({name, sets, small});
   if (it == kept.end()) {
-    std::u16string rules = NeededRules(name, sets);
+    std::u16string rules = NeededRules(name, sets, small);
     if (rules.empty()) {
       // A region's own rules may hold only some sets (es_419): the others
       // are the language's.
@@ -256,7 +305,7 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
       UErrorCode status = U_ZERO_ERROR;
       uloc_getLanguage(name.c_str(), language, sizeof language, &status);
       if (U_SUCCESS(status) && *language != '\0' && name != language) {
-        rules = NeededRules(language, sets);
+        rules = NeededRules(language, sets, small);
       }
     }
     UNumberFormat* format = nullptr;
@@ -270,7 +319,7 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
         format = nullptr;
       }
     }
-    it = kept.emplace(std::make_pair(name, sets), format).first;
+    it = kept.emplace(Key{name, sets, small}, format).first;
   }
   if (it->second == nullptr) return 0;
   UErrorCode status = U_ZERO_ERROR;
