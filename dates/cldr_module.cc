@@ -116,43 +116,6 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_date_time(con
   return Pattern(locale, UDAT_SHORT, UDAT_FULL, out, capacity, true);
 }
 
-// Writes the month names of `locale` as ICU formats them with a day (full,
-// then abbreviated: 24 names, each ended by a line feed, "tammikuuta\n…"), as
-// UTF-8 with a final NUL into `out`; returns the length, or 0 where ICU has no
-// data of the locale's own language or the names do not fit.
-extern "C" __attribute__((visibility("default"))) int quenvik_cldr_month_names(const char* locale,
-                                                                               char* out,
-                                                                               int capacity) {
-  if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
-  const std::string name = IcuLocale(locale);
-  UErrorCode status = U_ZERO_ERROR;
-  UDateFormat* format =
-      udat_open(UDAT_NONE, UDAT_LONG, name.c_str(), nullptr, 0, nullptr, 0, &status);
-  if (U_FAILURE(status) || format == nullptr) return 0;
-  std::string names;
-  if (Known(name, udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status), true)) {
-    for (const UDateFormatSymbolType type : {UDAT_MONTHS, UDAT_SHORT_MONTHS}) {
-      for (int32_t i = 0; i < 12; ++i) {
-        UChar symbol[128];
-        UErrorCode symbol_status = U_ZERO_ERROR;
-        const int32_t length = udat_getSymbols(format, type, i, symbol, 128, &symbol_status);
-        char utf8[512];
-        if (U_FAILURE(symbol_status) || length <= 0 || length >= 128 ||
-            ToUtf8(symbol, length, utf8, sizeof utf8) == 0) {
-          names.clear();
-          break;
-        }
-        names += utf8;
-        names += '\n';
-      }
-    }
-  }
-  udat_close(format);
-  if (names.empty() || names.size() >= static_cast<std::size_t>(capacity)) return 0;
-  std::memcpy(out, names.c_str(), names.size() + 1);
-  return static_cast<int>(names.size());
-}
-
 namespace {
 
 // Whether a number below kSmall can need the rule `line` of a rule set
