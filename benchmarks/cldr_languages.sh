@@ -3,7 +3,7 @@
 # `espeak-ng -w` making the byte-identical file from the same words, in the
 # languages whose sentence comes from the CLDR data. The goal is a ratio of at
 # most 1.25. Also shows that a C.UTF-8, en_US or de_DE default run maps no ICU
-# library.
+# library, nor the module that links it.
 # Usage: benchmarks/cldr_languages.sh QUENVIK_BINARY
 set -euo pipefail
 bin=$1
@@ -53,8 +53,9 @@ ar_EG.UTF-8 ar
 LOCALES
 
 for locale in C.UTF-8 en_US.UTF-8 de_DE.UTF-8; do
-  if LANG=$locale LD_DEBUG=libs QUENVIK_OUTPUT="wav:$work/q.wav" "$bin" 2>&1 | grep -q libicu; then
-    echo "$locale: a default run loads ICU" >&2
+  if LANG=$locale LD_DEBUG=files QUENVIK_OUTPUT="wav:$work/q.wav" "$bin" 2>&1 |
+    grep -qE 'file=[^ ]*(libicu|quenvik-cldr)'; then
+    echo "$locale: a default run loads ICU or the CLDR module" >&2
     exit 1
   fi
   echo "$locale: a default run loads no ICU"
