@@ -165,28 +165,27 @@ std::u16string NeededRules(const std::string& name, const std::vector<std::u16st
     if (bundle != nullptr) ures_close(bundle);
     return {};
   }
-  // The lines of each rule set, where ICU's data hold them (they stay while
-  // the bundle is open).
-  std::map<std::u16string_view, std::vector<std::u16string_view>> sets;
+  // Every line, where ICU's data hold it (they stay while the bundle is
+  // open), and the first line (its name) of each rule set.
+  std::vector<std::u16string_view> all;
+  std::map<std::u16string_view, std::size_t> starts;
+  const auto named = [](std::u16string_view line) {
+    return line.size() > 1 && line.front() == u'%' && line.back() == u':';
+  };
   UResourceBundle* rules = nullptr;
   UResourceBundle* lines = nullptr;
   if (Known(name, ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status), true)) {
     rules = ures_getByKey(bundle, "RBNFRules", nullptr, &status);
     lines = ures_getByKey(rules, "SpelloutRules", nullptr, &status);
-    std::vector<std::u16string_view>* current = nullptr;
-    bool past = false;
     const int32_t size = U_SUCCESS(status) ? ures_getSize(lines) : 0;
+    all.reserve(static_cast<std::size_t>(std::max(size, 0)));
     for (int32_t i = 0; U_SUCCESS(status) && i < size; ++i) {
       int32_t length = 0;
       const UChar* line = ures_getStringByIndex(lines, i, &length, &status);
       if (U_FAILURE(status) || line == nullptr || length <= 0) break;
-      const std::u16string_view text(line, static_cast<std::size_t>(length));
-      if (text.size() > 1 && text.front() == u'%' && text.back() == u':') {
-        current = &sets[text.substr(0, text.size() - 1)];
-        current->push_back(text);
-        past = false;
-      } else if (current != nullptr && (!small || ForSmallNumbers(text, past))) {
-        current->push_back(text);
+      all.emplace_back(line, static_cast<std::size_t>(length));
+      if (named(all.back())) {
+        starts.emplace(all.back().substr(0, all.back().size() - 1), all.size() - 1);
       }
     }
   }
@@ -196,9 +195,13 @@ std::u16string NeededRules(const std::string& name, const std::vector<std::u16st
   while (U_SUCCESS(status) && !wanted.empty()) {
     const std::u16string_view set = wanted.back();
     wanted.pop_back();
-    const auto found = sets.find(set);
-    if (found == sets.end() || !taken.insert(found->first).second) continue;
-    for (const std::u16string_view line : found->second) {
+    const auto found = starts.find(set);
+    if (found == starts.end() || !taken.insert(found->first).second) continue;
+    bool past = false;
+    for (std::size_t i = found->second; i < all.size(); ++i) {
+      const std::u16string_view line = all[i];
+      if (i > found->second && named(line)) break;
+      if (i > found->second && small && !ForSmallNumbers(line, past)) continue;
       out += line;
       // The rule sets a rule names: "=%spellout-cardinal-masculine=", "←%%tens←".
       for (std::size_t at = line.find(u'%', 1); at != std::u16string_view::npos;
@@ -214,14 +217,14 @@ std::u16string NeededRules(const std::string& name, const std::vector<std::u16st
       }
     }
   }
-  bool all = U_SUCCESS(status);
+  bool every = U_SUCCESS(status);
   for (const std::u16string& set : rule_sets) {
-    if (taken.count(set) == 0) all = false;
+    if (taken.count(set) == 0) every = false;
   }
   for (UResourceBundle* b : {lines, rules, bundle}) {
     if (b != nullptr) ures_close(b);
   }
-  return all ? out : std::u16string();
+  return every ? out : std::u16string();
 }
 
 }  // namespace
