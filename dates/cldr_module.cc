@@ -262,6 +262,11 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   static auto* kept_formats = new std::map<Key, UNumberFormat*>;
   auto& kept = *kept_formats;
   auto it = kept.find({name, sets, small});
+  if (small && it == kept.end()) {
+    // All the rules, where they were read for another number, serve as well.
+    const auto whole = kept.find({name, sets, false});
+    if (whole != kept.end() && whole->second != nullptr) it = whole;
+  }
   if (it == kept.end()) {
     std::u16string rules = NeededRules(name, sets, small);
     if (rules.empty()) {
@@ -299,6 +304,27 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   return ToUtf8(words, words_length, out, capacity);
 }
 
+namespace {
+
+// The plural rules of `name`, read once for the run (the program has one
+// thread) and held through a pointer that stays; null where ICU has none.
+UPluralRules* PluralRulesOf(const std::string& name) {
+  static auto* kept_rules = new std::map<std::string, UPluralRules*>;
+  auto it = kept_rules->find(name);
+  if (it == kept_rules->end()) {
+    UErrorCode status = U_ZERO_ERROR;
+    UPluralRules* rules = uplrules_open(name.c_str(), &status);
+    if (U_FAILURE(status) && rules != nullptr) {
+      uplrules_close(rules);
+      rules = nullptr;
+    }
+    it = kept_rules->emplace(name, rules).first;
+  }
+  return it->second;
+}
+
+}  // namespace
+
 // Writes the CLDR plural category ("one", "few", "many", "other") of the
 // whole number `number` in the language of `locale`; returns its length, or 0
 // where ICU has no plural rules of that language.
@@ -307,12 +333,11 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_plural(const 
                                                                           int capacity) {
   if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
   const std::string name = IcuLocale(locale);
+  UPluralRules* rules = PluralRulesOf(name);
+  if (rules == nullptr) return 0;
   UErrorCode status = U_ZERO_ERROR;
-  UPluralRules* rules = uplrules_open(name.c_str(), &status);
-  if (U_FAILURE(status) || rules == nullptr) return 0;
   UChar keyword[16];
   const int32_t length = uplrules_select(rules, number, keyword, 16, &status);
-  uplrules_close(rules);
   if (U_FAILURE(status) || length <= 0 || length >= 16) return 0;
   return ToUtf8(keyword, length, out, capacity);
 }
@@ -490,13 +515,13 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_unit_forms(co
       const UChar* gender = ures_getStringByKey(forms, "gender", &length, &gender_status);
       char utf8[64] = "";
       if (U_SUCCESS(gender_status)) ToUtf8(gender, length, utf8, sizeof utf8);
-      UPluralRules* rules = uplrules_open(name.c_str(), &status);
+      UPluralRules* rules = PluralRulesOf(name);
+      if (rules == nullptr) status = U_MISSING_RESOURCE_ERROR;
       UChar keyword[32];
       const int32_t keyword_length =
           U_SUCCESS(status)
               ? uplrules_select(rules, number < 0 ? -number : number, keyword, 32, &status)
               : 0;
-      if (rules != nullptr) uplrules_close(rules);
       char category[64];
       if (U_SUCCESS(status) && ToUtf8(keyword, keyword_length, category, sizeof category) > 0) {
         ((text += utf8) += '\n') += category;
