@@ -50,6 +50,24 @@ fi_FI.UTF-8 fi
 el_GR.UTF-8 el
 ko_KR.UTF-8 ko
 ar_EG.UTF-8 ar
+hi_IN.UTF-8 hi
+vi_VN.UTF-8 vi
+ro_RO.UTF-8 ro
+da_DK.UTF-8 da
+nb_NO.UTF-8 nb
+hr_HR.UTF-8 hr
+bg_BG.UTF-8 bg
+ca_ES.UTF-8 ca
+id_ID.UTF-8 id
+pt_PT.UTF-8 pt
+es_MX.UTF-8 es-419
+sk_SK.UTF-8 sk
+lt_LT.UTF-8 lt
+he_IL.UTF-8 he
+fa_IR.UTF-8 fa
+sr_RS.UTF-8 sr
+ka_GE.UTF-8 ka
+ta_IN.UTF-8 ta
 LOCALES
 
 for locale in C.UTF-8 en_US.UTF-8 de_DE.UTF-8; do
