@@ -3,7 +3,7 @@
 # `espeak-ng -w` making the byte-identical file from the same words, in the
 # languages whose sentence comes from the CLDR data, and Japanese in kana. The
 # goal is a ratio of at most 1.25. Also shows that a C.UTF-8, en_US or de_DE
-# default run maps no ICU library.
+# default run maps no ICU library, nor the module that links it.
 # Usage: benchmarks/cldr_languages.sh QUENVIK_BINARY
 set -euo pipefail
 bin=$1
@@ -51,11 +51,30 @@ el_GR.UTF-8 el
 ko_KR.UTF-8 ko
 ar_EG.UTF-8 ar
 ja_JP.UTF-8 ja
+hi_IN.UTF-8 hi
+vi_VN.UTF-8 vi
+ro_RO.UTF-8 ro
+da_DK.UTF-8 da
+nb_NO.UTF-8 nb
+hr_HR.UTF-8 hr
+bg_BG.UTF-8 bg
+ca_ES.UTF-8 ca
+id_ID.UTF-8 id
+pt_PT.UTF-8 pt
+es_MX.UTF-8 es-419
+sk_SK.UTF-8 sk
+lt_LT.UTF-8 lt
+he_IL.UTF-8 he
+fa_IR.UTF-8 fa
+sr_RS.UTF-8 sr
+ka_GE.UTF-8 ka
+ta_IN.UTF-8 ta
 LOCALES
 
 for locale in C.UTF-8 en_US.UTF-8 de_DE.UTF-8; do
-  if LANG=$locale LD_DEBUG=libs QUENVIK_OUTPUT="wav:$work/q.wav" "$bin" 2>&1 | grep -q libicu; then
-    echo "$locale: a default run loads ICU" >&2
+  if LANG=$locale LD_DEBUG=files QUENVIK_OUTPUT="wav:$work/q.wav" "$bin" 2>&1 |
+    grep -qE 'file=[^ ]*(libicu|quenvik-cldr)'; then
+    echo "$locale: a default run loads ICU or the CLDR module" >&2
     exit 1
   fi
   echo "$locale: a default run loads no ICU"

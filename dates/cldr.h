@@ -47,7 +47,8 @@ std::string CldrPluralCategory(const std::string& locale, int number);
 std::vector<std::string> CldrNames(const std::string& locale);
 // The month names that the CLDR data write with a day, full then abbreviated
 // (24 names, January first: Finnish "tammikuuta", …, "tammik.", …), or none
-// where there are none. Windows: none (Windows' own names are read).
+// where there are none: those of CldrNames, read once per locale and run.
+// Windows: none (Windows' own names are read).
 std::vector<std::string> CldrMonthNames(const std::string& locale);
 
 // What the CLDR data of `locale` know of the long name of a unit of time

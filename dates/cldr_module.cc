@@ -12,6 +12,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -114,88 +116,95 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_date_time(con
   return Pattern(locale, UDAT_SHORT, UDAT_FULL, out, capacity, true);
 }
 
-// Writes the month names of `locale` as ICU formats them with a day (full,
-// then abbreviated: 24 names, each ended by a line feed, "tammikuuta\n…"), as
-// UTF-8 with a final NUL into `out`; returns the length, or 0 where ICU has no
-// data of the locale's own language or the names do not fit.
-extern "C" __attribute__((visibility("default"))) int quenvik_cldr_month_names(const char* locale,
-                                                                               char* out,
-                                                                               int capacity) {
-  if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
-  const std::string name = IcuLocale(locale);
-  UErrorCode status = U_ZERO_ERROR;
-  UDateFormat* format =
-      udat_open(UDAT_NONE, UDAT_LONG, name.c_str(), nullptr, 0, nullptr, 0, &status);
-  if (U_FAILURE(status) || format == nullptr) return 0;
-  std::string names;
-  if (Known(name, udat_getLocaleByType(format, ULOC_ACTUAL_LOCALE, &status), true)) {
-    for (const UDateFormatSymbolType type : {UDAT_MONTHS, UDAT_SHORT_MONTHS}) {
-      for (int32_t i = 0; i < 12; ++i) {
-        UChar symbol[128];
-        UErrorCode symbol_status = U_ZERO_ERROR;
-        const int32_t length = udat_getSymbols(format, type, i, symbol, 128, &symbol_status);
-        char utf8[512];
-        if (U_FAILURE(symbol_status) || length <= 0 || length >= 128 ||
-            ToUtf8(symbol, length, utf8, sizeof utf8) == 0) {
-          names.clear();
-          break;
-        }
-        names += utf8;
-        names += '\n';
-      }
-    }
-  }
-  udat_close(format);
-  if (names.empty() || names.size() >= static_cast<std::size_t>(capacity)) return 0;
-  std::memcpy(out, names.c_str(), names.size() + 1);
-  return static_cast<int>(names.size());
-}
-
 namespace {
 
+// Whether a number below kSmall can need the rule `line` of a rule set
+// whose earlier rules `line` follows; `past` tells that one of those was for
+// kSmall or more, and is set when `line` is. A rule is chosen for the largest
+// base value not above the number, so rules of kSmall and more (and those
+// without a value of their own after them) are never used below it, nor are
+// the rules of negative numbers and fractions ("-x", "x.x", "Inf").
+constexpr long kSmall = 10000;
+bool ForSmallNumbers(std::u16string_view line, bool& past) {
+  const std::size_t colon = line.find(u':');
+  std::u16string_view descriptor =
+      colon == std::u16string_view::npos ? std::u16string_view() : line.substr(0, colon);
+  while (!descriptor.empty() && descriptor.front() == u' ') descriptor.remove_prefix(1);
+  for (const std::u16string_view special :
+       {u"-x", u"x.x", u"0.x", u"x.0", u"x,x", u"0,x", u"x,0", u"Inf", u"NaN"}) {
+    if (descriptor == special) return false;
+  }
+  long value = -1;
+  for (const char16_t c : descriptor) {
+    if (c >= u'0' && c <= u'9') {
+      if (value < 0) value = 0;
+      if (value < kSmall) value = value * 10 + (c - u'0');
+    } else if (c == u'/' || c == u'>') {
+      break;  // a radix or a lower power after the value
+    } else if (c != u',' && c != u'.' && c != u' ') {
+      value = -1;  // no descriptor: a colon in the rule's own text
+      break;
+    }
+  }
+  if (value >= kSmall) past = true;
+  return !past;
+}
+
 // The spell-out rules of `name` that `rule_sets` need: they and every rule set
-// their rules name, in ICU's own rule text. Reading all of a language's rules
-// costs more than the rest of a run (Russian's have over a thousand lines), so
-// only these are read. Empty where ICU has no rules of the language itself.
-std::u16string NeededRules(const std::string& name, const std::vector<std::u16string>& rule_sets) {
+// their rules name, in ICU's own rule text; with `small`, only the rules that
+// numbers from 0 to kSmall - 1 can need. Reading all of a language's rules
+// costs more than the rest of a run (Russian's have over a thousand lines, and
+// ICU builds a plural format for each of their thousands and a decimal format
+// for the largest numbers), so only these are read. Empty where ICU has no
+// rules of the language itself.
+std::u16string NeededRules(const std::string& name, const std::vector<std::u16string>& rule_sets,
+                           bool small) {
   UErrorCode status = U_ZERO_ERROR;
   UResourceBundle* bundle = ures_open(U_ICUDATA_NAME "-rbnf", name.c_str(), &status);
   if (U_FAILURE(status) || bundle == nullptr) {
     if (bundle != nullptr) ures_close(bundle);
     return {};
   }
-  std::map<std::u16string, std::vector<std::u16string>> sets;
+  // Every line, where ICU's data hold it (they stay while the bundle is
+  // open), and the first line (its name) of each rule set.
+  std::vector<std::u16string_view> all;
+  std::map<std::u16string_view, std::size_t> starts;
+  const auto named = [](std::u16string_view line) {
+    return line.size() > 1 && line.front() == u'%' && line.back() == u':';
+  };
+  UResourceBundle* rules = nullptr;
+  UResourceBundle* lines = nullptr;
   if (Known(name, ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status), true)) {
-    UResourceBundle* rules = ures_getByKey(bundle, "RBNFRules", nullptr, &status);
-    UResourceBundle* lines = ures_getByKey(rules, "SpelloutRules", nullptr, &status);
-    std::vector<std::u16string>* current = nullptr;
-    for (int32_t i = 0; U_SUCCESS(status) && i < ures_getSize(lines); ++i) {
+    rules = ures_getByKey(bundle, "RBNFRules", nullptr, &status);
+    lines = ures_getByKey(rules, "SpelloutRules", nullptr, &status);
+    const int32_t size = U_SUCCESS(status) ? ures_getSize(lines) : 0;
+    all.reserve(static_cast<std::size_t>(std::max(size, 0)));
+    for (int32_t i = 0; U_SUCCESS(status) && i < size; ++i) {
       int32_t length = 0;
       const UChar* line = ures_getStringByIndex(lines, i, &length, &status);
-      if (U_FAILURE(status) || line == nullptr) break;
-      const std::u16string text(line, static_cast<std::size_t>(length));
-      if (text.size() > 1 && text.front() == u'%' && text.back() == u':') {
-        current = &sets[text.substr(0, text.size() - 1)];
+      if (U_FAILURE(status) || line == nullptr || length <= 0) break;
+      all.emplace_back(line, static_cast<std::size_t>(length));
+      if (named(all.back())) {
+        starts.emplace(all.back().substr(0, all.back().size() - 1), all.size() - 1);
       }
-      if (current != nullptr) current->push_back(text);
     }
-    ures_close(lines);
-    ures_close(rules);
   }
-  ures_close(bundle);
-  if (U_FAILURE(status)) return {};
   std::u16string out;
-  std::vector<std::u16string> wanted = rule_sets;
-  std::set<std::u16string> taken;
-  while (!wanted.empty()) {
-    const std::u16string set = wanted.back();
+  std::vector<std::u16string_view> wanted(rule_sets.begin(), rule_sets.end());
+  std::set<std::u16string_view> taken;
+  while (U_SUCCESS(status) && !wanted.empty()) {
+    const std::u16string_view set = wanted.back();
     wanted.pop_back();
-    const auto found = sets.find(set);
-    if (found == sets.end() || !taken.insert(set).second) continue;
-    for (const std::u16string& line : found->second) {
+    const auto found = starts.find(set);
+    if (found == starts.end() || !taken.insert(found->first).second) continue;
+    bool past = false;
+    for (std::size_t i = found->second; i < all.size(); ++i) {
+      const std::u16string_view line = all[i];
+      if (i > found->second && named(line)) break;
+      if (i > found->second && small && !ForSmallNumbers(line, past)) continue;
       out += line;
       // The rule sets a rule names: "=%spellout-cardinal-masculine=", "←%%tens←".
-      for (std::size_t at = line.find(u'%', 1); at != std::u16string::npos;
+      for (std::size_t at = line.find(u'%', 1); at != std::u16string_view::npos;
            at = line.find(u'%', at)) {
         std::size_t end = at;
         while (end < line.size() && (line[end] == u'%' || line[end] == u'-' ||
@@ -208,10 +217,14 @@ std::u16string NeededRules(const std::string& name, const std::vector<std::u16st
       }
     }
   }
+  bool every = U_SUCCESS(status);
   for (const std::u16string& set : rule_sets) {
-    if (taken.count(set) == 0) return {};
+    if (taken.count(set) == 0) every = false;
   }
-  return out;
+  for (UResourceBundle* b : {lines, rules, bundle}) {
+    if (b != nullptr) ures_close(b);
+  }
+  return every ? out : std::u16string();
 }
 
 }  // namespace
@@ -240,15 +253,22 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   const std::u16string used = sets.front();
   std::sort(sets.begin(), sets.end());
   sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
-  // The rules read are kept for the run (the program has one thread); none
-  // means the language has no such rules. Held through a pointer that stays,
-  // so that nothing is freed at exit.
-  static auto* kept_formats =
-      new std::map<std::pair<std::string, std::vector<std::u16string>>, UNumberFormat*>;
+  // The rules read are kept for the run (the program has one thread), apart
+  // for the numbers of a date and a time and for all others; none means the
+  // language has no such rules. Held through a pointer that stays, so that
+  // nothing is freed at exit.
+  const bool small = number >= 0 && number < kSmall;
+  using Key = std::tuple<std::string, std::vector<std::u16string>, bool>;
+  static auto* kept_formats = new std::map<Key, UNumberFormat*>;
   auto& kept = *kept_formats;
-  auto it = kept.find({name, sets});
+  auto it = kept.find({name, sets, small});
+  if (small && it == kept.end()) {
+    // All the rules, where they were read for another number, serve as well.
+    const auto whole = kept.find({name, sets, false});
+    if (whole != kept.end() && whole->second != nullptr) it = whole;
+  }
   if (it == kept.end()) {
-    std::u16string rules = NeededRules(name, sets);
+    std::u16string rules = NeededRules(name, sets, small);
     if (rules.empty()) {
       // A region's own rules may hold only some sets (es_419): the others
       // are the language's.
@@ -256,7 +276,7 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
       UErrorCode status = U_ZERO_ERROR;
       uloc_getLanguage(name.c_str(), language, sizeof language, &status);
       if (U_SUCCESS(status) && *language != '\0' && name != language) {
-        rules = NeededRules(language, sets);
+        rules = NeededRules(language, sets, small);
       }
     }
     UNumberFormat* format = nullptr;
@@ -270,7 +290,7 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
         format = nullptr;
       }
     }
-    it = kept.emplace(std::make_pair(name, sets), format).first;
+    it = kept.emplace(Key{name, sets, small}, format).first;
   }
   if (it->second == nullptr) return 0;
   UErrorCode status = U_ZERO_ERROR;
@@ -284,6 +304,27 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_spell_out(con
   return ToUtf8(words, words_length, out, capacity);
 }
 
+namespace {
+
+// The plural rules of `name`, read once for the run (the program has one
+// thread) and held through a pointer that stays; null where ICU has none.
+UPluralRules* PluralRulesOf(const std::string& name) {
+  static auto* kept_rules = new std::map<std::string, UPluralRules*>;
+  auto it = kept_rules->find(name);
+  if (it == kept_rules->end()) {
+    UErrorCode status = U_ZERO_ERROR;
+    UPluralRules* rules = uplrules_open(name.c_str(), &status);
+    if (U_FAILURE(status) && rules != nullptr) {
+      uplrules_close(rules);
+      rules = nullptr;
+    }
+    it = kept_rules->emplace(name, rules).first;
+  }
+  return it->second;
+}
+
+}  // namespace
+
 // Writes the CLDR plural category ("one", "few", "many", "other") of the
 // whole number `number` in the language of `locale`; returns its length, or 0
 // where ICU has no plural rules of that language.
@@ -292,12 +333,11 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_plural(const 
                                                                           int capacity) {
   if (locale == nullptr || out == nullptr || capacity <= 0) return 0;
   const std::string name = IcuLocale(locale);
+  UPluralRules* rules = PluralRulesOf(name);
+  if (rules == nullptr) return 0;
   UErrorCode status = U_ZERO_ERROR;
-  UPluralRules* rules = uplrules_open(name.c_str(), &status);
-  if (U_FAILURE(status) || rules == nullptr) return 0;
   UChar keyword[16];
   const int32_t length = uplrules_select(rules, number, keyword, 16, &status);
-  uplrules_close(rules);
   if (U_FAILURE(status) || length <= 0 || length >= 16) return 0;
   return ToUtf8(keyword, length, out, capacity);
 }
@@ -475,13 +515,13 @@ extern "C" __attribute__((visibility("default"))) int quenvik_cldr_unit_forms(co
       const UChar* gender = ures_getStringByKey(forms, "gender", &length, &gender_status);
       char utf8[64] = "";
       if (U_SUCCESS(gender_status)) ToUtf8(gender, length, utf8, sizeof utf8);
-      UPluralRules* rules = uplrules_open(name.c_str(), &status);
+      UPluralRules* rules = PluralRulesOf(name);
+      if (rules == nullptr) status = U_MISSING_RESOURCE_ERROR;
       UChar keyword[32];
       const int32_t keyword_length =
           U_SUCCESS(status)
               ? uplrules_select(rules, number < 0 ? -number : number, keyword, 32, &status)
               : 0;
-      if (rules != nullptr) uplrules_close(rules);
       char category[64];
       if (U_SUCCESS(status) && ToUtf8(keyword, keyword_length, category, sizeof category) > 0) {
         ((text += utf8) += '\n') += category;

@@ -6,6 +6,9 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <map>
+#include <utility>
+
 #include "dates/cldr.h"
 
 namespace quenvik::dates {
@@ -25,7 +28,6 @@ struct Module {
   SpellOut spell_out = nullptr;
   Plural plural = nullptr;
   Names names = nullptr;
-  Pattern month_names = nullptr;
   SpellOut unit_forms = nullptr;
 };
 
@@ -39,10 +41,18 @@ Module LoadModule() {
   }
   std::string folder(exe, static_cast<std::size_t>(n));
   folder.resize(folder.rfind('/') + 1);
+  // ICU's libraries bind every symbol at loading, several thousand of them:
+  // looked up first among the module's own libraries, each is found in a few
+  // steps instead of after every library of the program (sound, speech and
+  // theirs), which halves the cost of loading. Not under a sanitizer, whose
+  // runtime must stay the first to answer for malloc and refuses such a
+  // library.
+  const bool sanitizer = dlsym(RTLD_DEFAULT, "__sanitizer_print_stack_trace") != nullptr;
+  const int flags = RTLD_NOW | RTLD_LOCAL | (sanitizer ? 0 : RTLD_DEEPBIND);
   std::string tried;
   for (const char* place : {"../lib/quenvik/", "../dates/"}) {
     const std::string path = folder + place + QUENVIK_CLDR_MODULE;
-    if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    if (void* module = dlopen(path.c_str(), flags)) {
       if (void* entry = dlsym(module, "quenvik_cldr_full_date")) {
         return {reinterpret_cast<Pattern>(entry),
                 reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_long_date")),
@@ -50,8 +60,6 @@ Module LoadModule() {
                 reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_spell_out")),
                 reinterpret_cast<Plural>(dlsym(module, "quenvik_cldr_plural")),
                 reinterpret_cast<Names>(dlsym(module, "quenvik_cldr_names")),
-                reinterpret_cast<Pattern>(dlsym(module, "quenvik_cldr_month_names")),
-
                 reinterpret_cast<SpellOut>(dlsym(module, "quenvik_cldr_unit_forms"))};
       }
     }
@@ -94,22 +102,6 @@ std::string CldrDateTimePattern(const std::string& locale) {
   return Answer(buffer, Loaded().date_time(locale.c_str(), buffer, sizeof buffer));
 }
 
-std::vector<std::string> CldrMonthNames(const std::string& locale) {
-  if (Loaded().month_names == nullptr) return {};
-  char buffer[8192];
-  const std::string names =
-      Answer(buffer, Loaded().month_names(locale.c_str(), buffer, sizeof buffer));
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < names.size();) {
-    const std::size_t end = names.find('\n', at);
-    if (end == std::string::npos) break;
-    out.push_back(names.substr(at, end - at));
-    at = end + 1;
-  }
-  if (out.size() != 24) out.clear();
-  return out;
-}
-
 std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number) {
   if (Loaded().spell_out == nullptr) return {};
   char buffer[1024];
@@ -124,17 +116,32 @@ std::string CldrPluralCategory(const std::string& locale, int number) {
 }
 
 std::vector<std::string> CldrNames(const std::string& locale) {
-  if (Loaded().names == nullptr) return {};
-  std::string buffer(8192, '\0');
-  const int length = Loaded().names(locale.c_str(), buffer.data(), static_cast<int>(buffer.size()));
+  // Read once per locale and run (the program has one thread): the month
+  // names below are among them.
+  static std::map<std::string, std::vector<std::string>> known;
+  if (const auto found = known.find(locale); found != known.end()) return found->second;
   std::vector<std::string> names;
-  std::size_t at = 0;
-  for (std::size_t end;
-       length > 0 && (end = buffer.find('\n', at)) < static_cast<std::size_t>(length);
-       at = end + 1) {
-    names.push_back(buffer.substr(at, end - at));
+  if (Loaded().names != nullptr) {
+    std::string buffer(8192, '\0');
+    const int length =
+        Loaded().names(locale.c_str(), buffer.data(), static_cast<int>(buffer.size()));
+    std::size_t at = 0;
+    for (std::size_t end;
+         length > 0 && (end = buffer.find('\n', at)) < static_cast<std::size_t>(length);
+         at = end + 1) {
+      names.push_back(buffer.substr(at, end - at));
+    }
   }
-  return names;
+  return known.emplace(locale, std::move(names)).first->second;
+}
+
+std::vector<std::string> CldrMonthNames(const std::string& locale) {
+  // The months written with a day, and their abbreviations.
+  const std::vector<std::string> names = CldrNames(locale);
+  if (names.size() < 36) return {};
+  std::vector<std::string> months(names.begin(), names.begin() + 12);
+  months.insert(months.end(), names.begin() + 24, names.begin() + 36);
+  return months;
 }
 
 std::string CldrUnitForms(const std::string& locale, const std::string& unit, int number) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "dates/cldr.h"
 #include "dates/date_time.h"
 #include "dates/format.h"
 #include "dates/parse.h"
@@ -225,6 +226,44 @@ TEST(Regional, MonthsAloneBeforeTheirDay) {
   }
   EXPECT_EQ(ParseDate("gener 20, 2003", rs, std::chrono::year{2026}),
             DateTime::FromCivil(2003, 1, 20));
+}
+
+// Numbers in words from ICU's spell-out rules, below 10000 (a date's and a
+// time's, read from fewer rules) and above it or negative, in either order.
+// Luxembourgish ordinals: ICU's rules of the largest numbers do not build,
+// yet those of a date's numbers do.
+TEST(Cldr, NumbersInWordsAboveAndBelowTenThousand) {
+  const struct {
+    const char* locale;
+    const char* rule_sets;
+    int number;
+    const char* words;
+  } kCases[] = {
+      {"ru_RU.UTF-8", "%spellout-cardinal-masculine", 2026,
+       "\u0434\u0432\u0435 \u0442\u044b\u0441\u044f\u0447\u0438 "
+       "\u0434\u0432\u0430\u0434\u0446\u0430\u0442\u044c "
+       "\u0448\u0435\u0441\u0442\u044c"},
+      {"ru_RU.UTF-8", "%spellout-cardinal-masculine", 12345,
+       "\u0434\u0432\u0435\u043d\u0430\u0434\u0446\u0430\u0442\u044c "
+       "\u0442\u044b\u0441\u044f\u0447 \u0442\u0440\u0438\u0441\u0442\u0430 "
+       "\u0441\u043e\u0440\u043e\u043a \u043f\u044f\u0442\u044c"},
+      {"ru_RU.UTF-8", "%spellout-cardinal-masculine", -21,
+       "\u043c\u0438\u043d\u0443\u0441 \u0434\u0432\u0430\u0434\u0446\u0430\u0442\u044c "
+       "\u043e\u0434\u0438\u043d"},
+      {"ru_RU.UTF-8", "%spellout-ordinal-masculine-genitive %spellout-cardinal-masculine", 9999,
+       "\u0434\u0435\u0432\u044f\u0442\u044c \u0442\u044b\u0441\u044f\u0447 "
+       "\u0434\u0435\u0432\u044f\u0442\u044c\u0441\u043e\u0442 "
+       "\u0434\u0435\u0432\u044f\u043d\u043e\u0441\u0442\u043e "
+       "\u0434\u0435\u0432\u044f\u0442\u043e\u0433\u043e"},
+      {"ru_RU.UTF-8", "%spellout-ordinal-masculine-genitive %spellout-cardinal-masculine", 10000,
+       "\u0434\u0435\u0441\u044f\u0442\u0438\u0442\u044b\u0441\u044f\u0447"
+       "\u043d\u043e\u0433\u043e"},
+      {"lb_LU.UTF-8", "%spellout-ordinal-masculine", 21, "eenanzwanzegsten"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(CldrSpellOut(c.locale, c.rule_sets, c.number), c.words)
+        << c.locale << " " << c.number << " " << CldrModuleFailure();
+  }
 }
 
 }  // namespace
