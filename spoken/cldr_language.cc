@@ -407,7 +407,7 @@ class Speaker {
       std::string sets = rule_set;
       for (const char* other :
            {rules_->day, rules_->first_day, rules_->year, rules_->year_from_2000, rules_->year_rest,
-            rules_->hour, rules_->hour12, rules_->minute}) {
+            rules_->hour, rules_->hour12, rules_->minute, rules_->month_number}) {
         if (other != nullptr && other[0] == '%') (sets += ' ') += other;
       }
       words = dates::CldrSpellOut(rs_.cldr_locale, sets, n);
@@ -536,9 +536,17 @@ class Speaker {
       if (ordinal && text.starts_with('.')) text.remove_prefix(1);
       ordinal = false;
       if (p.kind == PieceKind::kDay && AllDigits(text)) {
+        if (rules_ != nullptr && !rules_->day_before.empty()) {
+          (out += rules_->day_before) += ' ';
+        }
         out += Day(day);
         ordinal = SaysDays();
       } else if (p.kind == PieceKind::kYear && text.size() == 4) {
+        if (rules_ != nullptr && !rules_->year_before.empty()) {
+          while (!out.empty() && (out.back() == ' ' || out.back() == ',')) out.pop_back();
+          if (!out.empty()) out += ' ';
+          (out += rules_->year_before) += ' ';
+        }
         out += Year(year);
         ordinal = SaysYears();  // "2026." is said in the words
       } else if (p.kind == PieceKind::kMonth) {
@@ -557,7 +565,7 @@ class Speaker {
   // A month's name as it is said after its day ("kesäkuuta"); digits as
   // they are.
   std::string MonthAfterDay(std::string_view name) const {
-    std::string out(name);
+    std::string out = MonthNumberSaid(name);
     if (rules_ == nullptr || rules_->month_after_day.empty() || name.empty() ||
         scan::IsDigit(name[0]) || name.ends_with(rules_->month_after_day)) {
       return out;
@@ -565,7 +573,20 @@ class Speaker {
     return out += rules_->month_after_day;
   }
 
-  // The words of what one tag wrote.
+  // A month's name with its number in words where the language writes one
+  // in it ("tháng sáu" for "tháng 6").
+  std::string MonthNumberSaid(std::string_view name) const {
+    std::string out(name);
+    if (rules_ == nullptr || rules_->month_number == nullptr) return out;
+    const std::size_t at = out.find_first_of("0123456789");
+    if (at == std::string::npos) return out;
+    std::size_t end = at;
+    int n = 0;
+    while (end < out.size() && scan::IsDigit(out[end]) && n < 100) n = n * 10 + (out[end++] - '0');
+    if (n < 1 || n > 12) return out;
+    return out.replace(at, end - at, Number(rules_->month_number, n));
+  }
+
   // What a tag leaves for the next one, where only blanks part them ("<d>
   // <mmmm>", "<ddddd> <ttttt>").
   struct Flow {
@@ -699,7 +720,7 @@ class Speaker {
         out += rs_.day_names[weekday];  // "az.", "fim": said whole
       } else if (k == PieceKind::kMonth && texts[i] == rs_.MonthName(value.month(), true, true)) {
         const std::string name = rs_.MonthName(value.month(), true, false);
-        out += day ? MonthAfterDay(name) : name;
+        out += day ? MonthAfterDay(name) : MonthNumberSaid(name);
         in_date = true;
       } else if (k == PieceKind::kMonth && day) {
         // A month of a tag of its own after a day: the form that goes with

@@ -130,6 +130,8 @@ constexpr NumberRules kRules[] = {
      .second_one = "e un secondo",
      .second_other = "e {s} secondi"},
     {.language = "ko",
+     .day = "%spellout-cardinal-sinokorean",
+     .year = "%spellout-cardinal-sinokorean",
      .hour = "%spellout-cardinal-sinokorean",
      .hour12 = "%spellout-cardinal-native-attributive",
      .minute = "%spellout-cardinal-sinokorean",
@@ -233,6 +235,11 @@ constexpr NumberRules kRules[] = {
      .second_many = "і {s} секунд",
      .second_other = "і {s} секунди"},
     {.language = "vi",
+     .day = "%spellout-cardinal",
+     .year = "%spellout-cardinal",
+     .day_before = "ngày",
+     .year_before = "năm",
+     .month_number = "%spellout-cardinal",
      .hour = "%spellout-cardinal",
      .minute = "%spellout-cardinal",
      .time = "{h} giờ {m} phút",
@@ -289,6 +296,9 @@ constexpr Respelling kRespellings[] = {
     {"ro", "una", "unu"},
     // Round zeros run into one word: "二〇〇〇" as "二零零零".
     {"zh", "\u3007", "\u96f6", true},
+    // The fourth month is "tháng tư".
+    {"vi", "tháng bốn", "tháng tư"},
+    {"vi", "Tháng bốn", "Tháng tư"},
     // "-tionio" is read with the sound of "-tion".
     {"sv", "tionio", "tio nio", true},
     // The modifier letter apostrophe is read as a word.

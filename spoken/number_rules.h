@@ -24,7 +24,12 @@ struct NumberRules {
   // Years 1100..1999 said in hundreds with this word and the day's rule
   // set: "उन्नीस सौ निन्यानवे", not "one thousand nine hundred ...".
   std::string_view hundreds = {};
-  std::string_view year_after = {};       // said after the year of a date ("года")
+  std::string_view year_after = {};  // said after the year of a date ("года")
+  // Said before the day and the year of a long date, whose joint before the
+  // year goes ("ngày 13 tháng 6 năm 2026" for "13 tháng 6, 2026").
+  std::string_view day_before = {}, year_before = {};
+  // A month's number in its name ("tháng 6"), said in words by this rule set.
+  const char* month_number = nullptr;
   std::string_view month_after_day = {};  // added to a month name after its day ("ta": "kesäkuuta")
   const char* hour = nullptr;             // on the 24-hour clock
   const char* hour12 = nullptr;           // hours 1..12 on either clock, where they differ
