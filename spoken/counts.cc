@@ -117,6 +117,26 @@ UnitNames ParseUnitNames(std::string_view lines) {
   return names;
 }
 
+// The genders of the units where the CLDR data give none.
+struct UnitGender {
+  std::string_view language;
+  std::string_view unit;
+  std::string_view gender;
+};
+constexpr UnitGender kGenders[] = {
+    {"bg", "day", "masculine"},   {"bg", "week", "feminine"},  {"bg", "month", "masculine"},
+    {"bg", "year", "feminine"},   {"bg", "hour", "masculine"}, {"bg", "minute", "feminine"},
+    {"bg", "second", "feminine"},
+};
+
+// Whether `names` count with a form of their own: not only relative times.
+bool Counts(const UnitNames& names) {
+  return std::any_of(names.forms.begin(), names.forms.end(), [](const CountForm& f) {
+    return f.grammatical_case != "future" && f.grammatical_case != "past" &&
+           f.grammatical_case != "name";
+  });
+}
+
 std::vector<UnitNames> NamesOf(const std::string& locale, std::string_view unit, long long number) {
   const std::string base = BaseLanguage(locale);
   if (base == "en" || base == "de" || base == "fr") return BuiltInNames(base, unit, number);
@@ -124,9 +144,17 @@ std::vector<UnitNames> NamesOf(const std::string& locale, std::string_view unit,
   const long long clamped = number > 999999999 || number < -999999999
                                 ? 1000000000 + std::llabs(number % 1000000000)
                                 : number;
-  UnitNames names = ParseUnitNames(
-      dates::CldrUnitForms(locale, std::string(unit), static_cast<int>(std::llabs(clamped))));
+  const int n = static_cast<int>(std::llabs(clamped));
+  UnitNames names = ParseUnitNames(dates::CldrUnitForms(locale, std::string(unit), n));
+  // A region that names only some forms of its own ("pt_PT"): its language's.
+  if (!Counts(names) && base != locale) {
+    UnitNames language = ParseUnitNames(dates::CldrUnitForms(base, std::string(unit), n));
+    if (Counts(language)) names = std::move(language);
+  }
   if (names.forms.empty()) return {};
+  for (const UnitGender& g : kGenders) {
+    if (names.gender.empty() && g.language == base && g.unit == unit) names.gender = g.gender;
+  }
   return {std::move(names)};
 }
 
@@ -447,6 +475,49 @@ Sentence ReplaceCounts(const Sentence& sentence, WordsOf words_of) {
 
 }  // namespace
 
+namespace {
+
+// The one of a count before a noun where it is not ICU's number one: of
+// every count ending in one, or (`compound`) of those above twenty. An empty
+// gender is any.
+struct CountOne {
+  std::string_view language;
+  std::string_view gender;
+  bool compound;
+  std::string_view word;
+};
+constexpr CountOne kCountOnes[] = {
+    // "één dag": "een" is heard as the article.
+    {"nl", "", false, "één"},
+    // The article before a noun: "o zi", "un an".
+    {"ro", "feminine", false, "o"},
+    {"ro", "masculine", false, "un"},
+    {"ro", "neuter", false, "un"},
+    // "dvacet jedna dní": the one of a compound before the genitive plural
+    // does not change.
+    {"cs", "", true, "jedna"},
+};
+
+// `words` with the last word of the count `value` as `CountOne` says.
+std::string WithCountOne(std::string words, std::string_view language, const CountWrite& count) {
+  const unsigned long long n = count.value < 0 ? 0ULL - static_cast<unsigned long long>(count.value)
+                                               : static_cast<unsigned long long>(count.value);
+  if (n % 10 != 1 || n % 100 == 11) return words;
+  for (const CountOne& one : kCountOnes) {
+    // Only before a noun of time, but where the word is the number itself.
+    const bool noun = !count.unit.empty() || (one.gender.empty() && !one.compound);
+    if (one.language != language || !noun || (one.compound ? n < 21 : n != 1) ||
+        (!one.gender.empty() && one.gender != count.gender)) {
+      continue;
+    }
+    const std::size_t last = words.find_last_of(' ');
+    return words.replace(last == std::string::npos ? 0 : last + 1, std::string::npos, one.word);
+  }
+  return words;
+}
+
+}  // namespace
+
 Sentence WithCountWords(const Sentence& sentence, std::string_view voice_language) {
   if (sentence.counts.empty() || sentence.settings == nullptr) return sentence;
   const std::string base = BaseLanguage(voice_language);
@@ -480,7 +551,7 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
     for (std::size_t s = 0; s < sets.size() && words.empty(); ++s) {
       words = dates::CldrSpellOut(locale, sets[s], static_cast<int>(count.value));
     }
-    return words;
+    return words.empty() ? words : WithCountOne(std::move(words), base, count);
   });
 }
 

@@ -132,6 +132,7 @@ constexpr NumberRules kRules[] = {
     {.language = "ko",
      .day = "%spellout-cardinal-sinokorean",
      .year = "%spellout-cardinal-sinokorean",
+     .month_number = "%spellout-cardinal-sinokorean",
      .hour = "%spellout-cardinal-sinokorean",
      .hour12 = "%spellout-cardinal-native-attributive",
      .minute = "%spellout-cardinal-sinokorean",
@@ -288,9 +289,16 @@ constexpr Respelling kRespellings[] = {
     // Two before a noun is "két": "tizenkét óra".
     {"hu", "kettő óra", "két óra", true},
     {"hu", "kettő perc", "két perc", true},
+    {"hu", "kettő másodperc", "két másodperc", true},
+    {"hu", "kettő nap", "két nap", true},
+    {"hu", "kettő hét", "két hét", true},
+    {"hu", "kettő hónap", "két hónap", true},
+    {"hu", "kettő év", "két év", true},
     // The sixth and tenth months drop a sound: "yuwol", "siwol".
     {"ko", "6월", "유월"},
     {"ko", "10월", "시월"},
+    {"ko", "육월", "유월"},
+    {"ko", "십월", "시월"},
     // ICU's feminine one of a thousand and of an hour: "o mie", "ora unu".
     {"ro", "una mie", "o mie"},
     {"ro", "una", "unu"},
