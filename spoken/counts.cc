@@ -220,6 +220,17 @@ std::string_view Lowered(std::string_view word, std::string& buffer) {
   return buffer;
 }
 
+// The words of the sign of a number below zero in `locale`'s language, with
+// the blank after them ("ناقص "); "-" where ICU spells out no numbers.
+std::string MinusBefore(const std::string& locale) {
+  const std::string minus_one = dates::CldrSpellOut(locale, "%spellout-numbering", -1);
+  const std::string one = dates::CldrSpellOut(locale, "%spellout-numbering", 1);
+  if (one.empty() || minus_one.size() <= one.size() || !minus_one.ends_with(one)) return "-";
+  std::string minus = minus_one.substr(0, minus_one.size() - one.size());
+  while (!minus.empty() && minus.back() == ' ') minus.pop_back();
+  return minus.empty() ? "-" : minus + " ";
+}
+
 // A form found after a count, and the one it becomes.
 struct Agreement {
   std::size_t noun_begin = 0;
@@ -303,6 +314,8 @@ std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
       a.noun_end = noun_begin + found.size();
       a.replacement = noun.word;
       a.number_in_word = !noun.with_number;
+      // A count below zero keeps its sign, said before the word: "ناقص يوم".
+      if (a.number_in_word && count.value < 0) a.replacement = MinusBefore(locale) + a.replacement;
       a.gender = names.gender;
       if (std::all_of(cases.begin(), cases.end(),
                       [](std::string_view c) { return c == "future" || c == "past"; })) {
