@@ -129,6 +129,19 @@ constexpr UnitGender kGenders[] = {
     {"bg", "second", "feminine"},
 };
 
+// Words people count a unit in that the CLDR data do not name: Norwegian
+// counts days in "dager", where the data have only "døgn".
+struct OtherName {
+  std::string_view language;
+  std::string_view unit;
+  std::string_view gender;
+  std::string_view one;
+  std::string_view other;
+};
+constexpr OtherName kOtherNames[] = {
+    {"nb", "day", "masculine", "dag", "dager"},
+};
+
 // Whether `names` count with a form of their own: not only relative times.
 bool Counts(const UnitNames& names) {
   return std::any_of(names.forms.begin(), names.forms.end(), [](const CountForm& f) {
@@ -155,7 +168,17 @@ std::vector<UnitNames> NamesOf(const std::string& locale, std::string_view unit,
   for (const UnitGender& g : kGenders) {
     if (names.gender.empty() && g.language == base && g.unit == unit) names.gender = g.gender;
   }
-  return {std::move(names)};
+  std::vector<UnitNames> out{names};
+  for (const OtherName& o : kOtherNames) {
+    if (o.language != base || o.unit != unit) continue;
+    UnitNames other;
+    other.gender = o.gender;
+    other.category = names.category;
+    other.forms = {{"", "one", "{0} " + std::string(o.one)},
+                   {"", "other", "{0} " + std::string(o.other)}};
+    out.push_back(std::move(other));
+  }
+  return out;
 }
 
 // The noun of a form's pattern and whether the number goes before it;

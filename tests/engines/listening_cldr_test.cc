@@ -807,6 +807,12 @@ TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
        "<d> dage",
        {"en dag|én dag", "to dage", "fem dage", "enogtyve dage", "toogtyve dage",
         "minus en dag|minus én dag"}},
+      // Days are "dager" (the data have only "døgn").
+      {"Norwegian Bokmål",
+       "nb_NO.UTF-8",
+       "<d> dager",
+       {"én dag|en dag", "to dager", "fem dager", "tjueen dager|tjueén dager", "tjueto dager",
+        "minus én dag|minus en dag"}},
       // Two before a noun is "két".
       {"Hungarian",
        "hu_HU.UTF-8",
