@@ -140,6 +140,8 @@ struct OtherName {
 };
 constexpr OtherName kOtherNames[] = {
     {"nb", "day", "masculine", "dag", "dager"},
+    // "päev", where the data have "ööpäev" and the relative times "päeva".
+    {"et", "day", "", "päev", "päeva"},
 };
 
 // Whether `names` count with a form of their own: not only relative times.
@@ -168,7 +170,9 @@ std::vector<UnitNames> NamesOf(const std::string& locale, std::string_view unit,
   for (const UnitGender& g : kGenders) {
     if (names.gender.empty() && g.language == base && g.unit == unit) names.gender = g.gender;
   }
-  std::vector<UnitNames> out{names};
+  // The words people count in first: a form of the same length that both
+  // name is theirs ("päeva").
+  std::vector<UnitNames> out;
   for (const OtherName& o : kOtherNames) {
     if (o.language != base || o.unit != unit) continue;
     UnitNames other;
@@ -178,6 +182,7 @@ std::vector<UnitNames> NamesOf(const std::string& locale, std::string_view unit,
                    {"", "other", "{0} " + std::string(o.other)}};
     out.push_back(std::move(other));
   }
+  out.push_back(std::move(names));
   return out;
 }
 
@@ -322,8 +327,9 @@ std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
         for (std::string_view category :
              {std::string_view(names.category), std::string_view("other")}) {
           for (const CountForm& form : names.forms) {
+            // Never the display name: it has no number ("siku" for "siku {0}").
             if (chosen == nullptr && form.grammatical_case == c && form.category == category &&
-                NounOf(form)) {
+                form.grammatical_case != "name" && NounOf(form)) {
               chosen = &form;
             }
           }
@@ -532,7 +538,17 @@ constexpr CountOne kCountOnes[] = {
     // "dvacet jedna dní": the one of a compound before the genitive plural
     // does not change.
     {"cs", "", true, "jedna"},
+    {"sl", "masculine", false, "en"},
 };
+
+// Languages whose ICU words of counts are right only below a number ("dvaset
+// ena" for Slovenian 21): from there on, the digits the voice reads, with
+// the sign in words.
+struct WordsBelow {
+  std::string_view language;
+  long long below;
+};
+constexpr WordsBelow kWordsBelow[] = {{"sl", 20}};
 
 // `words` with the last word of the count `value` as `CountOne` says.
 std::string WithCountOne(std::string words, std::string_view language, const CountWrite& count) {
@@ -561,6 +577,11 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
   if (BaseLanguage(locale) != base) return sentence;
   return ReplaceCounts(sentence, [&](const CountWrite& count) {
     if (count.value > 999999999 || count.value < -999999999) return std::string();
+    for (const WordsBelow& w : kWordsBelow) {
+      if (w.language == base && std::llabs(count.value) >= w.below) {
+        return count.value < 0 ? MinusBefore(locale) + std::to_string(-count.value) : std::string();
+      }
+    }
     // The rule sets to try, the most fitting first: Chinese counts its
     // units with "两" for 2.
     std::vector<std::string> sets;

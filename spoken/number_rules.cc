@@ -83,6 +83,14 @@ constexpr NumberRules kRules[] = {
      .zero = "nolla",
      .second_one = "ja yksi sekunti",
      .second_other = "ja {s} sekuntia"},
+    // The Hebrew voice reads no digits at all. Days are masculine ("שלושה
+    // עשר ביוני"), years, hours and minutes feminine.
+    {.language = "he",
+     .day = "%spellout-cardinal-masculine",
+     .year = "%spellout-cardinal-feminine",
+     .hour = "%spellout-cardinal-feminine",
+     .minute = "%spellout-cardinal-feminine",
+     .second_other = "ו{s} שניות"},
     {.language = "hi",
      .day = "%spellout-cardinal",
      .year = "%spellout-numbering-year",

@@ -376,6 +376,9 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "ngày một tháng tư|ngày mồng một tháng tư"},
       {"Vietnamese (Northern)", "vi_VN.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 12, 1, 12),
        "ngày một tháng mười hai|ngày mồng một tháng mười hai"},
+      // The Hebrew voice reads no digits: numbers in words, days masculine.
+      {"Hebrew", "he_IL.UTF-8", "<d mmmm yyyy>", Year(2026), "שלושה עשר במרץ אלפיים עשרים ושש"},
+      {"Hebrew", "he_IL.UTF-8", "<h:nn>", Time(15, 30), "חמש עשרה שלושים"},
       // Finnish "klo" is "kello"; Swedish 49 is "fyrtio nio", not "-tion".
       {"Finnish", "fi_FI.UTF-8", "klo <hh.nn>", Time(7, 5), "kello seitsemän nolla viisi"},
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 49), "femton och fyrtio nio"},
@@ -814,6 +817,24 @@ TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
        {"én dag|en dag", "to dager", "fem dager", "tjueen dager|tjueén dager", "tjueto dager",
         "minus én dag|minus en dag"}},
       // Two before a noun is "két".
+      // Languages whose counts stay digits the voice reads (written so here:
+      // the same words, with the voice's stress): the noun must agree, the
+      // sign be said. ICU's Slovenian twenty-one is "dvaset ena".
+      {"Slovenian",
+       "sl_SI.UTF-8",
+       "<d> dni",
+       {"en dan", "dva dneva", "pet dni", "21 dni", "22 dni", "minus en dan"}},
+      // Days are counted in "päev" (the data have "ööpäev").
+      {"Estonian",
+       "et_EE.UTF-8",
+       "<d> päeva",
+       {"1 päev", "2 päeva", "5 päeva", "21 päeva", "22 päeva", "miinus üks päev"}},
+      // The number is after the noun in the data ("siku {0}"): the count is
+      // kept as written, never lost.
+      {"Swahili",
+       "sw_KE.UTF-8",
+       "<d> siku",
+       {"1 siku", "2 siku", "5 siku", "21 siku", "22 siku", "kasoro moja siku"}},
       {"Hungarian",
        "hu_HU.UTF-8",
        "<d> nap",
