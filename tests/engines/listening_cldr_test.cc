@@ -738,6 +738,11 @@ TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
        "es_ES.UTF-8",
        "<d> días",
        {"un día", "dos días", "cinco días", "veintiún días", "veintidós días", "menos un día"}},
+      // A region that names only some forms takes its language's.
+      {"Spanish (Latin America)",
+       "es_MX.UTF-8",
+       "<d> días",
+       {"un día", "dos días", "cinco días", "veintiún días", "veintidós días", "menos un día"}},
       {"Italian",
        "it_IT.UTF-8",
        "<d> giorni",
