@@ -448,7 +448,8 @@ class Speaker {
                    bool twelve = false) const {
     if (rules_ == nullptr || digits) {
       std::string out = std::to_string(hour) + (minute < 10 ? " 0" : " ") + std::to_string(minute);
-      if (seconds_shown) out += (second < 10 ? " 0" : " ") + std::to_string(second);
+      // Seconds of zero are not said.
+      if (seconds_shown && second > 0) out += (second < 10 ? " 0" : " ") + std::to_string(second);
       return out;
     }
     // Seconds of zero are not said: "doce horas", not "doce y cero cero".
@@ -687,9 +688,13 @@ class Speaker {
             i = last + 1;
           } else {
             // Digits as written, joined by blanks: some voices read a colon
-            // aloud; a joint of words ("18시 54분") stays.
+            // aloud; a joint of words ("18시 54분") stays. An hour's leading
+            // zero and seconds of zero are not said ("07:05:00": "7 05").
             for (std::size_t p = i; p <= last; ++p) {
-              out += p > i && IsJoint(texts[p]) ? std::string_view(" ") : texts[p];
+              if (seconds && p > j && value.second() == 0) break;
+              std::string_view t = texts[p];
+              if (p == i && t.size() == 2 && t[0] == '0') t.remove_prefix(1);
+              out += p > i && IsJoint(t) ? std::string_view(" ") : t;
             }
             i = last + 1;
           }

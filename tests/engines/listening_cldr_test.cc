@@ -376,6 +376,14 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "ngày một tháng tư|ngày mồng một tháng tư"},
       {"Vietnamese (Northern)", "vi_VN.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 12, 1, 12),
        "ngày một tháng mười hai|ngày mồng một tháng mười hai"},
+      // Where times stay digits, an hour's leading zero and seconds of zero
+      // are not said (Slovak as the voice reads digits: "päť" has its "ä").
+      {"Slovak", "sk_SK.UTF-8", "<hh:nn:ss>", Time(7, 5), "sedem nula 5"},
+      {"Slovak", "sk_SK.UTF-8", "<ttttt>", Time(7, 5), "sedem nula 5"},
+      {"Slovak", "sk_SK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+       "sedem nula 5 nula 9"},
+      {"Malay", "ms_MY.UTF-8", "<hh:nn>", Time(7, 5), "tujuh kosong lima"},
+      {"Persian", "fa_IR.UTF-8", "<hh:nn>", Time(0, 30), "صفر سی"},
       // The Hebrew voice reads no digits: numbers in words, days masculine.
       {"Hebrew", "he_IL.UTF-8", "<d mmmm yyyy>", Year(2026), "שלושה עשר במרץ אלפיים עשרים ושש"},
       {"Hebrew", "he_IL.UTF-8", "<h:nn>", Time(15, 30), "חמש עשרה שלושים"},
