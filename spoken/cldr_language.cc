@@ -551,7 +551,7 @@ class Speaker {
         out += Year(year);
         ordinal = SaysYears();  // "2026." is said in the words
       } else if (p.kind == PieceKind::kMonth) {
-        out += MonthAfterDay(text);
+        out += MonthAfterDay(text, month);
       } else {
         out += text;
       }
@@ -563,9 +563,16 @@ class Speaker {
   bool SaysDays() const { return rules_ != nullptr && rules_->day != nullptr; }
   bool SaysYears() const { return rules_ != nullptr && rules_->year != nullptr; }
 
-  // A month's name as it is said after its day ("kesäkuuta"); digits as
-  // they are.
-  std::string MonthAfterDay(std::string_view name) const {
+  // A month's name as it is said after its day ("kesäkuuta", "júna"); digits
+  // as they are. `month`: 1..12.
+  std::string MonthAfterDay(std::string_view name, int month) const {
+    if (rules_ != nullptr && rules_->cldr_month_after_day && month >= 1 && month <= 12) {
+      const auto m = static_cast<std::size_t>(month - 1);
+      if (name == rs_.month_names[m] || name == rs_.standalone_month_names[m]) {
+        if (cldr_months_.empty()) cldr_months_ = dates::CldrMonthNames(rs_.cldr_locale);
+        if (cldr_months_.size() > m) return cldr_months_[m];
+      }
+    }
     std::string out = MonthNumberSaid(name);
     if (rules_ == nullptr || rules_->month_after_day.empty() || name.empty() ||
         scan::IsDigit(name[0]) || name.ends_with(rules_->month_after_day)) {
@@ -725,14 +732,15 @@ class Speaker {
         out += rs_.day_names[weekday];  // "az.", "fim": said whole
       } else if (k == PieceKind::kMonth && texts[i] == rs_.MonthName(value.month(), true, true)) {
         const std::string name = rs_.MonthName(value.month(), true, false);
-        out += day ? MonthAfterDay(name) : MonthNumberSaid(name);
+        out += day ? MonthAfterDay(name, value.month()) : MonthNumberSaid(name);
         in_date = true;
       } else if (k == PieceKind::kMonth && day) {
         // A month of a tag of its own after a day: the form that goes with
         // a day ("13 июня", not "13 Июнь").
         const auto m = static_cast<std::size_t>(value.month() - 1);
-        out += MonthAfterDay(texts[i] == rs_.standalone_month_names[m] ? rs_.month_names[m]
-                                                                       : std::string(texts[i]));
+        out += MonthAfterDay(
+            texts[i] == rs_.standalone_month_names[m] ? rs_.month_names[m] : std::string(texts[i]),
+            value.month());
         in_date = true;
       } else {
         if (k == PieceKind::kMonth) in_date = true;
@@ -850,6 +858,7 @@ class Speaker {
   const dates::RegionalSettings& rs_;
   const NumberRules* rules_;
   mutable std::string long_date_;
+  mutable std::vector<std::string> cldr_months_;  // read on the first call
 };
 
 }  // namespace

@@ -30,6 +30,9 @@ struct NumberRules {
   std::string_view day_before = {}, year_before = {};
   // A month's number in its name ("tháng 6"), said in words by this rule set.
   const char* month_number = nullptr;
+  // The month after its day as ICU writes it with a day, where the region's
+  // names are the nominative ("13. júna", not "13. jún").
+  bool cldr_month_after_day = false;
   std::string_view month_after_day = {};  // added to a month name after its day ("ta": "kesäkuuta")
   const char* hour = nullptr;             // on the 24-hour clock
   const char* hour12 = nullptr;           // hours 1..12 on either clock, where they differ

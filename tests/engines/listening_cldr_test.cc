@@ -377,11 +377,14 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Vietnamese (Northern)", "vi_VN.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 12, 1, 12),
        "ngày một tháng mười hai|ngày mồng một tháng mười hai"},
       // Where times stay digits, an hour's leading zero and seconds of zero
-      // are not said (Slovak as the voice reads digits: "päť" has its "ä").
-      {"Slovak", "sk_SK.UTF-8", "<hh:nn:ss>", Time(7, 5), "sedem nula 5"},
-      {"Slovak", "sk_SK.UTF-8", "<ttttt>", Time(7, 5), "sedem nula 5"},
+      // are not said.
+      {"Serbian", "sr_RS.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
+      {"Serbian", "sr_RS.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
+      {"Serbian", "sr_RS.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+       "7 05 09"},
+      // Slovak seconds with their noun.
       {"Slovak", "sk_SK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
-       "sedem nula 5 nula 9"},
+       "sedem nula päť a deväť sekúnd"},
       {"Malay", "ms_MY.UTF-8", "<hh:nn>", Time(7, 5), "tujuh kosong lima"},
       {"Persian", "fa_IR.UTF-8", "<hh:nn>", Time(0, 30), "صفر سی"},
       // The Hebrew voice reads no digits: numbers in words, days masculine.
@@ -479,6 +482,17 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "třináctého března dva tisíce dvacet šest"},
        {"nula|půlnoc|nula nula", "jedna|jedna hodina", "sedm nula pět", "dvanáct|poledne",
         "patnáct třicet", "dvacet tři padesát devět"}},
+      {"Slovak",
+       "sk_SK.UTF-8",
+       "<hh:nn>",
+       {"prvého januára", "druhého januára", "tretieho januára", "trinásteho januára",
+        "dvadsiateho prvého januára", "tridsiateho prvého januára"},
+       {"trinásteho marca tisíc deväťsto deväťdesiatdeväť|"
+        "trinásteho marca tisíc deväťsto deväťdesiat deväť",
+        "trinásteho marca dvetisíc",
+        "trinásteho marca dvetisíc dvadsaťšesť|trinásteho marca dvetisícdvadsaťšesť"},
+       {"polnoc|nula nula", "jedna nula nula|jedna hodina", "sedem nula päť",
+        "dvanásť nula nula|poludnie", "pätnásť tridsať", "dvadsaťtri päťdesiatdeväť"}},
       {"Croatian",
        "hr_HR.UTF-8",
        "<hh:nn>",

@@ -32,6 +32,13 @@ TEST(OrdinalWords, AsTheGrammarsSayThem) {
       {"cs", kGen, 13, "třináctého"},
       {"cs", kGen, 21, "dvacátého prvního"},
       {"cs", kGen, 31, "třicátého prvního"},
+      {"sk", kGen, 1, "prvého"},
+      {"sk", kGen, 3, "tretieho"},
+      {"sk", kGen, 8, "ôsmeho"},
+      {"sk", kGen, 14, "štrnásteho"},
+      {"sk", kGen, 21, "dvadsiateho prvého"},
+      {"sk", kGen, 30, "tridsiateho"},
+      {"sk", kGen, 2000, ""},  // years are cardinals
       {"uk", kGen, 3, "третього"},
       {"uk", kGen, 13, "тринадцятого"},
       {"uk", kGen, 31, "тридцять першого"},
