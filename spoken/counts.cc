@@ -542,13 +542,13 @@ constexpr CountOne kCountOnes[] = {
 };
 
 // Languages whose ICU words of counts are right only below a number ("dvaset
-// ena" for Slovenian 21): from there on, the digits the voice reads, with
-// the sign in words.
+// ena" for Slovenian 21, "jednasto" for Slovak 100): from there on, the
+// digits the voice reads, with the sign in words.
 struct WordsBelow {
   std::string_view language;
   long long below;
 };
-constexpr WordsBelow kWordsBelow[] = {{"sl", 20}};
+constexpr WordsBelow kWordsBelow[] = {{"sl", 20}, {"sk", 100}};
 
 // `words` with the last word of the count `value` as `CountOne` says.
 std::string WithCountOne(std::string words, std::string_view language, const CountWrite& count) {

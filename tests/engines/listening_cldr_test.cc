@@ -844,6 +844,11 @@ TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
        {"én dag|en dag", "to dager", "fem dager", "tjueen dager|tjueén dager", "tjueto dager",
         "minus én dag|minus en dag"}},
       // Two before a noun is "két".
+      {"Slovak",
+       "sk_SK.UTF-8",
+       "<d> dní",
+       {"jeden deň", "dva dni", "päť dní", "dvadsaťjeden dní", "dvadsaťdva dní",
+        "mínus jeden deň"}},
       // Languages whose counts stay digits the voice reads (written so here:
       // the same words, with the voice's stress): the noun must agree, the
       // sign be said. ICU's Slovenian twenty-one is "dvaset ena".
