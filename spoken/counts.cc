@@ -191,14 +191,23 @@ std::vector<UnitNames> NamesOf(const std::string& locale, std::string_view unit,
 struct Noun {
   std::string_view word;
   bool with_number = true;
-  std::string_view before;  // the words before the number of a relative time ("через ")
+  std::string_view before;    // the words before the number of a relative time ("через ")
+  bool number_after = false;  // the noun comes first: "siku {0}", "יום {0}"
 };
 std::optional<Noun> NounOf(const CountForm& form) {
   std::string_view pattern = form.pattern;
   const std::size_t at = pattern.find("{0}");
   if (at == std::string_view::npos) return Noun{pattern, false, {}};
   const bool relative = form.grammatical_case == "future" || form.grammatical_case == "past";
-  if (at != 0 && !relative) return std::nullopt;
+  if (at != 0 && !relative) {
+    // A noun and then the number, and nothing else.
+    std::string_view word = pattern.substr(0, at);
+    while (word.ends_with(' ')) word.remove_suffix(1);
+    if (at + 3 != pattern.size() || word.empty() || word.find('{') != std::string_view::npos) {
+      return std::nullopt;
+    }
+    return Noun{word, true, {}, true};
+  }
   std::string_view word = pattern.substr(at + 3);
   for (bool more = true; more;) {
     more = false;
@@ -265,6 +274,7 @@ struct Agreement {
   std::size_t noun_end = 0;
   std::string replacement;  // of the noun, or of the count and the noun
   bool number_in_word = false;
+  bool number_after = false;  // the noun goes before the count
   std::string gender;
   std::string grammatical_case;
   std::string unit;
@@ -277,6 +287,7 @@ using NamesCache = std::map<std::pair<std::string_view, long long>, std::vector<
 std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
                                const std::string& locale, std::string_view preposition_case,
                                NamesCache& cache) {
+  const std::string minus = count.value < 0 ? MinusBefore(locale) : std::string();
   const std::size_t noun_begin =
       count.begin + count.length + BlanksAt(text, count.begin + count.length);
   const std::string_view at = text.substr(noun_begin);
@@ -328,8 +339,11 @@ std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
              {std::string_view(names.category), std::string_view("other")}) {
           for (const CountForm& form : names.forms) {
             // Never the display name: it has no number ("siku" for "siku {0}").
+            // A count below zero goes after its noun only where its sign has
+            // a word, which stays before the noun ("מינוס יום 1").
+            const std::optional<Noun> noun = NounOf(form);
             if (chosen == nullptr && form.grammatical_case == c && form.category == category &&
-                form.grammatical_case != "name" && NounOf(form)) {
+                form.grammatical_case != "name" && noun && !(noun->number_after && minus == "-")) {
               chosen = &form;
             }
           }
@@ -343,6 +357,8 @@ std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
       a.noun_end = noun_begin + found.size();
       a.replacement = noun.word;
       a.number_in_word = !noun.with_number;
+      a.number_after = noun.number_after;
+      if (a.number_after && count.value < 0) a.replacement = minus + a.replacement;
       // A count below zero keeps its sign, said before the word: "ناقص يوم".
       if (a.number_in_word && count.value < 0) a.replacement = MinusBefore(locale) + a.replacement;
       a.gender = names.gender;
@@ -445,11 +461,24 @@ void AgreeCounts(Sentence& sentence, const std::string& language) {
       if (tag.begin >= count.begin + count.length && tag.begin < limit) limit = tag.begin;
     }
     if (a->noun_end > limit) continue;
-    const std::size_t from = a->number_in_word ? count.begin : a->noun_begin;
+    const std::size_t from = a->number_in_word || a->number_after ? count.begin : a->noun_begin;
     const std::size_t old_length = a->noun_end - from;
-    text.replace(from, old_length, a->replacement);
+    std::string replacement = a->replacement;
+    if (a->number_after) {
+      // "1 siku" is "siku 1": the count moves after its noun, its sign (in
+      // words, in the replacement) stays before it.
+      std::string number = text.substr(count.begin, count.length);
+      if (count.value < 0 && number.starts_with('-')) {
+        number.erase(0, 1);
+        count.value = -count.value;
+      }
+      count.begin += replacement.size() + 1;
+      count.length = number.size();
+      (replacement += ' ') += number;
+    }
+    text.replace(from, old_length, replacement);
     const long long delta =
-        static_cast<long long>(a->replacement.size()) - static_cast<long long>(old_length);
+        static_cast<long long>(replacement.size()) - static_cast<long long>(old_length);
     count.gender = a->gender;
     count.grammatical_case = a->grammatical_case;
     count.unit = a->unit;

@@ -861,12 +861,18 @@ TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
        "et_EE.UTF-8",
        "<d> päeva",
        {"1 päev", "2 päeva", "5 päeva", "21 päeva", "22 päeva", "miinus üks päev"}},
-      // The number is after the noun in the data ("siku {0}"): the count is
-      // kept as written, never lost.
+      // The number after the noun, as the data have it ("siku {0}"); the
+      // sign stays before.
       {"Swahili",
        "sw_KE.UTF-8",
        "<d> siku",
-       {"1 siku", "2 siku", "5 siku", "21 siku", "22 siku", "kasoro moja siku"}},
+       {"siku moja", "siku mbili", "siku tano", "siku 21", "siku 22", "kasoro siku moja"}},
+      // One day is "יום אחד", the noun first; the voice reads no digits.
+      {"Hebrew",
+       "he_IL.UTF-8",
+       "<d> ימים",
+       {"יום אחד", "יומיים", "חמישה ימים", "עשרים ואחד ימים|עשרים ואחד יום",
+        "עשרים ושניים ימים|עשרים ושניים יום", "מינוס יום אחד"}},
       {"Hungarian",
        "hu_HU.UTF-8",
        "<d> nap",
