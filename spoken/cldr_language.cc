@@ -904,7 +904,8 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
       BaseLanguage(sentence.settings->cldr_locale) != base) {
     return sentence.text;
   }
-  const Speaker speaker(*sentence.settings, RulesOf(base));
+  const NumberRules* rules = RulesOf(base);
+  const Speaker speaker(*sentence.settings, rules);
   const std::string_view text = sentence.text;
   std::string out;
   out.reserve(text.size() * 2);
@@ -925,9 +926,20 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
     const std::string_view between = text.substr(at, tag.begin - at);
     if (between.find_first_not_of(' ') != std::string_view::npos) flow = {};
     out += speaker.Typed(between);
-    const std::string words = speaker.Tag(rendering, pieces, tag.value, flow);
+    std::string words = speaker.Tag(rendering, pieces, tag.value, flow);
     if (words.starts_with(',')) {
       while (!out.empty() && out.back() == ' ') out.pop_back();
+    }
+    // The word before a day typed before the tag too: "ngày <d mmmm>".
+    const std::string_view day_before = rules != nullptr ? rules->day_before : "";
+    if (!day_before.empty() && words.starts_with(std::string(day_before) + ' ')) {
+      std::size_t end = out.size();
+      while (end > 0 && out[end - 1] == ' ') --end;
+      const std::string_view typed = std::string_view(out).substr(0, end);
+      if (typed.ends_with(day_before) && (typed.size() == day_before.size() ||
+                                          typed[typed.size() - day_before.size() - 1] == ' ')) {
+        words.erase(0, day_before.size() + 1);
+      }
     }
     out += words;
     at = tag.begin + tag.length;

@@ -376,6 +376,9 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "ngày một tháng tư|ngày mồng một tháng tư"},
       {"Vietnamese (Northern)", "vi_VN.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 12, 1, 12),
        "ngày một tháng mười hai|ngày mồng một tháng mười hai"},
+      // "ngày" typed before the date is not said twice.
+      {"Vietnamese (Northern)", "vi_VN.UTF-8", "Hôm nay là ngày <d mmmm>", Day(13),
+       "Hôm nay là ngày mười ba tháng một"},
       // Where times stay digits, an hour's leading zero and seconds of zero
       // are not said.
       {"Serbian", "sr_RS.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
