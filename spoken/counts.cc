@@ -577,7 +577,7 @@ struct WordsBelow {
   std::string_view language;
   long long below;
 };
-constexpr WordsBelow kWordsBelow[] = {{"sl", 20}, {"sk", 100}};
+constexpr WordsBelow kWordsBelow[] = {{"sl", 20}, {"sk", 100}, {"sr", 1000}};
 
 // `words` with the last word of the count `value` as `CountOne` says.
 std::string WithCountOne(std::string words, std::string_view language, const CountWrite& count) {

@@ -227,6 +227,16 @@ constexpr NumberRules kRules[] = {
      .second_one = "a jedna sekunda",
      .second_few = "a {s} sekundy",
      .second_other = "a {s} sekúnd"},
+    // Days are ordinals ("тринаести јун"); years and times the digits the
+    // voice reads, as ICU's thousands are not Serbian ("две хиљада").
+    {.language = "sr",
+     .day = "%spellout-ordinal",
+     .whole_hour = "{h} нула нула",
+     .midnight = "поноћ",
+     .zero = "нула",
+     .second_one = "и једна секунда",
+     .second_few = "и {s} секунде",
+     .second_other = "и {s} секунди"},
     {.language = "sv",
      .day = "%spellout-ordinal-neuter",
      .year = "%spellout-numbering-year",

@@ -381,10 +381,12 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "Hôm nay là ngày mười ba tháng một"},
       // Where times stay digits, an hour's leading zero and seconds of zero
       // are not said.
-      {"Serbian", "sr_RS.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
-      {"Serbian", "sr_RS.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
-      {"Serbian", "sr_RS.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+      {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
+      {"Macedonian", "mk_MK.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
+      {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
        "7 05 09"},
+      {"Serbian", "sr_RS.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+       "7 нула 5 и 9 секунди"},
       // Slovak seconds with their noun.
       {"Slovak", "sk_SK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
        "sedem nula päť a deväť sekúnd"},
@@ -496,6 +498,18 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "trinásteho marca dvetisíc dvadsaťšesť|trinásteho marca dvetisícdvadsaťšesť"},
        {"polnoc|nula nula", "jedna nula nula|jedna hodina", "sedem nula päť",
         "dvanásť nula nula|poludnie", "pätnásť tridsať", "dvadsaťtri päťdesiatdeväť"}},
+      // Serbian days are ordinals with the month in the nominative, or both
+      // in the genitive; years and times the digits the voice reads.
+      {"Serbian",
+       "sr_RS.UTF-8",
+       "<hh:nn>",
+       {"први јануар|првог јануара", "други јануар|другог јануара", "трећи јануар|трећег јануара",
+        "тринаести јануар|тринаестог јануара",
+        "двадесет први јануар|двадесет и први јануар|двадесет првог јануара",
+        "тридесет први јануар|тридесет и први јануар|тридесет првог јануара"},
+       {"тринаести март 1999", "тринаести март 2000", "тринаести март 2026"},
+       {"поноћ|нула нула", "1 нула нула|један сат", "7 нула 5", "12 нула нула|подне", "15 30",
+        "23 59"}},
       {"Croatian",
        "hr_HR.UTF-8",
        "<hh:nn>",
