@@ -318,6 +318,23 @@ bool IsJoint(std::string_view s) {
   return !s.empty() && s.find_first_not_of(" .-/:,") == std::string_view::npos;
 }
 
+// Whether `text` (blanks around it aside) is the word right after `key` in
+// `format`: "분" after "{m}" in "{h} 시 {m} 분".
+bool SaidAfter(std::string_view format, std::string_view key, std::string_view text) {
+  const std::size_t at = format.find(key);
+  if (at == std::string_view::npos) return false;
+  std::string_view word = format.substr(at + key.size());
+  const auto trim = [](std::string_view& w) {
+    while (!w.empty() && w.front() == ' ') w.remove_prefix(1);
+    const std::size_t end = w.find(' ');
+    if (end != std::string_view::npos) w = w.substr(0, end);
+  };
+  trim(word);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return !word.empty() && word.find('{') == std::string_view::npos && text == word;
+}
+
 // `format` with {h}, {m} and {s} replaced.
 std::string Fill(std::string_view format, std::string_view h, std::string_view m,
                  std::string_view s = {}) {
@@ -668,9 +685,20 @@ class Speaker {
         if (is(j, PieceKind::kMinute)) {
           std::size_t last = j;
           std::size_t n = j + 1;
+          // The words of minutes and seconds the time is said with, where the
+          // region writes them too ("05분 00초"): said once.
+          const bool minute_word = SaidAfter(rules_ != nullptr ? rules_->time : "", "{m}",
+                                             n < texts.size() ? texts[n] : "");
+          if (minute_word) last = n++;
           while (joint(n)) ++n;
           const bool seconds = is(n, PieceKind::kSecond);
-          if (seconds) last = n;
+          if (seconds) {
+            last = n;
+            if (n + 1 < texts.size() &&
+                SaidAfter(rules_ != nullptr ? rules_->second_other : "", "{s}", texts[n + 1])) {
+              last = n + 1;
+            }
+          }
           // A marker right after a 12-hour time goes: the time is said on the
           // 24-hour clock, as the voice would read the marker as letters.
           std::size_t marker = last + 1;

@@ -371,6 +371,10 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "유월 십삼일|유월 십삼 일"},
       {"Korean", "ko_KR.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 10, 13, 12, 0, 0),
        "시월 십삼일|시월 십삼 일"},
+      // The words of minutes and seconds the region writes are said once.
+      {"Korean", "ko_KR.UTF-8", "<ttttt>", Time(9, 5), "오전 아홉 시 오 분|아홉 시 오 분"},
+      {"Korean", "ko_KR.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 9, 5, 7),
+       "아홉 시 오 분 칠 초|오전 아홉 시 오 분 칠 초"},
       // Vietnamese months are numbers, the fourth said "tư".
       {"Vietnamese (Northern)", "vi_VN.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 4, 1, 12),
        "ngày một tháng tư|ngày mồng một tháng tư"},
