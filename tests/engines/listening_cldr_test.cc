@@ -375,6 +375,8 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Korean", "ko_KR.UTF-8", "<ttttt>", Time(9, 5), "오전 아홉 시 오 분|아홉 시 오 분"},
       {"Korean", "ko_KR.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 9, 5, 7),
        "아홉 시 오 분 칠 초|오전 아홉 시 오 분 칠 초"},
+      {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8", "<ttttt>",
+       DateTime::FromCivil(2026, 3, 13, 9, 5, 7), "九点零五分七秒"},
       // Vietnamese months are numbers, the fourth said "tư".
       {"Vietnamese (Northern)", "vi_VN.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 4, 1, 12),
        "ngày một tháng tư|ngày mồng một tháng tư"},
