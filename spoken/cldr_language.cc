@@ -502,7 +502,8 @@ class Speaker {
       if (form.empty()) form = rules_->second_other;
       if (!form.empty()) {
         words += ' ';
-        words += Fill(form, "", "", Small(rules_->minute, second));
+        words += Fill(form, "", "",
+                      Small(rules_->second != nullptr ? rules_->second : rules_->minute, second));
       }
     }
     return words;
@@ -814,6 +815,7 @@ class Speaker {
     }
     if (rule_set == "&feminine") return OrdinalWords(language, OrdinalForm::kFeminine, n);
     if (rule_set == "&minutes") return MinutesWords(language, n);
+    if (rule_set == "&seconds") return SecondsWords(language, n);
     if (rule_set == "&day-of-month") {
       return DayOfMonthWords(language, n,
                              dates::CldrSpellOut(rs_.cldr_locale, "%spellout-ordinal", n));

@@ -37,6 +37,7 @@ struct NumberRules {
   const char* hour = nullptr;             // on the 24-hour clock
   const char* hour12 = nullptr;           // hours 1..12 on either clock, where they differ
   const char* minute = nullptr;
+  const char* second = nullptr;         // where it differs from `minute`
   std::string_view one = {};            // the number one as a day, an hour or minutes ("één")
   std::string_view two_hours = {};      // the hour 2, where it differs ("两")
   std::string_view time = "{h} {m}";    // hour {h} and minutes {m}

@@ -36,6 +36,9 @@ std::string DayOfMonthWords(std::string_view language, int n, std::string_view o
 // empty outside 1..59 or for another language.
 std::string MinutesWords(std::string_view language, int n);
 
+// The same of seconds ("ثانيتان", "سبع ثوان", "إحدى عشرة ثانية").
+std::string SecondsWords(std::string_view language, int n);
+
 // The thousands and hundreds of `n` (0..9999) as cardinals of `language`
 // ("dva tisíce devět set" for 2900), the words that come before the last
 // two digits of a year; empty for n below 100 or where the language is not

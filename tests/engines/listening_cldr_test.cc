@@ -375,6 +375,9 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Korean", "ko_KR.UTF-8", "<ttttt>", Time(9, 5), "오전 아홉 시 오 분|아홉 시 오 분"},
       {"Korean", "ko_KR.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 9, 5, 7),
        "아홉 시 오 분 칠 초|오전 아홉 시 오 분 칠 초"},
+      // Arabic seconds with their own noun.
+      {"Arabic", "ar_EG.UTF-8", "<h:nn:ss>", DateTime::FromCivil(2026, 3, 13, 9, 5, 7),
+       "التاسعة وخمس دقائق وسبع ثوان"},
       {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8", "<ttttt>",
        DateTime::FromCivil(2026, 3, 13, 9, 5, 7), "九点零五分七秒"},
       // Vietnamese months are numbers, the fourth said "tư".

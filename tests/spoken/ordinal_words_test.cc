@@ -94,6 +94,13 @@ TEST(OrdinalWords, AsTheGrammarsSayThem) {
   };
   for (const auto& c : kArabic) EXPECT_EQ(MinutesWords("ar", c.n), c.words) << c.n;
   EXPECT_EQ(MinutesWords("ar", 0), "");
+  // Seconds are feminine too, with their own noun.
+  EXPECT_EQ(SecondsWords("ar", 1), "ثانية واحدة");
+  EXPECT_EQ(SecondsWords("ar", 2), "ثانيتان");
+  EXPECT_EQ(SecondsWords("ar", 7), "سبع ثوان");
+  EXPECT_EQ(SecondsWords("ar", 11), "إحدى عشرة ثانية");
+  EXPECT_EQ(SecondsWords("ar", 25), "خمس وعشرون ثانية");
+  EXPECT_EQ(SecondsWords("ar", 60), "");
   EXPECT_EQ(MinutesWords("ar", 60), "");
   EXPECT_EQ(HundredsWords("cs", 2026), "dva tisíce");
   EXPECT_EQ(HundredsWords("cs", 1999), "tisíc devět set");
