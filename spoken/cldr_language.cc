@@ -710,8 +710,10 @@ class Speaker {
           const bool twelve = k == PieceKind::kHour12;
           // A time right after a date is set apart from its year: "dos mil
           // veintiséis, veinte y treinta".
+          // An abbreviation between them goes ("2026 kl. 09.05").
           if (date_end != std::string::npos &&
-              out.find_first_not_of(' ', date_end) == std::string::npos) {
+              Sayable(std::string_view(out).substr(date_end)).find_first_not_of(' ') ==
+                  std::string::npos) {
             out.resize(date_end);
             out += ", ";
           }
@@ -775,9 +777,8 @@ class Speaker {
         if (k == PieceKind::kMonth) in_date = true;
         out += texts[i];
       }
-      if (k != PieceKind::kText || texts[i].find_first_not_of(' ') != std::string_view::npos) {
-        date_end = std::string::npos;
-      }
+      // Text keeps the date's end: a time after it looks at what it says.
+      if (k != PieceKind::kText) date_end = std::string::npos;
       ++i;
     }
     flow.after_day = after_day;

@@ -121,6 +121,11 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
       {"cs_CZ.UTF-8", "cs", "20.01.2003", 20, "dvacátého ledna dva tisíce tři"},
       {"nb_NO.UTF-8", "nb", "<ttttt>, <d. mmm>", 20,
        "femten null fem og sju sekunder, tjueende januar"},
+      // A time after a date's year is set apart, also past an abbreviation
+      // that is not said ("2003 kl. 15.05.07"); a digit hour has no zero.
+      {"nb_NO.UTF-8", "nb", "<c>", 20,
+       "tjueende januar to tusen og tre, femten null fem og sju sekunder"},
+      {"lt_LT.UTF-8", "lt", "<hh:nn:ss>", 20, "15 05 07"},
       // Separate tags of a day and a month: the month's form after a day.
       {"ru_RU.UTF-8", "ru", "<d> <mmmm>", 20, "двадцатого января"},
       {"uk_UA.UTF-8", "uk", "<d> <mmmm>", 1, "першого січня"},
