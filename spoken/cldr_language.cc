@@ -6,6 +6,7 @@
 
 #include "dates/cldr.h"
 #include "dates/format.h"
+#include "spoken/counts.h"
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
 #include "spoken/scan.h"
@@ -459,6 +460,43 @@ class Speaker {
     }
     return words;
   }
+  // Seconds after a time in digits: with the noun of the unit data ("15
+  // 05, 7 sekundės"), else as `written` (two digits).
+  std::string SecondsInDigits(int second, std::string_view written = {}) const {
+    const UnitNames names = UnitNamesOf(rs_.cldr_locale, "second", second);
+    const CountForm* form = nullptr;
+    for (std::string_view category :
+         {std::string_view(names.category), std::string_view("other")}) {
+      for (const CountForm& f : names.forms) {
+        if (form == nullptr && f.grammatical_case.empty() && f.category == category &&
+            f.pattern.find("{0}") != std::string::npos) {
+          form = &f;
+        }
+      }
+    }
+    // Not a symbol ("{0} s"), which the voice would read as a letter.
+    if (form != nullptr) {
+      std::string noun = form->pattern;
+      noun.erase(noun.find("{0}"), 3);
+      std::erase(noun, ' ');
+      if (noun.size() <= 2 || noun.ends_with('.')) form = nullptr;
+    }
+    if (form == nullptr) {
+      if (written.empty()) return (second < 10 ? " 0" : " ") + std::to_string(second);
+      return " " + std::string(written);
+    }
+    // One and two in the noun's gender where ICU has it ("viena sekundė").
+    std::string number = std::to_string(second);
+    if ((second == 1 || second == 2) && !names.gender.empty()) {
+      const std::string words =
+          dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal-" + names.gender, second);
+      if (!words.empty()) number = words;
+    }
+    std::string said = form->pattern;
+    said.replace(said.find("{0}"), 3, number);
+    return ", " + said;
+  }
+
   // An hour and its minutes (and seconds); with `twelve`, the hour on the
   // 12-hour clock, whose marker is said apart.
   std::string Time(int hour, int minute, int second, bool seconds_shown, bool digits = false,
@@ -466,7 +504,7 @@ class Speaker {
     if (rules_ == nullptr || digits) {
       std::string out = std::to_string(hour) + (minute < 10 ? " 0" : " ") + std::to_string(minute);
       // Seconds of zero are not said.
-      if (seconds_shown && second > 0) out += (second < 10 ? " 0" : " ") + std::to_string(second);
+      if (seconds_shown && second > 0) out += SecondsInDigits(second);
       return out;
     }
     // Seconds of zero are not said: "doce horas", not "doce y cero cero".
@@ -729,8 +767,13 @@ class Speaker {
             // aloud; a joint of words ("18시 54분") stays. An hour's leading
             // zero and seconds of zero are not said ("07:05:00": "7 05").
             for (std::size_t p = i; p <= last; ++p) {
-              if (seconds && p > j && value.second() == 0) break;
               std::string_view t = texts[p];
+              if (seconds && pieces[p].kind == PieceKind::kSecond && IsJoint(texts[p - 1])) {
+                // Seconds with their noun where the data name it.
+                while (!out.empty() && out.back() == ' ') out.pop_back();
+                if (value.second() > 0) out += SecondsInDigits(value.second(), t);
+                break;
+              }
               if (p == i && t.size() == 2 && t[0] == '0') t.remove_prefix(1);
               out += p > i && IsJoint(t) ? std::string_view(" ") : t;
             }

@@ -392,8 +392,12 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       // are not said.
       {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
       {"Macedonian", "mk_MK.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
+      // Seconds with the noun of the unit data, one and two in its gender
+      // (the voice's digits otherwise).
       {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
-       "7 05 09"},
+       "7 05, 9 секунди"},
+      {"Lithuanian", "lt_LT.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 7, 5, 1),
+       "7 05, viena sekundė"},
       {"Serbian", "sr_RS.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
        "7 нула 5 и 9 секунди"},
       // Slovak seconds with their noun.
