@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -360,7 +361,7 @@ std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
       a.number_after = noun.number_after;
       if (a.number_after && count.value < 0) a.replacement = minus + a.replacement;
       // A count below zero keeps its sign, said before the word: "ناقص يوم".
-      if (a.number_in_word && count.value < 0) a.replacement = MinusBefore(locale) + a.replacement;
+      if (a.number_in_word && count.value < 0) a.replacement = minus + a.replacement;
       a.gender = names.gender;
       if (std::all_of(cases.begin(), cases.end(),
                       [](std::string_view c) { return c == "future" || c == "past"; })) {
@@ -468,7 +469,8 @@ void AgreeCounts(Sentence& sentence, const std::string& language) {
       // "1 siku" is "siku 1": the count moves after its noun, its sign (in
       // words, in the replacement) stays before it.
       std::string number = text.substr(count.begin, count.length);
-      if (count.value < 0 && number.starts_with('-')) {
+      if (count.value < 0 && count.value > std::numeric_limits<long long>::min() &&
+          number.starts_with('-')) {
         number.erase(0, 1);
         count.value = -count.value;
       }
