@@ -91,6 +91,7 @@ constexpr NumberRules kRules[] = {
      .year = "%spellout-cardinal-feminine",
      .hour = "%spellout-cardinal-feminine",
      .minute = "%spellout-cardinal-feminine",
+     .second_one = "ושנייה אחת",
      .second_other = "ו{s} שניות"},
     {.language = "hi",
      .day = "%spellout-cardinal",
