@@ -50,6 +50,10 @@ fi_FI.UTF-8 fi
 el_GR.UTF-8 el
 ko_KR.UTF-8 ko
 ar_EG.UTF-8 ar
+vi_VN.UTF-8 vi
+sk_SK.UTF-8 sk
+sr_RS.UTF-8 sr
+he_IL.UTF-8 he
 LOCALES
 
 for locale in C.UTF-8 en_US.UTF-8 de_DE.UTF-8; do
