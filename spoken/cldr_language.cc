@@ -858,6 +858,7 @@ class Speaker {
       return OrdinalWords(language, OrdinalForm::kGenitiveFeminine, n);
     }
     if (rule_set == "&feminine") return OrdinalWords(language, OrdinalForm::kFeminine, n);
+    if (rule_set == "&ordinal") return OrdinalWords(language, OrdinalForm::kNominative, n);
     if (rule_set == "&minutes") return MinutesWords(language, n);
     if (rule_set == "&seconds") return SecondsWords(language, n);
     if (rule_set == "&day-of-month") {

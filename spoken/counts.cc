@@ -573,13 +573,14 @@ constexpr CountOne kCountOnes[] = {
 };
 
 // Languages whose ICU words of counts are right only below a number ("dvaset
-// ena" for Slovenian 21, "jednasto" for Slovak 100): from there on, the
+// ena" for Slovenian 21, "jednasto" for Slovak 100, "ükssada" for Estonian
+// 100): from there on, the
 // digits the voice reads, with the sign in words.
 struct WordsBelow {
   std::string_view language;
   long long below;
 };
-constexpr WordsBelow kWordsBelow[] = {{"sl", 20}, {"sk", 100}, {"sr", 1000}};
+constexpr WordsBelow kWordsBelow[] = {{"sl", 20}, {"sk", 100}, {"et", 100}, {"sr", 1000}};
 
 // `words` with the last word of the count `value` as `CountOne` says.
 std::string WithCountOne(std::string words, std::string_view language, const CountWrite& count) {

@@ -75,6 +75,14 @@ constexpr NumberRules kRules[] = {
      .one_hour = "{h} en punto",
      .second_one = "y un segundo",
      .second_other = "y {s} segundos"},
+    // Days are ordinals ("kolmeteistkümnes juuni"), which ICU has not;
+    // years and times the digits the voice reads.
+    {.language = "et",
+     .day = "&ordinal",
+     .whole_hour = "{h} null null",
+     .zero = "null",
+     .second_one = "ja üks sekund",
+     .second_other = "ja {s} sekundit"},
     {.language = "fi",
      .day = "%spellout-ordinal",
      .year = "%spellout-numbering-year",

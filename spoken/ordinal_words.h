@@ -15,9 +15,10 @@ enum class OrdinalForm {
   kGenitiveMasculine,
   kGenitiveFeminine,  // the year of Croatian "godine": "dvadeset šeste"
   kFeminine,          // the Polish hour of "godzina": "piętnasta", "dwudziesta pierwsza"
+  kNominative,        // the Estonian day: "kolmeteistkümnes", "kahekümne esimene"
 };
 
-// `n` (1..9999) as an ordinal of `language` ("pl", "cs", "sk", "uk", "hr") in
+// `n` (1..9999) as an ordinal of `language` ("pl", "cs", "sk", "uk", "hr", "et") in
 // `form`; the empty text where the language or the number is not covered.
 // Only the last word of a number is an ordinal, as the languages say it
 // ("дві тисячі двадцять шостого"), but in Polish, whose tens are ordinals

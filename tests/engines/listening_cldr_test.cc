@@ -523,6 +523,16 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"тринаести март 1999", "тринаести март 2000", "тринаести март 2026"},
        {"поноћ|нула нула", "1 нула нула|један сат", "7 нула 5", "12 нула нула|подне", "15 30",
         "23 59"}},
+      // Estonian days are ordinals before the month's genitive; years and
+      // times the digits the voice reads.
+      {"Estonian",
+       "et_EE.UTF-8",
+       "<hh:nn>",
+       {"esimene jaanuar", "teine jaanuar", "kolmas jaanuar", "kolmeteistkümnes jaanuar",
+        "kahekümne esimene jaanuar", "kolmekümne esimene jaanuar"},
+       {"kolmeteistkümnes märts 1999", "kolmeteistkümnes märts 2000",
+        "kolmeteistkümnes märts 2026"},
+       {"0 null null|kesköö", "1 null null", "7 null 5", "12 null null", "15 30", "23 59"}},
       {"Croatian",
        "hr_HR.UTF-8",
        "<hh:nn>",
@@ -890,7 +900,8 @@ TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
       {"Estonian",
        "et_EE.UTF-8",
        "<d> päeva",
-       {"1 päev", "2 päeva", "5 päeva", "21 päeva", "22 päeva", "miinus üks päev"}},
+       {"üks päev", "kaks päeva", "viis päeva", "kakskümmend üks päeva", "kakskümmend kaks päeva",
+        "miinus üks päev"}},
       // The number after the noun, as the data have it ("siku {0}"); the
       // sign stays before.
       {"Swahili",

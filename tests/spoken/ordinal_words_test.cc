@@ -39,6 +39,11 @@ TEST(OrdinalWords, AsTheGrammarsSayThem) {
       {"sk", kGen, 21, "dvadsiateho prvého"},
       {"sk", kGen, 30, "tridsiateho"},
       {"sk", kGen, 2000, ""},  // years are cardinals
+      {"et", OrdinalForm::kNominative, 1, "esimene"},
+      {"et", OrdinalForm::kNominative, 13, "kolmeteistkümnes"},
+      {"et", OrdinalForm::kNominative, 20, "kahekümnes"},
+      {"et", OrdinalForm::kNominative, 21, "kahekümne esimene"},
+      {"et", OrdinalForm::kNominative, 31, "kolmekümne esimene"},
       {"uk", kGen, 3, "третього"},
       {"uk", kGen, 13, "тринадцятого"},
       {"uk", kGen, 31, "тридцять першого"},
