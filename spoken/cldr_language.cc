@@ -741,9 +741,11 @@ class Speaker {
           // A marker right after a 12-hour time goes: the time is said on the
           // 24-hour clock, as the voice would read the marker as letters.
           std::size_t marker = last + 1;
-          while (marker < pieces.size() && pieces[marker].kind == PieceKind::kText &&
-                 texts[marker].find_first_not_of(' ') == std::string_view::npos) {
-            ++marker;
+          while (marker < pieces.size() &&
+                 ((pieces[marker].kind == PieceKind::kText &&
+                   texts[marker].find_first_not_of(' ') == std::string_view::npos) ||
+                  joint(marker))) {
+            ++marker;  // blanks, or a joint ("09:05:07.PD")
           }
           const bool twelve = k == PieceKind::kHour12;
           // A time right after a date is set apart from its year: "dos mil

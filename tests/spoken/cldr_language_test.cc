@@ -126,6 +126,8 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
       {"nb_NO.UTF-8", "nb", "<c>", 20,
        "tjueende januar to tusen og tre, femten null fem og sju sekunder"},
       {"lt_LT.UTF-8", "lt", "<hh:nn:ss>", 20, "15 05, 7 sekundės"},
+      // A marker after a joint goes too: on the 24-hour clock.
+      {"sq_AL.UTF-8", "sq", "<ttttt>", 20, "15 05, 7 sekonda"},
       // Separate tags of a day and a month: the month's form after a day.
       {"ru_RU.UTF-8", "ru", "<d> <mmmm>", 20, "двадцатого января"},
       {"uk_UA.UTF-8", "uk", "<d> <mmmm>", 1, "першого січня"},
