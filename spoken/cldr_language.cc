@@ -795,6 +795,14 @@ class Speaker {
         out += Day(value.day_of_month());
         in_date = true;
         after_day = true;
+      } else if ((k == PieceKind::kHour || k == PieceKind::kHour12) && AllDigits(texts[i]) &&
+                 rules_ != nullptr && rules_->hour12 != nullptr) {
+        // An hour alone, where the hours 1..12 have words of their own ("아홉
+        // 시", not the "구" of its digit).
+        const int hour = k == PieceKind::kHour12 && value.hour() % 12 == 0 ? 12
+                         : k == PieceKind::kHour12                         ? value.hour() % 12
+                                                                           : value.hour();
+        out += Small(hour >= 1 && hour <= 12 ? rules_->hour12 : rules_->hour, hour);
       } else if (k == PieceKind::kYear && texts[i].size() == 4 && (in_date || with_month)) {
         out += Year(value.year());
         date_end = out.size();

@@ -371,6 +371,11 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "유월 십삼일|유월 십삼 일"},
       {"Korean", "ko_KR.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 10, 13, 12, 0, 0),
        "시월 십삼일|시월 십삼 일"},
+      // An hour alone has its own words on either clock.
+      {"Korean", "ko_KR.UTF-8", "<h>시 <n>분", Time(9, 5),
+       "아홉 시 오 분|아홉시 오분|아홉시 오 분"},
+      {"Korean", "ko_KR.UTF-8", "<ampm h>시", Time(21, 5), "오후 아홉 시|오후 아홉시"},
+      {"Korean", "ko_KR.UTF-8", "<h>시", Time(15, 0), "십오 시|십오시"},
       // The words of minutes and seconds the region writes are said once.
       {"Korean", "ko_KR.UTF-8", "<ttttt>", Time(9, 5), "오전 아홉 시 오 분|아홉 시 오 분"},
       {"Korean", "ko_KR.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 9, 5, 7),
