@@ -6,6 +6,7 @@
 
 #include "dates/cldr.h"
 #include "dates/format.h"
+#include "spoken/counts.h"
 #include "spoken/date_abbreviations.h"
 #include "spoken/japanese.h"
 #include "spoken/number_rules.h"
@@ -321,6 +322,23 @@ bool IsJoint(std::string_view s) {
   return !s.empty() && s.find_first_not_of(" .-/:,") == std::string_view::npos;
 }
 
+// Whether `text` (blanks around it aside) is the word right after `key` in
+// `format`: "분" after "{m}" in "{h} 시 {m} 분".
+bool SaidAfter(std::string_view format, std::string_view key, std::string_view text) {
+  const std::size_t at = format.find(key);
+  if (at == std::string_view::npos) return false;
+  std::string_view word = format.substr(at + key.size());
+  const auto trim = [](std::string_view& w) {
+    while (!w.empty() && w.front() == ' ') w.remove_prefix(1);
+    const std::size_t end = w.find(' ');
+    if (end != std::string_view::npos) w = w.substr(0, end);
+  };
+  trim(word);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return !word.empty() && word.find('{') == std::string_view::npos && text == word;
+}
+
 // `format` with {h}, {m} and {s} replaced.
 std::string Fill(std::string_view format, std::string_view h, std::string_view m,
                  std::string_view s = {}) {
@@ -410,7 +428,7 @@ class Speaker {
       std::string sets = rule_set;
       for (const char* other :
            {rules_->day, rules_->first_day, rules_->year, rules_->year_from_2000, rules_->year_rest,
-            rules_->hour, rules_->hour12, rules_->minute}) {
+            rules_->hour, rules_->hour12, rules_->minute, rules_->month_number}) {
         if (other != nullptr && other[0] == '%') (sets += ' ') += other;
       }
       words = dates::CldrSpellOut(rs_.cldr_locale, sets, n);
@@ -445,13 +463,51 @@ class Speaker {
     }
     return words;
   }
+  // Seconds after a time in digits: with the noun of the unit data ("15
+  // 05, 7 sekundės"), else as `written` (two digits).
+  std::string SecondsInDigits(int second, std::string_view written = {}) const {
+    const UnitNames names = UnitNamesOf(rs_.cldr_locale, "second", second);
+    const CountForm* form = nullptr;
+    for (std::string_view category :
+         {std::string_view(names.category), std::string_view("other")}) {
+      for (const CountForm& f : names.forms) {
+        if (form == nullptr && f.grammatical_case.empty() && f.category == category &&
+            f.pattern.find("{0}") != std::string::npos) {
+          form = &f;
+        }
+      }
+    }
+    // Not a symbol ("{0} s"), which the voice would read as a letter.
+    if (form != nullptr) {
+      std::string noun = form->pattern;
+      noun.erase(noun.find("{0}"), 3);
+      std::erase(noun, ' ');
+      if (noun.size() <= 2 || noun.ends_with('.')) form = nullptr;
+    }
+    if (form == nullptr) {
+      if (written.empty()) return (second < 10 ? " 0" : " ") + std::to_string(second);
+      return " " + std::string(written);
+    }
+    // One and two in the noun's gender where ICU has it ("viena sekundė").
+    std::string number = std::to_string(second);
+    if ((second == 1 || second == 2) && !names.gender.empty()) {
+      const std::string words =
+          dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal-" + names.gender, second);
+      if (!words.empty()) number = words;
+    }
+    std::string said = form->pattern;
+    said.replace(said.find("{0}"), 3, number);
+    return ", " + said;
+  }
+
   // An hour and its minutes (and seconds); with `twelve`, the hour on the
   // 12-hour clock, whose marker is said apart.
   std::string Time(int hour, int minute, int second, bool seconds_shown, bool digits = false,
                    bool twelve = false) const {
     if (rules_ == nullptr || digits) {
       std::string out = std::to_string(hour) + (minute < 10 ? " 0" : " ") + std::to_string(minute);
-      if (seconds_shown) out += (second < 10 ? " 0" : " ") + std::to_string(second);
+      // Seconds of zero are not said.
+      if (seconds_shown && second > 0) out += SecondsInDigits(second);
       return out;
     }
     // Seconds of zero are not said: "doce horas", not "doce y cero cero".
@@ -487,7 +543,8 @@ class Speaker {
       if (form.empty()) form = rules_->second_other;
       if (!form.empty()) {
         words += ' ';
-        words += Fill(form, "", "", Small(rules_->minute, second));
+        words += Fill(form, "", "",
+                      Small(rules_->second != nullptr ? rules_->second : rules_->minute, second));
       }
     }
     return words;
@@ -539,13 +596,21 @@ class Speaker {
       if (ordinal && text.starts_with('.')) text.remove_prefix(1);
       ordinal = false;
       if (p.kind == PieceKind::kDay && AllDigits(text)) {
+        if (rules_ != nullptr && !rules_->day_before.empty()) {
+          (out += rules_->day_before) += ' ';
+        }
         out += Day(day);
         ordinal = SaysDays();
       } else if (p.kind == PieceKind::kYear && text.size() == 4) {
+        if (rules_ != nullptr && !rules_->year_before.empty()) {
+          while (!out.empty() && (out.back() == ' ' || out.back() == ',')) out.pop_back();
+          if (!out.empty()) out += ' ';
+          (out += rules_->year_before) += ' ';
+        }
         out += Year(year);
         ordinal = SaysYears();  // "2026." is said in the words
       } else if (p.kind == PieceKind::kMonth) {
-        out += MonthAfterDay(text);
+        out += MonthAfterDay(text, month);
       } else {
         out += text;
       }
@@ -557,10 +622,17 @@ class Speaker {
   bool SaysDays() const { return rules_ != nullptr && rules_->day != nullptr; }
   bool SaysYears() const { return rules_ != nullptr && rules_->year != nullptr; }
 
-  // A month's name as it is said after its day ("kesäkuuta"); digits as
-  // they are.
-  std::string MonthAfterDay(std::string_view name) const {
-    std::string out(name);
+  // A month's name as it is said after its day ("kesäkuuta", "júna"); digits
+  // as they are. `month`: 1..12.
+  std::string MonthAfterDay(std::string_view name, int month) const {
+    if (rules_ != nullptr && rules_->cldr_month_after_day && month >= 1 && month <= 12) {
+      const auto m = static_cast<std::size_t>(month - 1);
+      if (name == rs_.month_names[m] || name == rs_.standalone_month_names[m]) {
+        if (cldr_months_.empty()) cldr_months_ = dates::CldrMonthNames(rs_.cldr_locale);
+        if (cldr_months_.size() > m) return cldr_months_[m];
+      }
+    }
+    std::string out = MonthNumberSaid(name);
     if (rules_ == nullptr || rules_->month_after_day.empty() || name.empty() ||
         scan::IsDigit(name[0]) || name.ends_with(rules_->month_after_day)) {
       return out;
@@ -568,7 +640,20 @@ class Speaker {
     return out += rules_->month_after_day;
   }
 
-  // The words of what one tag wrote.
+  // A month's name with its number in words where the language writes one
+  // in it ("tháng sáu" for "tháng 6").
+  std::string MonthNumberSaid(std::string_view name) const {
+    std::string out(name);
+    if (rules_ == nullptr || rules_->month_number == nullptr) return out;
+    const std::size_t at = out.find_first_of("0123456789");
+    if (at == std::string::npos) return out;
+    std::size_t end = at;
+    int n = 0;
+    while (end < out.size() && scan::IsDigit(out[end]) && n < 100) n = n * 10 + (out[end++] - '0');
+    if (n < 1 || n > 12) return out;
+    return out.replace(at, end - at, Number(rules_->month_number, n));
+  }
+
   // What a tag leaves for the next one, where only blanks part them ("<d>
   // <mmmm>", "<ddddd> <ttttt>").
   struct Flow {
@@ -642,21 +727,36 @@ class Speaker {
         if (is(j, PieceKind::kMinute)) {
           std::size_t last = j;
           std::size_t n = j + 1;
+          // The words of minutes and seconds the time is said with, where the
+          // region writes them too ("05분 00초"): said once.
+          const bool minute_word = SaidAfter(rules_ != nullptr ? rules_->time : "", "{m}",
+                                             n < texts.size() ? texts[n] : "");
+          if (minute_word) last = n++;
           while (joint(n)) ++n;
           const bool seconds = is(n, PieceKind::kSecond);
-          if (seconds) last = n;
+          if (seconds) {
+            last = n;
+            if (n + 1 < texts.size() &&
+                SaidAfter(rules_ != nullptr ? rules_->second_other : "", "{s}", texts[n + 1])) {
+              last = n + 1;
+            }
+          }
           // A marker right after a 12-hour time goes: the time is said on the
           // 24-hour clock, as the voice would read the marker as letters.
           std::size_t marker = last + 1;
-          while (marker < pieces.size() && pieces[marker].kind == PieceKind::kText &&
-                 texts[marker].find_first_not_of(' ') == std::string_view::npos) {
-            ++marker;
+          while (marker < pieces.size() &&
+                 ((pieces[marker].kind == PieceKind::kText &&
+                   texts[marker].find_first_not_of(' ') == std::string_view::npos) ||
+                  joint(marker))) {
+            ++marker;  // blanks, or a joint ("09:05:07.PD")
           }
           const bool twelve = k == PieceKind::kHour12;
           // A time right after a date is set apart from its year: "dos mil
           // veintiséis, veinte y treinta".
+          // An abbreviation between them goes ("2026 kl. 09.05").
           if (date_end != std::string::npos &&
-              out.find_first_not_of(' ', date_end) == std::string::npos) {
+              Sayable(std::string_view(out).substr(date_end)).find_first_not_of(' ') ==
+                  std::string::npos) {
             out.resize(date_end);
             out += ", ";
           }
@@ -669,9 +769,18 @@ class Speaker {
             i = last + 1;
           } else {
             // Digits as written, joined by blanks: some voices read a colon
-            // aloud; a joint of words ("18시 54분") stays.
+            // aloud; a joint of words ("18시 54분") stays. An hour's leading
+            // zero and seconds of zero are not said ("07:05:00": "7 05").
             for (std::size_t p = i; p <= last; ++p) {
-              out += p > i && IsJoint(texts[p]) ? std::string_view(" ") : texts[p];
+              std::string_view t = texts[p];
+              if (seconds && pieces[p].kind == PieceKind::kSecond && IsJoint(texts[p - 1])) {
+                // Seconds with their noun where the data name it.
+                while (!out.empty() && out.back() == ' ') out.pop_back();
+                if (value.second() > 0) out += SecondsInDigits(value.second(), t);
+                break;
+              }
+              if (p == i && t.size() == 2 && t[0] == '0') t.remove_prefix(1);
+              out += p > i && IsJoint(t) ? std::string_view(" ") : t;
             }
             i = last + 1;
           }
@@ -689,6 +798,14 @@ class Speaker {
         out += Day(value.day_of_month());
         in_date = true;
         after_day = true;
+      } else if ((k == PieceKind::kHour || k == PieceKind::kHour12) && AllDigits(texts[i]) &&
+                 rules_ != nullptr && rules_->hour12 != nullptr) {
+        // An hour alone, where the hours 1..12 have words of their own ("아홉
+        // 시", not the "구" of its digit).
+        const int hour = k == PieceKind::kHour12 && value.hour() % 12 == 0 ? 12
+                         : k == PieceKind::kHour12                         ? value.hour() % 12
+                                                                           : value.hour();
+        out += Small(hour >= 1 && hour <= 12 ? rules_->hour12 : rules_->hour, hour);
       } else if (k == PieceKind::kYear && texts[i].size() == 4 && (in_date || with_month)) {
         out += Year(value.year());
         date_end = out.size();
@@ -702,22 +819,22 @@ class Speaker {
         out += rs_.day_names[weekday];  // "az.", "fim": said whole
       } else if (k == PieceKind::kMonth && texts[i] == rs_.MonthName(value.month(), true, true)) {
         const std::string name = rs_.MonthName(value.month(), true, false);
-        out += day ? MonthAfterDay(name) : name;
+        out += day ? MonthAfterDay(name, value.month()) : MonthNumberSaid(name);
         in_date = true;
       } else if (k == PieceKind::kMonth && day) {
         // A month of a tag of its own after a day: the form that goes with
         // a day ("13 июня", not "13 Июнь").
         const auto m = static_cast<std::size_t>(value.month() - 1);
-        out += MonthAfterDay(texts[i] == rs_.standalone_month_names[m] ? rs_.month_names[m]
-                                                                       : std::string(texts[i]));
+        out += MonthAfterDay(
+            texts[i] == rs_.standalone_month_names[m] ? rs_.month_names[m] : std::string(texts[i]),
+            value.month());
         in_date = true;
       } else {
         if (k == PieceKind::kMonth) in_date = true;
         out += texts[i];
       }
-      if (k != PieceKind::kText || texts[i].find_first_not_of(' ') != std::string_view::npos) {
-        date_end = std::string::npos;
-      }
+      // Text keeps the date's end: a time after it looks at what it says.
+      if (k != PieceKind::kText) date_end = std::string::npos;
       ++i;
     }
     flow.after_day = after_day;
@@ -754,7 +871,9 @@ class Speaker {
       return OrdinalWords(language, OrdinalForm::kGenitiveFeminine, n);
     }
     if (rule_set == "&feminine") return OrdinalWords(language, OrdinalForm::kFeminine, n);
+    if (rule_set == "&ordinal") return OrdinalWords(language, OrdinalForm::kNominative, n);
     if (rule_set == "&minutes") return MinutesWords(language, n);
+    if (rule_set == "&seconds") return SecondsWords(language, n);
     if (rule_set == "&day-of-month") {
       return DayOfMonthWords(language, n,
                              dates::CldrSpellOut(rs_.cldr_locale, "%spellout-ordinal", n));
@@ -827,6 +946,7 @@ class Speaker {
   const dates::RegionalSettings& rs_;
   const NumberRules* rules_;
   mutable std::string long_date_;
+  mutable std::vector<std::string> cldr_months_;  // read on the first call
 };
 
 }  // namespace
@@ -872,7 +992,8 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
       BaseLanguage(sentence.settings->cldr_locale) != base) {
     return WithDateAbbreviationsSaid(sentence.text, base);
   }
-  const Speaker speaker(*sentence.settings, RulesOf(base));
+  const NumberRules* rules = RulesOf(base);
+  const Speaker speaker(*sentence.settings, rules);
   const std::string_view text = sentence.text;
   std::string out;
   out.reserve(text.size() * 2);
@@ -893,9 +1014,20 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
     const std::string_view between = text.substr(at, tag.begin - at);
     if (between.find_first_not_of(' ') != std::string_view::npos) flow = {};
     out += speaker.Typed(between);
-    const std::string words = speaker.Tag(rendering, pieces, tag.value, flow);
+    std::string words = speaker.Tag(rendering, pieces, tag.value, flow);
     if (words.starts_with(',')) {
       while (!out.empty() && out.back() == ' ') out.pop_back();
+    }
+    // The word before a day typed before the tag too: "ngày <d mmmm>".
+    const std::string_view day_before = rules != nullptr ? rules->day_before : "";
+    if (!day_before.empty() && words.starts_with(std::string(day_before) + ' ')) {
+      std::size_t end = out.size();
+      while (end > 0 && out[end - 1] == ' ') --end;
+      const std::string_view typed = std::string_view(out).substr(0, end);
+      if (typed.ends_with(day_before) && (typed.size() == day_before.size() ||
+                                          typed[typed.size() - day_before.size() - 1] == ' ')) {
+        words.erase(0, day_before.size() + 1);
+      }
     }
     out += words;
     at = tag.begin + tag.length;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -117,6 +118,41 @@ UnitNames ParseUnitNames(std::string_view lines) {
   return names;
 }
 
+// The genders of the units where the CLDR data give none.
+struct UnitGender {
+  std::string_view language;
+  std::string_view unit;
+  std::string_view gender;
+};
+constexpr UnitGender kGenders[] = {
+    {"bg", "day", "masculine"},   {"bg", "week", "feminine"},  {"bg", "month", "masculine"},
+    {"bg", "year", "feminine"},   {"bg", "hour", "masculine"}, {"bg", "minute", "feminine"},
+    {"bg", "second", "feminine"},
+};
+
+// Words people count a unit in that the CLDR data do not name: Norwegian
+// counts days in "dager", where the data have only "døgn".
+struct OtherName {
+  std::string_view language;
+  std::string_view unit;
+  std::string_view gender;
+  std::string_view one;
+  std::string_view other;
+};
+constexpr OtherName kOtherNames[] = {
+    {"nb", "day", "masculine", "dag", "dager"},
+    // "päev", where the data have "ööpäev" and the relative times "päeva".
+    {"et", "day", "", "päev", "päeva"},
+};
+
+// Whether `names` count with a form of their own: not only relative times.
+bool Counts(const UnitNames& names) {
+  return std::any_of(names.forms.begin(), names.forms.end(), [](const CountForm& f) {
+    return f.grammatical_case != "future" && f.grammatical_case != "past" &&
+           f.grammatical_case != "name";
+  });
+}
+
 std::vector<UnitNames> NamesOf(const std::string& locale, std::string_view unit, long long number) {
   const std::string base = BaseLanguage(locale);
   if (base == "en" || base == "de" || base == "fr") return BuiltInNames(base, unit, number);
@@ -124,10 +160,31 @@ std::vector<UnitNames> NamesOf(const std::string& locale, std::string_view unit,
   const long long clamped = number > 999999999 || number < -999999999
                                 ? 1000000000 + std::llabs(number % 1000000000)
                                 : number;
-  UnitNames names = ParseUnitNames(
-      dates::CldrUnitForms(locale, std::string(unit), static_cast<int>(std::llabs(clamped))));
+  const int n = static_cast<int>(std::llabs(clamped));
+  UnitNames names = ParseUnitNames(dates::CldrUnitForms(locale, std::string(unit), n));
+  // A region that names only some forms of its own ("pt_PT"): its language's.
+  if (!Counts(names) && base != locale) {
+    UnitNames language = ParseUnitNames(dates::CldrUnitForms(base, std::string(unit), n));
+    if (Counts(language)) names = std::move(language);
+  }
   if (names.forms.empty()) return {};
-  return {std::move(names)};
+  for (const UnitGender& g : kGenders) {
+    if (names.gender.empty() && g.language == base && g.unit == unit) names.gender = g.gender;
+  }
+  // The words people count in first: a form of the same length that both
+  // name is theirs ("päeva").
+  std::vector<UnitNames> out;
+  for (const OtherName& o : kOtherNames) {
+    if (o.language != base || o.unit != unit) continue;
+    UnitNames other;
+    other.gender = o.gender;
+    other.category = names.category;
+    other.forms = {{"", "one", "{0} " + std::string(o.one)},
+                   {"", "other", "{0} " + std::string(o.other)}};
+    out.push_back(std::move(other));
+  }
+  out.push_back(std::move(names));
+  return out;
 }
 
 // The noun of a form's pattern and whether the number goes before it;
@@ -135,14 +192,23 @@ std::vector<UnitNames> NamesOf(const std::string& locale, std::string_view unit,
 struct Noun {
   std::string_view word;
   bool with_number = true;
-  std::string_view before;  // the words before the number of a relative time ("через ")
+  std::string_view before;    // the words before the number of a relative time ("через ")
+  bool number_after = false;  // the noun comes first: "siku {0}", "יום {0}"
 };
 std::optional<Noun> NounOf(const CountForm& form) {
   std::string_view pattern = form.pattern;
   const std::size_t at = pattern.find("{0}");
   if (at == std::string_view::npos) return Noun{pattern, false, {}};
   const bool relative = form.grammatical_case == "future" || form.grammatical_case == "past";
-  if (at != 0 && !relative) return std::nullopt;
+  if (at != 0 && !relative) {
+    // A noun and then the number, and nothing else.
+    std::string_view word = pattern.substr(0, at);
+    while (word.ends_with(' ')) word.remove_suffix(1);
+    if (at + 3 != pattern.size() || word.empty() || word.find('{') != std::string_view::npos) {
+      return std::nullopt;
+    }
+    return Noun{word, true, {}, true};
+  }
   std::string_view word = pattern.substr(at + 3);
   for (bool more = true; more;) {
     more = false;
@@ -192,12 +258,24 @@ std::string_view Lowered(std::string_view word, std::string& buffer) {
   return buffer;
 }
 
+// The words of the sign of a number below zero in `locale`'s language, with
+// the blank after them ("ناقص "); "-" where ICU spells out no numbers.
+std::string MinusBefore(const std::string& locale) {
+  const std::string minus_one = dates::CldrSpellOut(locale, "%spellout-numbering", -1);
+  const std::string one = dates::CldrSpellOut(locale, "%spellout-numbering", 1);
+  if (one.empty() || minus_one.size() <= one.size() || !minus_one.ends_with(one)) return "-";
+  std::string minus = minus_one.substr(0, minus_one.size() - one.size());
+  while (!minus.empty() && minus.back() == ' ') minus.pop_back();
+  return minus.empty() ? "-" : minus + " ";
+}
+
 // A form found after a count, and the one it becomes.
 struct Agreement {
   std::size_t noun_begin = 0;
   std::size_t noun_end = 0;
   std::string replacement;  // of the noun, or of the count and the noun
   bool number_in_word = false;
+  bool number_after = false;  // the noun goes before the count
   std::string gender;
   std::string grammatical_case;
   std::string unit;
@@ -210,6 +288,7 @@ using NamesCache = std::map<std::pair<std::string_view, long long>, std::vector<
 std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
                                const std::string& locale, std::string_view preposition_case,
                                NamesCache& cache) {
+  const std::string minus = count.value < 0 ? MinusBefore(locale) : std::string();
   const std::size_t noun_begin =
       count.begin + count.length + BlanksAt(text, count.begin + count.length);
   const std::string_view at = text.substr(noun_begin);
@@ -260,8 +339,12 @@ std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
         for (std::string_view category :
              {std::string_view(names.category), std::string_view("other")}) {
           for (const CountForm& form : names.forms) {
+            // Never the display name: it has no number ("siku" for "siku {0}").
+            // A count below zero goes after its noun only where its sign has
+            // a word, which stays before the noun ("מינוס יום 1").
+            const std::optional<Noun> noun = NounOf(form);
             if (chosen == nullptr && form.grammatical_case == c && form.category == category &&
-                NounOf(form)) {
+                form.grammatical_case != "name" && noun && !(noun->number_after && minus == "-")) {
               chosen = &form;
             }
           }
@@ -275,6 +358,10 @@ std::optional<Agreement> Agree(std::string_view text, const CountWrite& count,
       a.noun_end = noun_begin + found.size();
       a.replacement = noun.word;
       a.number_in_word = !noun.with_number;
+      a.number_after = noun.number_after;
+      if (a.number_after && count.value < 0) a.replacement = minus + a.replacement;
+      // A count below zero keeps its sign, said before the word: "ناقص يوم".
+      if (a.number_in_word && count.value < 0) a.replacement = minus + a.replacement;
       a.gender = names.gender;
       if (std::all_of(cases.begin(), cases.end(),
                       [](std::string_view c) { return c == "future" || c == "past"; })) {
@@ -375,11 +462,25 @@ void AgreeCounts(Sentence& sentence, const std::string& language) {
       if (tag.begin >= count.begin + count.length && tag.begin < limit) limit = tag.begin;
     }
     if (a->noun_end > limit) continue;
-    const std::size_t from = a->number_in_word ? count.begin : a->noun_begin;
+    const std::size_t from = a->number_in_word || a->number_after ? count.begin : a->noun_begin;
     const std::size_t old_length = a->noun_end - from;
-    text.replace(from, old_length, a->replacement);
+    std::string replacement = a->replacement;
+    if (a->number_after) {
+      // "1 siku" is "siku 1": the count moves after its noun, its sign (in
+      // words, in the replacement) stays before it.
+      std::string number = text.substr(count.begin, count.length);
+      if (count.value < 0 && count.value > std::numeric_limits<long long>::min() &&
+          number.starts_with('-')) {
+        number.erase(0, 1);
+        count.value = -count.value;
+      }
+      count.begin += replacement.size() + 1;
+      count.length = number.size();
+      (replacement += ' ') += number;
+    }
+    text.replace(from, old_length, replacement);
     const long long delta =
-        static_cast<long long>(a->replacement.size()) - static_cast<long long>(old_length);
+        static_cast<long long>(replacement.size()) - static_cast<long long>(old_length);
     count.gender = a->gender;
     count.grammatical_case = a->grammatical_case;
     count.unit = a->unit;
@@ -447,6 +548,60 @@ Sentence ReplaceCounts(const Sentence& sentence, WordsOf words_of) {
 
 }  // namespace
 
+namespace {
+
+// The one of a count before a noun where it is not ICU's number one: of
+// every count ending in one, or (`compound`) of those above twenty. An empty
+// gender is any.
+struct CountOne {
+  std::string_view language;
+  std::string_view gender;
+  bool compound;
+  std::string_view word;
+};
+constexpr CountOne kCountOnes[] = {
+    // "één dag": "een" is heard as the article.
+    {"nl", "", false, "één"},
+    // The article before a noun: "o zi", "un an".
+    {"ro", "feminine", false, "o"},
+    {"ro", "masculine", false, "un"},
+    {"ro", "neuter", false, "un"},
+    // "dvacet jedna dní": the one of a compound before the genitive plural
+    // does not change.
+    {"cs", "", true, "jedna"},
+    {"sl", "masculine", false, "en"},
+};
+
+// Languages whose ICU words of counts are right only below a number ("dvaset
+// ena" for Slovenian 21, "jednasto" for Slovak 100, "ükssada" for Estonian
+// 100): from there on, the
+// digits the voice reads, with the sign in words.
+struct WordsBelow {
+  std::string_view language;
+  long long below;
+};
+constexpr WordsBelow kWordsBelow[] = {{"sl", 20}, {"sk", 100}, {"et", 100}, {"sr", 1000}};
+
+// `words` with the last word of the count `value` as `CountOne` says.
+std::string WithCountOne(std::string words, std::string_view language, const CountWrite& count) {
+  const unsigned long long n = count.value < 0 ? 0ULL - static_cast<unsigned long long>(count.value)
+                                               : static_cast<unsigned long long>(count.value);
+  if (n % 10 != 1 || n % 100 == 11) return words;
+  for (const CountOne& one : kCountOnes) {
+    // Only before a noun of time, but where the word is the number itself.
+    const bool noun = !count.unit.empty() || (one.gender.empty() && !one.compound);
+    if (one.language != language || !noun || (one.compound ? n < 21 : n != 1) ||
+        (!one.gender.empty() && one.gender != count.gender)) {
+      continue;
+    }
+    const std::size_t last = words.find_last_of(' ');
+    return words.replace(last == std::string::npos ? 0 : last + 1, std::string::npos, one.word);
+  }
+  return words;
+}
+
+}  // namespace
+
 Sentence WithCountWords(const Sentence& sentence, std::string_view voice_language) {
   if (sentence.counts.empty() || sentence.settings == nullptr) return sentence;
   const std::string base = BaseLanguage(voice_language);
@@ -457,6 +612,11 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
   const std::string locale = BaseLanguage(region) == base ? region : std::string(voice_language);
   return ReplaceCounts(sentence, [&](const CountWrite& count) {
     if (count.value > 999999999 || count.value < -999999999) return std::string();
+    for (const WordsBelow& w : kWordsBelow) {
+      if (w.language == base && std::llabs(count.value) >= w.below) {
+        return count.value < 0 ? MinusBefore(locale) + std::to_string(-count.value) : std::string();
+      }
+    }
     // The rule sets to try, the most fitting first: Chinese counts its
     // units with "两" for 2.
     std::vector<std::string> sets;
@@ -483,7 +643,7 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
     for (std::size_t s = 0; s < sets.size() && words.empty(); ++s) {
       words = dates::CldrSpellOut(locale, sets[s], static_cast<int>(count.value));
     }
-    return words;
+    return words.empty() ? words : WithCountOne(std::move(words), base, count);
   });
 }
 

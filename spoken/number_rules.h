@@ -24,11 +24,20 @@ struct NumberRules {
   // Years 1100..1999 said in hundreds with this word and the day's rule
   // set: "उन्नीस सौ निन्यानवे", not "one thousand nine hundred ...".
   std::string_view hundreds = {};
-  std::string_view year_after = {};       // said after the year of a date ("года")
+  std::string_view year_after = {};  // said after the year of a date ("года")
+  // Said before the day and the year of a long date, whose joint before the
+  // year goes ("ngày 13 tháng 6 năm 2026" for "13 tháng 6, 2026").
+  std::string_view day_before = {}, year_before = {};
+  // A month's number in its name ("tháng 6"), said in words by this rule set.
+  const char* month_number = nullptr;
+  // The month after its day as ICU writes it with a day, where the region's
+  // names are the nominative ("13. júna", not "13. jún").
+  bool cldr_month_after_day = false;
   std::string_view month_after_day = {};  // added to a month name after its day ("ta": "kesäkuuta")
   const char* hour = nullptr;             // on the 24-hour clock
   const char* hour12 = nullptr;           // hours 1..12 on either clock, where they differ
   const char* minute = nullptr;
+  const char* second = nullptr;         // where it differs from `minute`
   std::string_view one = {};            // the number one as a day, an hour or minutes ("één")
   std::string_view two_hours = {};      // the hour 2, where it differs ("两")
   std::string_view time = "{h} {m}";    // hour {h} and minutes {m}

@@ -33,6 +33,21 @@ constexpr Cardinals kCardinals[] = {
       "devět set"},
      {"tisíc", "dva tisíce", "tři tisíce", "čtyři tisíce", "pět tisíc", "šest tisíc", "sedm tisíc",
       "osm tisíc", "devět tisíc"}},
+    {"sk",
+     {"dvadsať", "tridsať", "štyridsať", "päťdesiat", "šesťdesiat", "sedemdesiat", "osemdesiat",
+      "deväťdesiat"},
+     {"sto", "dvesto", "tristo", "štyristo", "päťsto", "šesťsto", "sedemsto", "osemsto",
+      "deväťsto"},
+     {"tisíc", "dvetisíc", "tritisíc", "štyritisíc", "päťtisíc", "šesťtisíc", "sedemtisíc",
+      "osemtisíc", "deväťtisíc"}},
+    // Estonian tens before a unit are in the genitive: "kahekümne esimene".
+    {"et",
+     {"kahekümne", "kolmekümne", "neljakümne", "viiekümne", "kuuekümne", "seitsmekümne",
+      "kaheksakümne", "üheksakümne"},
+     {"sada", "kakssada", "kolmsada", "nelisada", "viissada", "kuussada", "seitsesada",
+      "kaheksasada", "üheksasada"},
+     {"tuhat", "kaks tuhat", "kolm tuhat", "neli tuhat", "viis tuhat", "kuus tuhat", "seitse tuhat",
+      "kaheksa tuhat", "üheksa tuhat"}},
     {"hr",
      {"dvadeset", "trideset", "četrdeset", "pedeset", "šezdeset", "sedamdeset", "osamdeset",
       "devedeset"},
@@ -96,6 +111,28 @@ constexpr Ordinals kOrdinals[] = {
       "osmistého", "devítistého"},
      {"tisícího", "dvoutisícího", "třítisícího", "čtyřtisícího", "pětitisícího", "šestitisícího",
       "sedmitisícího", "osmitisícího", "devítitisícího"}},
+    {"sk",
+     OrdinalForm::kGenitiveMasculine,
+     true,
+     {"prvého", "druhého", "tretieho", "štvrtého", "piateho", "šiesteho", "siedmeho", "ôsmeho",
+      "deviateho"},
+     {"desiateho", "jedenásteho", "dvanásteho", "trinásteho", "štrnásteho", "pätnásteho",
+      "šestnásteho", "sedemnásteho", "osemnásteho", "devätnásteho"},
+     {"dvadsiateho", "tridsiateho", "štyridsiateho", "päťdesiateho", "šesťdesiateho",
+      "sedemdesiateho", "osemdesiateho", "deväťdesiateho"},
+     {},
+     {}},
+    {"et",
+     OrdinalForm::kNominative,
+     false,
+     {"esimene", "teine", "kolmas", "neljas", "viies", "kuues", "seitsmes", "kaheksas", "üheksas"},
+     {"kümnes", "üheteistkümnes", "kaheteistkümnes", "kolmeteistkümnes", "neljateistkümnes",
+      "viieteistkümnes", "kuueteistkümnes", "seitsmeteistkümnes", "kaheksateistkümnes",
+      "üheksateistkümnes"},
+     {"kahekümnes", "kolmekümnes", "neljakümnes", "viiekümnes", "kuuekümnes", "seitsmekümnes",
+      "kaheksakümnes", "üheksakümnes"},
+     {},
+     {}},
     {"hr",
      OrdinalForm::kGenitiveMasculine,
      false,
@@ -196,16 +233,39 @@ std::string DayOfMonthWords(std::string_view language, int n, std::string_view o
   return std::string(ordinal) + (back ? "a" : "e");
 }
 
+namespace {
+
+// The nouns of an Arabic feminine count: with one, with two, of 3..10 and of
+// 11 on.
+struct FeminineNoun {
+  std::string_view one, two, few, many;
+};
+
+std::string ArabicFeminineCount(int n, const FeminineNoun& noun);
+
+}  // namespace
+
 std::string MinutesWords(std::string_view language, int n) {
   if (language != "ar" || n < 1 || n > 59) return {};
+  return ArabicFeminineCount(n, {"دقيقة واحدة", "دقيقتان", "دقائق", "دقيقة"});
+}
+
+std::string SecondsWords(std::string_view language, int n) {
+  if (language != "ar" || n < 1 || n > 59) return {};
+  return ArabicFeminineCount(n, {"ثانية واحدة", "ثانيتان", "ثوان", "ثانية"});
+}
+
+namespace {
+
+std::string ArabicFeminineCount(int n, const FeminineNoun& noun) {
   // The counts of a feminine noun: the units take the masculine-looking
   // form (3..10), one and two their feminine ones.
   static constexpr std::string_view kUnits[] = {"",    "إحدى", "اثنتان", "ثلاث",  "أربع",
                                                 "خمس", "ست",   "سبع",    "ثماني", "تسع"};
   static constexpr std::string_view kTens[] = {"", "عشر", "عشرون", "ثلاثون", "أربعون", "خمسون"};
-  if (n == 1) return "دقيقة واحدة";
-  if (n == 2) return "دقيقتان";
-  if (n <= 10) return std::string(n == 10 ? kTens[1] : kUnits[n]) + " دقائق";
+  if (n == 1) return std::string(noun.one);
+  if (n == 2) return std::string(noun.two);
+  if (n <= 10) return std::string(n == 10 ? kTens[1] : kUnits[n]) + " " + std::string(noun.few);
   std::string words;
   if (n < 20) {
     words = n == 12 ? "اثنتا" : std::string(kUnits[n - 10]);
@@ -214,8 +274,10 @@ std::string MinutesWords(std::string_view language, int n) {
     if (n % 10 != 0) (words = kUnits[n % 10]) += " و";
     words += kTens[n / 10];
   }
-  return words + " دقيقة";
+  return words + " " + std::string(noun.many);
 }
+
+}  // namespace
 
 std::string HundredsWords(std::string_view language, int n) {
   const Cardinals* cardinals = CardinalsOf(language);

@@ -369,9 +369,51 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Italian", "it_IT.UTF-8", "<h:nn>", Time(1, 5), "una e cinque"},
       // Korean says the sixth and tenth months "유월" and "시월".
       {"Korean", "ko_KR.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 6, 13, 12, 0, 0),
-       "유월 13일"},
+       "유월 십삼일|유월 십삼 일"},
       {"Korean", "ko_KR.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 10, 13, 12, 0, 0),
-       "시월 13일"},
+       "시월 십삼일|시월 십삼 일"},
+      // An hour alone has its own words on either clock.
+      {"Korean", "ko_KR.UTF-8", "<h>시 <n>분", Time(9, 5),
+       "아홉 시 오 분|아홉시 오분|아홉시 오 분"},
+      {"Korean", "ko_KR.UTF-8", "<ampm h>시", Time(21, 5), "오후 아홉 시|오후 아홉시"},
+      {"Korean", "ko_KR.UTF-8", "<h>시", Time(15, 0), "십오 시|십오시"},
+      // The words of minutes and seconds the region writes are said once.
+      {"Korean", "ko_KR.UTF-8", "<ttttt>", Time(9, 5), "오전 아홉 시 오 분|아홉 시 오 분"},
+      {"Korean", "ko_KR.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 9, 5, 7),
+       "아홉 시 오 분 칠 초|오전 아홉 시 오 분 칠 초"},
+      // Arabic seconds with their own noun.
+      {"Arabic", "ar_EG.UTF-8", "<h:nn:ss>", DateTime::FromCivil(2026, 3, 13, 9, 5, 7),
+       "التاسعة وخمس دقائق وسبع ثوان"},
+      {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8", "<ttttt>",
+       DateTime::FromCivil(2026, 3, 13, 9, 5, 7), "九点零五分七秒"},
+      // Vietnamese months are numbers, the fourth said "tư".
+      {"Vietnamese (Northern)", "vi_VN.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 4, 1, 12),
+       "ngày một tháng tư|ngày mồng một tháng tư"},
+      {"Vietnamese (Northern)", "vi_VN.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 12, 1, 12),
+       "ngày một tháng mười hai|ngày mồng một tháng mười hai"},
+      // "ngày" typed before the date is not said twice.
+      {"Vietnamese (Northern)", "vi_VN.UTF-8", "Hôm nay là ngày <d mmmm>", Day(13),
+       "Hôm nay là ngày mười ba tháng một"},
+      // Where times stay digits, an hour's leading zero and seconds of zero
+      // are not said.
+      {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
+      {"Macedonian", "mk_MK.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
+      // Seconds with the noun of the unit data, one and two in its gender
+      // (the voice's digits otherwise).
+      {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+       "7 05, 9 секунди"},
+      {"Lithuanian", "lt_LT.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 7, 5, 1),
+       "7 05, viena sekundė"},
+      {"Serbian", "sr_RS.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+       "7 нула 5 и 9 секунди"},
+      // Slovak seconds with their noun.
+      {"Slovak", "sk_SK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+       "sedem nula päť a deväť sekúnd"},
+      {"Malay", "ms_MY.UTF-8", "<hh:nn>", Time(7, 5), "tujuh kosong lima"},
+      {"Persian", "fa_IR.UTF-8", "<hh:nn>", Time(0, 30), "صفر سی"},
+      // The Hebrew voice reads no digits: numbers in words, days masculine.
+      {"Hebrew", "he_IL.UTF-8", "<d mmmm yyyy>", Year(2026), "שלושה עשר במרץ אלפיים עשרים ושש"},
+      {"Hebrew", "he_IL.UTF-8", "<h:nn>", Time(15, 30), "חמש עשרה שלושים"},
       // Finnish "klo" is "kello"; Swedish 49 is "fyrtio nio", not "-tion".
       {"Finnish", "fi_FI.UTF-8", "klo <hh.nn>", Time(7, 5), "kello seitsemän nolla viisi"},
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 49), "femton och fyrtio nio"},
@@ -464,6 +506,39 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "třináctého března dva tisíce dvacet šest"},
        {"nula|půlnoc|nula nula", "jedna|jedna hodina", "sedm nula pět", "dvanáct|poledne",
         "patnáct třicet", "dvacet tři padesát devět"}},
+      {"Slovak",
+       "sk_SK.UTF-8",
+       "<hh:nn>",
+       {"prvého januára", "druhého januára", "tretieho januára", "trinásteho januára",
+        "dvadsiateho prvého januára", "tridsiateho prvého januára"},
+       {"trinásteho marca tisíc deväťsto deväťdesiatdeväť|"
+        "trinásteho marca tisíc deväťsto deväťdesiat deväť",
+        "trinásteho marca dvetisíc",
+        "trinásteho marca dvetisíc dvadsaťšesť|trinásteho marca dvetisícdvadsaťšesť"},
+       {"polnoc|nula nula", "jedna nula nula|jedna hodina", "sedem nula päť",
+        "dvanásť nula nula|poludnie", "pätnásť tridsať", "dvadsaťtri päťdesiatdeväť"}},
+      // Serbian days are ordinals with the month in the nominative, or both
+      // in the genitive; years and times the digits the voice reads.
+      {"Serbian",
+       "sr_RS.UTF-8",
+       "<hh:nn>",
+       {"први јануар|првог јануара", "други јануар|другог јануара", "трећи јануар|трећег јануара",
+        "тринаести јануар|тринаестог јануара",
+        "двадесет први јануар|двадесет и први јануар|двадесет првог јануара",
+        "тридесет први јануар|тридесет и први јануар|тридесет првог јануара"},
+       {"тринаести март 1999", "тринаести март 2000", "тринаести март 2026"},
+       {"поноћ|нула нула", "1 нула нула|један сат", "7 нула 5", "12 нула нула|подне", "15 30",
+        "23 59"}},
+      // Estonian days are ordinals before the month's genitive; years and
+      // times the digits the voice reads.
+      {"Estonian",
+       "et_EE.UTF-8",
+       "<hh:nn>",
+       {"esimene jaanuar", "teine jaanuar", "kolmas jaanuar", "kolmeteistkümnes jaanuar",
+        "kahekümne esimene jaanuar", "kolmekümne esimene jaanuar"},
+       {"kolmeteistkümnes märts 1999", "kolmeteistkümnes märts 2000",
+        "kolmeteistkümnes märts 2026"},
+       {"0 null null|kesköö", "1 null null", "7 null 5", "12 null null", "15 30", "23 59"}},
       {"Croatian",
        "hr_HR.UTF-8",
        "<hh:nn>",
@@ -564,18 +639,28 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"一月一日", "一月二日", "一月三日", "一月十三日", "一月二十一日", "一月三十一日"},
        {"一九九九年三月十三日", "二零零零年三月十三日", "二零二六年三月十三日"},
        {"零点", "一点", "七点零五分", "十二点", "十五点三十分|十五点半", "二十三点五十九分"}},
+      // Sino-Korean numbers, with the counter run on or apart.
       {"Korean",
        "ko_KR.UTF-8",
        "<ampm h:nn>",
-       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-       {nullptr, nullptr, nullptr},
+       {"일월 일일|일월 일 일", "일월 이일|일월 이 일", "일월 삼일|일월 삼 일",
+        "일월 십삼일|일월 십삼 일", "일월 이십일일|일월 이십일 일", "일월 삼십일일|일월 삼십일 일"},
+       {"천구백구십구년 삼월 십삼일|천구백구십구 년 삼월 십삼 일",
+        "이천년 삼월 십삼일|이천 년 삼월 십삼 일",
+        "이천이십육년 삼월 십삼일|이천이십육 년 삼월 십삼 일"},
        {"오전 열두 시|자정", "오전 한 시", "오전 일곱 시 오 분", "오후 열두 시|정오",
         "오후 세 시 삼십 분|오후 세 시 반", "오후 열한 시 오십구 분"}},
+      // "ngày" before the day, "năm" before the year, read as a cardinal;
+      // the first ten days also "mồng".
       {"Vietnamese (Northern)",
        "vi_VN.UTF-8",
        "<hh:nn>",
-       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-       {nullptr, nullptr, nullptr},
+       {"ngày một tháng một|ngày mồng một tháng một", "ngày hai tháng một|ngày mồng hai tháng một",
+        "ngày ba tháng một|ngày mồng ba tháng một", "ngày mười ba tháng một",
+        "ngày hai mươi mốt tháng một", "ngày ba mươi mốt tháng một"},
+       {"ngày mười ba tháng ba năm một nghìn chín trăm chín mươi chín",
+        "ngày mười ba tháng ba năm hai nghìn",
+        "ngày mười ba tháng ba năm hai nghìn không trăm hai mươi sáu"},
        {"không giờ|mười hai giờ đêm", "một giờ", "bảy giờ năm phút", "mười hai giờ",
         "mười lăm giờ ba mươi phút", "hai mươi ba giờ năm mươi chín phút"}},
       {"Hindi",
@@ -706,6 +791,214 @@ TEST(ListeningInEveryLanguage, CountsAgreeWithTheirNouns) {
 
 namespace quenvik::engines {
 namespace {
+
+// Counts of days as each language's grammar says them: 1, 2, 5, 21, 22 and
+// -1 days from the 13th of June, each with the noun as a user writes it
+// after `<d>`; "|" parts alternatives that are all in use.
+TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
+  const struct {
+    const char* voice;
+    const char* locale;
+    const char* tmpl;
+    const char* said[6];
+  } kCounts[] = {
+      {"Spanish (Spain)",
+       "es_ES.UTF-8",
+       "<d> días",
+       {"un día", "dos días", "cinco días", "veintiún días", "veintidós días", "menos un día"}},
+      // A region that names only some forms takes its language's.
+      {"Spanish (Latin America)",
+       "es_MX.UTF-8",
+       "<d> días",
+       {"un día", "dos días", "cinco días", "veintiún días", "veintidós días", "menos un día"}},
+      {"Italian",
+       "it_IT.UTF-8",
+       "<d> giorni",
+       {"un giorno", "due giorni", "cinque giorni", "ventun giorni|ventuno giorni",
+        "ventidue giorni", "meno un giorno"}},
+      {"Dutch",
+       "nl_NL.UTF-8",
+       "<d> dagen",
+       {"één dag", "twee dagen", "vijf dagen", "eenentwintig dagen", "tweeëntwintig dagen",
+        "min één dag|minus één dag"}},
+      {"Portuguese (Brazil)",
+       "pt_BR.UTF-8",
+       "<d> dias",
+       {"um dia", "dois dias", "cinco dias", "vinte e um dias", "vinte e dois dias",
+        "menos um dia"}},
+      {"Portuguese (Portugal)",
+       "pt_PT.UTF-8",
+       "<d> dias",
+       {"um dia", "dois dias", "cinco dias", "vinte e um dias", "vinte e dois dias",
+        "menos um dia"}},
+      {"Swedish",
+       "sv_SE.UTF-8",
+       "<d> dagar",
+       {"en dag", "två dagar", "fem dagar", "tjugoen dagar|tjugoett dagar", "tjugotvå dagar",
+        "minus en dag"}},
+      {"Turkish",
+       "tr_TR.UTF-8",
+       "<d> gün",
+       {"bir gün", "iki gün", "beş gün", "yirmi bir gün", "yirmi iki gün",
+        "eksi bir gün|mines bir gün"}},
+      {"Russian",
+       "ru_RU.UTF-8",
+       "<d> дней",
+       {"один день", "два дня", "пять дней", "двадцать один день", "двадцать два дня",
+        "минус один день"}},
+      {"Ukrainian",
+       "uk_UA.UTF-8",
+       "<d> днів",
+       {"один день", "два дні", "п'ять днів", "двадцять один день", "двадцять два дні",
+        "мінус один день"}},
+      {"Polish",
+       "pl_PL.UTF-8",
+       "<d> dni",
+       {"jeden dzień", "dwa dni", "pięć dni", "dwadzieścia jeden dni", "dwadzieścia dwa dni",
+        "minus jeden dzień"}},
+      // The one of 21 does not change before the genitive plural.
+      {"Czech",
+       "cs_CZ.UTF-8",
+       "<d> dní",
+       {"jeden den", "dva dny", "pět dní|pět dnů", "dvacet jedna dní|jednadvacet dní",
+        "dvacet dva dní|dvaadvacet dní|dvacet dva dny", "minus jeden den"}},
+      {"Croatian",
+       "hr_HR.UTF-8",
+       "<d> dana",
+       {"jedan dan", "dva dana", "pet dana", "dvadeset i jedan dan|dvadeset jedan dan",
+        "dvadeset i dva dana|dvadeset dva dana", "minus jedan dan"}},
+      // "ден" is masculine: "един ден", "два дни".
+      {"Bulgarian",
+       "bg_BG.UTF-8",
+       "<d> дни",
+       {"един ден", "два дни", "пет дни", "двайсет и един дни|двадесет и един дни",
+        "двайсет и два дни|двадесет и два дни", "минус един ден"}},
+      {"Finnish",
+       "fi_FI.UTF-8",
+       "<d> päivää",
+       {"yksi päivä", "kaksi päivää", "viisi päivää", "kaksikymmentäyksi päivää",
+        "kaksikymmentäkaksi päivää", "miinus yksi päivä"}},
+      {"Danish",
+       "da_DK.UTF-8",
+       "<d> dage",
+       {"en dag|én dag", "to dage", "fem dage", "enogtyve dage", "toogtyve dage",
+        "minus en dag|minus én dag"}},
+      // Days are "dager" (the data have only "døgn").
+      {"Norwegian Bokmål",
+       "nb_NO.UTF-8",
+       "<d> dager",
+       {"én dag|en dag", "to dager", "fem dager", "tjueen dager|tjueén dager", "tjueto dager",
+        "minus én dag|minus en dag"}},
+      // Two before a noun is "két".
+      {"Slovak",
+       "sk_SK.UTF-8",
+       "<d> dní",
+       {"jeden deň", "dva dni", "päť dní", "dvadsaťjeden dní", "dvadsaťdva dní",
+        "mínus jeden deň"}},
+      // Languages whose counts stay digits the voice reads (written so here:
+      // the same words, with the voice's stress): the noun must agree, the
+      // sign be said. ICU's Slovenian twenty-one is "dvaset ena".
+      {"Slovenian",
+       "sl_SI.UTF-8",
+       "<d> dni",
+       {"en dan", "dva dneva", "pet dni", "21 dni", "22 dni", "minus en dan"}},
+      // Days are counted in "päev" (the data have "ööpäev").
+      {"Estonian",
+       "et_EE.UTF-8",
+       "<d> päeva",
+       {"üks päev", "kaks päeva", "viis päeva", "kakskümmend üks päeva", "kakskümmend kaks päeva",
+        "miinus üks päev"}},
+      // The number after the noun, as the data have it ("siku {0}"); the
+      // sign stays before.
+      {"Swahili",
+       "sw_KE.UTF-8",
+       "<d> siku",
+       {"siku moja", "siku mbili", "siku tano", "siku 21", "siku 22", "kasoro siku moja"}},
+      // One day is "יום אחד", the noun first; the voice reads no digits.
+      {"Hebrew",
+       "he_IL.UTF-8",
+       "<d> ימים",
+       {"יום אחד", "יומיים", "חמישה ימים", "עשרים ואחד ימים|עשרים ואחד יום",
+        "עשרים ושניים ימים|עשרים ושניים יום", "מינוס יום אחד"}},
+      {"Hungarian",
+       "hu_HU.UTF-8",
+       "<d> nap",
+       {"egy nap", "két nap", "öt nap", "huszonegy nap", "huszonkét nap", "mínusz egy nap"}},
+      // The article "o" before one feminine noun; 21 also said as the number.
+      {"Romanian",
+       "ro_RO.UTF-8",
+       "<d> zile",
+       {"o zi", "două zile", "cinci zile", "douăzeci și una de zile|douăzeci și unu de zile",
+        "douăzeci și două de zile", "minus o zi"}},
+      {"Catalan",
+       "ca_ES.UTF-8",
+       "<d> dies",
+       {"un dia", "dos dies", "cinc dies", "vint-i-un dies", "vint-i-dos dies", "menys un dia"}},
+      {"Indonesian",
+       "id_ID.UTF-8",
+       "<d> hari",
+       {"satu hari|sehari", "dua hari", "lima hari", "dua puluh satu hari", "dua puluh dua hari",
+        "minus satu hari|negatif satu hari"}},
+      {"Greek",
+       "el_GR.UTF-8",
+       "<d> ημέρες",
+       {"μία ημέρα", "δύο ημέρες", "πέντε ημέρες", "είκοσι μία ημέρες", "είκοσι δύο ημέρες",
+        "μείον μία ημέρα|πλην μία ημέρα"}},
+      {"Chinese (Mandarin, latin as Pinyin)",
+       "zh_CN.UTF-8",
+       "<d>天",
+       {"一天", "两天", "五天", "二十一天", "二十二天", "负一天"}},
+      {"Korean",
+       "ko_KR.UTF-8",
+       "<d>일",
+       {"일일|일 일", "이일|이 일", "오일|오 일", "이십일일|이십일 일", "이십이일|이십이 일",
+        "마이너스 일일|마이너스 일 일"}},
+      {"Vietnamese (Northern)",
+       "vi_VN.UTF-8",
+       "<d> ngày",
+       {"một ngày", "hai ngày", "năm ngày", "hai mươi mốt ngày", "hai mươi hai ngày",
+        "âm một ngày|trừ một ngày"}},
+      {"Hindi",
+       "hi_IN.UTF-8",
+       "<d> दिन",
+       {"एक दिन", "दो दिन", "पाँच दिन", "इक्कीस दिन", "बाईस दिन", "ऋण एक दिन|माइनस एक दिन"}},
+  };
+  const int counts[] = {1, 2, 5, 21, 22, -1};
+  Listener listener;
+  const DateTime from = DateTime::FromCivil(2026, 6, 13, 12, 0);
+  std::size_t heard_cases = 0;
+  for (const auto& c : kCounts) {
+    RequireLocale(c.locale);
+    ASSERT_TRUE(listener.Select(c.voice)) << c.voice << " is not installed: install espeak-ng-data";
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    for (std::size_t i = 0; i < std::size(counts); ++i) {
+      const DateTime to = DateTime::FromDays(
+          std::chrono::sys_days(std::chrono::year{2026} / 6 / 13) + std::chrono::days(counts[i]),
+          43200);
+      spoken::Sentence s;
+      s.settings = &rs;
+      s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, &s.counts);
+      spoken::AgreeCounts(s, listener.Language());
+      const std::string words = spoken::Words(s, listener.Language());
+      const std::string heard = listener.Hear(words);
+      bool same = false;
+      std::string native_heard;
+      std::string_view rest = c.said[i];
+      for (bool more = true; more;) {
+        const std::size_t bar = rest.find('|');
+        more = bar != std::string_view::npos;
+        const std::string h = listener.Hear(std::string(rest.substr(0, bar)));
+        same = same || PhonemeWords(h) == PhonemeWords(heard);
+        native_heard += "[" + h + "] ";
+        if (more) rest.remove_prefix(bar + 1);
+      }
+      EXPECT_TRUE(same) << c.voice << " " << c.tmpl << " " << counts[i] << ": ours \"" << words
+                        << "\" [" << heard << "], native \"" << c.said[i] << "\" " << native_heard;
+      ++heard_cases;
+    }
+  }
+  EXPECT_EQ(heard_cases, 6 * std::size(kCounts));
+}
 
 // A day or quarter a tag writes alone, heard as the ordinal natives say.
 TEST(ListeningInEveryLanguage, DaysAloneAsOrdinals) {

@@ -122,6 +122,13 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
       {"cs_CZ.UTF-8", "cs", "20.01.2003", 20, "dvacátého ledna dva tisíce tři"},
       {"nb_NO.UTF-8", "nb", "<ttttt>, <d. mmm>", 20,
        "femten null fem og sju sekunder, tjueende januar"},
+      // A time after a date's year is set apart, also past an abbreviation
+      // that is not said ("2003 kl. 15.05.07"); a digit hour has no zero.
+      {"nb_NO.UTF-8", "nb", "<c>", 20,
+       "tjueende januar to tusen og tre, femten null fem og sju sekunder"},
+      {"lt_LT.UTF-8", "lt", "<hh:nn:ss>", 20, "15 05, 7 sekundės"},
+      // A marker after a joint goes too: on the 24-hour clock.
+      {"sq_AL.UTF-8", "sq", "<ttttt>", 20, "15 05, 7 sekonda"},
       // Separate tags of a day and a month: the month's form after a day.
       {"ru_RU.UTF-8", "ru", "<d> <mmmm>", 20, "двадцатого января"},
       {"uk_UA.UTF-8", "uk", "<d> <mmmm>", 1, "першого січня"},
@@ -129,8 +136,10 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
        "pierwszego stycznia dwa tysiące trzeciego roku"},
       {"hu_HU.UTF-8", "hu", "<mmmm d.>, <yyyy.>", 1, "január elseje, 2003."},
       // Digits where no rules of the language are known, times joined by
-      // blanks (some voices read a colon); abbreviations left out.
-      {"lt_LT.UTF-8", "lt", "<dddddd> <ttttt>", 20, "2003 sausio 20, Pirmadienis 15 05 07"},
+      // blanks (some voices read a colon), seconds with the noun of the unit
+      // data; abbreviations left out.
+      {"lt_LT.UTF-8", "lt", "<dddddd> <ttttt>", 20,
+       "2003 sausio 20, Pirmadienis 15 05, 7 sekundės"},
       // Names of another language than the voice's: the text as it stands.
       {"de_DE.UTF-8", "es", "<ddddd>", 20, "20.01.2003"},
   };

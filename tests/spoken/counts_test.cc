@@ -60,6 +60,12 @@ TEST(Counts, NounAndNumberAgree) {
       {"pt_BR", "pt-br", "<w> semana", 2, "2 semanas", "duas semanas"},
       {"ar_EG", "ar", "<w> أسابيع", 2, "أسبوعان", "أسبوعان"},
       {"zh_CN", "cmn", "<w>周", 2, "2周", "两周"},
+      // The noun first where the data put it first, the sign before it.
+      {"sw_KE", "sw", "<w> wiki zimebaki", 1, "wiki 1 zimebaki", "wiki 1 zimebaki"},
+      {"sw_KE", "sw", "<w> wiki", -3, "kasoro wiki 3", "kasoro wiki 3"},
+      // ICU's Slovak hundreds are wrong ("jednasto"): digits from 100 on.
+      {"sk_SK", "sk", "<w> týždňov", 108, "108 týždňov", "108 týždňov"},
+      {"sk_SK", "sk", "<w> týždňov", -108, "-108 týždňov", "mínus 108 týždňov"},
       {"zh_CN", "cmn", "<w>个苹果", 3, "3个苹果", "三个苹果"},
       // A voice in a region of another language (none on Windows): the
       // count in the voice's words, as its noun is.

@@ -32,6 +32,18 @@ TEST(OrdinalWords, AsTheGrammarsSayThem) {
       {"cs", kGen, 13, "třináctého"},
       {"cs", kGen, 21, "dvacátého prvního"},
       {"cs", kGen, 31, "třicátého prvního"},
+      {"sk", kGen, 1, "prvého"},
+      {"sk", kGen, 3, "tretieho"},
+      {"sk", kGen, 8, "ôsmeho"},
+      {"sk", kGen, 14, "štrnásteho"},
+      {"sk", kGen, 21, "dvadsiateho prvého"},
+      {"sk", kGen, 30, "tridsiateho"},
+      {"sk", kGen, 2000, ""},  // years are cardinals
+      {"et", OrdinalForm::kNominative, 1, "esimene"},
+      {"et", OrdinalForm::kNominative, 13, "kolmeteistkümnes"},
+      {"et", OrdinalForm::kNominative, 20, "kahekümnes"},
+      {"et", OrdinalForm::kNominative, 21, "kahekümne esimene"},
+      {"et", OrdinalForm::kNominative, 31, "kolmekümne esimene"},
       {"uk", kGen, 3, "третього"},
       {"uk", kGen, 13, "тринадцятого"},
       {"uk", kGen, 31, "тридцять першого"},
@@ -87,6 +99,13 @@ TEST(OrdinalWords, AsTheGrammarsSayThem) {
   };
   for (const auto& c : kArabic) EXPECT_EQ(MinutesWords("ar", c.n), c.words) << c.n;
   EXPECT_EQ(MinutesWords("ar", 0), "");
+  // Seconds are feminine too, with their own noun.
+  EXPECT_EQ(SecondsWords("ar", 1), "ثانية واحدة");
+  EXPECT_EQ(SecondsWords("ar", 2), "ثانيتان");
+  EXPECT_EQ(SecondsWords("ar", 7), "سبع ثوان");
+  EXPECT_EQ(SecondsWords("ar", 11), "إحدى عشرة ثانية");
+  EXPECT_EQ(SecondsWords("ar", 25), "خمس وعشرون ثانية");
+  EXPECT_EQ(SecondsWords("ar", 60), "");
   EXPECT_EQ(MinutesWords("ar", 60), "");
   EXPECT_EQ(HundredsWords("cs", 2026), "dva tisíce");
   EXPECT_EQ(HundredsWords("cs", 1999), "tisíc devět set");
