@@ -977,7 +977,7 @@ TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
           43200);
       spoken::Sentence s;
       s.settings = &rs;
-      s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, &s.counts);
+      s.text = modQuenvik::ExpandDifferenceTags(c.tmpl, from, to, rs, &s.counts);
       spoken::AgreeCounts(s, listener.Language());
       const std::string words = spoken::Words(s, listener.Language());
       const std::string heard = listener.Hear(words);
