@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dates/cldr.h"
+#include "dates/icu_locale.h"
 #include "text/wide_text_win32.h"
 
 namespace quenvik::dates {
@@ -127,27 +128,6 @@ const Icu* IcuFor(std::string_view locale) {
   }
   static const Icu icu = LoadIcu();
   return &icu;
-}
-
-// "sr_RS.UTF-8@latin" -> "sr_Latn_RS"; "es-es" -> "es_es" (ICU takes the
-// region in either case).
-std::string IcuLocale(std::string_view name) {
-  std::string base(name);
-  std::replace(base.begin(), base.end(), '-', '_');
-  std::string modifier;
-  if (const std::size_t at = base.find('@'); at != std::string::npos) {
-    modifier = base.substr(at + 1);
-    base.resize(at);
-  }
-  base.resize(std::min(base.size(), base.find('.')));
-  const char* script = modifier == "latin"        ? "Latn"
-                       : modifier == "cyrillic"   ? "Cyrl"
-                       : modifier == "devanagari" ? "Deva"
-                                                  : nullptr;
-  if (script == nullptr) return base;
-  const std::size_t underscore = base.find('_');
-  if (underscore == std::string::npos) return base + "_" + script;
-  return base.substr(0, underscore) + "_" + script + base.substr(underscore);
 }
 
 // Whether ICU answered for `wanted` with data of its own language (or of its

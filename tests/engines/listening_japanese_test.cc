@@ -16,7 +16,7 @@
 #include "spoken/counts.h"
 #include "spoken/japanese.h"
 #include "spoken/words.h"
-#include "tests/support/phonemizer.h"
+#include "tests/support/voice_listener.h"
 
 namespace quenvik::engines {
 namespace {
@@ -24,48 +24,6 @@ namespace {
 using dates::DateTime;
 
 constexpr const char* kVoice = "Japanese";
-
-class Listener {
- public:
-  Listener() {
-    const Phonemizer phonemizer = SharedPhonemizer();
-    heard_ = &phonemizer.heard;
-    engine_ = &phonemizer.engine;
-  }
-  bool Select(const std::string& voice) {
-    const std::vector<std::string> voices = engine_->ListVoices();
-    const auto it = std::find(voices.begin(), voices.end(), voice);
-    if (it == voices.end()) return false;
-    engine_->SelectVoice(static_cast<std::size_t>(it - voices.begin()));
-    return true;
-  }
-  std::string Language() const { return engine_->Language(); }
-  std::string Hear(const std::string& words) {
-    heard_->clear();
-    engine_->Speak(words);
-    return *heard_;
-  }
-
- private:
-  std::string* heard_;
-  VoiceEngine* engine_;
-};
-
-// The phoneme words without stress marks.
-std::vector<std::string> PhonemeWords(std::string_view ipa) {
-  std::string plain;
-  for (std::size_t i = 0; i < ipa.size(); ++i) {
-    if (ipa.substr(i, 2) == "\u02c8" || ipa.substr(i, 2) == "\u02cc") {
-      ++i;
-      continue;
-    }
-    plain += ipa[i];
-  }
-  std::vector<std::string> words;
-  std::istringstream in(plain);
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
 
 void RequireSetup(Listener& listener, const dates::RegionalSettings& rs) {
   ASSERT_FALSE(rs.cldr_locale.empty())
