@@ -28,6 +28,11 @@ cleanup() {
   [ -n "$pa_pid" ] && kill "$pa_pid" 2>/dev/null && wait "$pa_pid" 2>/dev/null
   [ -n "$made_runtime" ] && rm -rf "$made_runtime"
   [ -n "$made_run_user" ] && rmdir "$made_run_user" 2>/dev/null
+  # libfaketime keeps a shared clock in /dev/shm, named by the process's PID,
+  # and leaves it when that process is killed: a later faketime run given the
+  # same PID would then fail ("sem_open: File exists").
+  [ -n "${uid:-}" ] && find /dev/shm -maxdepth 1 -user "$uid" \
+    \( -name 'faketime_shm_*' -o -name 'sem.faketime_sem_*' \) -delete 2>/dev/null
   id "$user" >/dev/null 2>&1 && userdel "$user"
   rm -rf "$work"
 }
