@@ -332,6 +332,10 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "아홉 시 오 분|아홉시 오분|아홉시 오 분"},
       {"Korean", "ko_KR.UTF-8", "<ampm h>시", Time(21, 5), "오후 아홉 시|오후 아홉시"},
       {"Korean", "ko_KR.UTF-8", "<h>시", Time(15, 0), "십오 시|십오시"},
+      // A year alone is a number, not groups of digits, its counter once.
+      {"Korean", "ko_KR.UTF-8", "<yyyy>년", Year(2026), "이천이십육년|이천이십육 년"},
+      {"Korean", "ko_KR.UTF-8", "<yyyy>", Year(1999), "천구백구십구"},
+      {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8", "<yyyy>年", Year(2026), "二零二六年"},
       // The words of minutes and seconds the region writes are said once.
       {"Korean", "ko_KR.UTF-8", "<ttttt>", Time(9, 5), "오전 아홉 시 오 분|아홉 시 오 분"},
       {"Korean", "ko_KR.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 9, 5, 7),
@@ -605,6 +609,17 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "이천이십육년 삼월 십삼일|이천이십육 년 삼월 십삼 일"},
        {"오전 열두 시|자정", "오전 한 시", "오전 일곱 시 오 분", "오후 열두 시|정오",
         "오후 세 시 삼십 분|오후 세 시 반", "오후 열한 시 오십구 분"}},
+      // Basque: the suffix's vowel after a consonant only ("bateko",
+      // "seiko"), the day with its article ("hamahirua"); times the digits
+      // the voice reads.
+      {"Basque",
+       "eu_ES.UTF-8",
+       "<hh:nn>",
+       {"urtarrilaren bata", "urtarrilaren bia", "urtarrilaren hirua", "urtarrilaren hamahirua",
+        "urtarrilaren hogeita bata", "urtarrilaren hogeita hamaika"},
+       {"mila bederatziehun eta laurogeita hemeretziko martxoaren hamahirua",
+        "bi milako martxoaren hamahirua", "bi mila eta hogeita seiko martxoaren hamahirua"},
+       {nullptr, nullptr, "7 05", "12 00", "15 30", "23 59"}},
       // "ngày" before the day, "năm" before the year, read as a cardinal;
       // the first ten days also "mồng".
       {"Vietnamese (Northern)",
