@@ -14,6 +14,7 @@
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
 #include "spoken/scan.h"
+#include "spoken/thai.h"
 #include "text/text_util.h"
 
 namespace quenvik::spoken {
@@ -1038,6 +1039,7 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
   out += speaker.Typed(text.substr(at));
   out = RespelledFor(base, WithDateAbbreviationsSaid(out, base));
   if (base == "eu") out = WithBasqueSuffixesSaid(out);  // "2026(e)ko"
+  if (base == "th") out = ThaiForTheVoice(out);
   return WithNativeDigits(std::move(out), base);
 }
 

@@ -695,6 +695,34 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
 namespace quenvik::engines {
 namespace {
 
+// The Thai voice reads digits one by one and Thai letters in the order they
+// are written: numbers reach it as the syllables natives say, a digit for a
+// digit's word ("สิบสาม" as "สิบ 3", sìp sǎam), the hour and minutes with
+// "นาฬิกา" and "นาที", the weekday respelt; heard at the phonemes.
+TEST(ListeningInEveryLanguage, ThaiAsTheVoiceCanSayIt) {
+  const struct {
+    const char* tmpl;
+    DateTime value;
+    const char* ipa;
+  } kCases[] = {
+      {"<d mmmm>", DateTime::FromCivil(2026, 6, 13, 12), "sˈiɜb sˈaɜm mˌi5thu2nˈa2sja2n"},
+      {"<d mmmm>", DateTime::FromCivil(2026, 6, 21, 12), "jˈi2 sˈiɜb ʔˈeɜd mˌi5thu2nˈa2sja2n"},
+      {"<yyyy>", DateTime::FromCivil(2026, 6, 13, 12), "sˈo5nɡ phˈa2n jˈi2 sˈiɜb hˈoɜk"},
+      {"<hh:nn>", DateTime::FromCivil(2026, 6, 13, 15, 30),
+       "sˈiɜb hˈaɜ na2slˈiɜkas sˈaɜm sˈiɜb nˈa2sthi"},
+      {"<hh:nn>", DateTime::FromCivil(2026, 6, 13, 0, 0), "sˈuɜn na2slˈiɜkas"},
+      {"<dddd>", DateTime::FromCivil(2026, 6, 13, 12), "sˈa2sw"},
+  };
+  RequireLocale("th_TH.UTF-8");
+  Listener listener;
+  ASSERT_TRUE(listener.Select("Thai")) << "no voice Thai: install espeak-ng-data (scripts/deps.sh)";
+  const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale("th_TH.UTF-8");
+  for (const auto& c : kCases) {
+    const std::string words = WordsOf(c.tmpl, c.value, rs, listener.Language());
+    EXPECT_EQ(listener.Hear(words), c.ipa) << c.tmpl << ": " << words;
+  }
+}
+
 // Counts of `unt` with the noun after them as each language says it: the
 // noun's form, and the number word's gender and case.
 TEST(ListeningInEveryLanguage, CountsAgreeWithTheirNouns) {

@@ -1,0 +1,104 @@
+#include "spoken/thai.h"
+
+#include <array>
+#include <utility>
+
+#include "text/shown_text.h"
+
+namespace quenvik::spoken {
+namespace {
+
+// The words of the digits, which ICU's spell-out writes and the voice has
+// its own phonemes for.
+constexpr std::array<std::string_view, 10> kDigitWords = {"ศูนย์", "หนึ่ง", "สอง", "สาม", "สี่",
+                                                          "ห้า",  "หก",  "เจ็ด", "แปด", "เก้า"};
+
+// The days of the week, whose silent letters and vowels the voice garbles,
+// written as it reads them closest to their sound.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kDays = {{
+    {"อาทิตย์", "อาทิด"},
+    {"จันทร์", "จน"},
+    {"อังคาร", "องคาน"},
+    {"พุธ", "พุด"},
+    {"พฤหัสบดี", "พรึหด สะ บอ ดิ"},
+    {"ศุกร์", "สุก"},
+    {"เสาร์", "สาว"},
+}};
+
+constexpr std::string_view kBreak = "\u200b";  // between the syllables ICU writes
+
+char32_t At(std::string_view s, std::size_t i, std::size_t& length) {
+  char32_t c = 0;
+  length = text::StrictUtf8(s, i, c);
+  if (length == 0) {
+    length = 1;
+    return 0xFFFD;
+  }
+  return c;
+}
+
+bool IsConsonant(char32_t c) { return c >= U'\u0e01' && c <= U'\u0e2e'; }
+bool IsLeadingVowel(char32_t c) { return c >= U'\u0e40' && c <= U'\u0e44'; }
+// Tone marks, the short vowel's mark (็) and the mark of a short "a" (ั).
+bool IsDropped(char32_t c) { return c == U'\u0e31' || (c >= U'\u0e47' && c <= U'\u0e4b'); }
+constexpr char32_t kSilent = U'\u0e4c';  // ์: the letter before it is not said
+
+// One word (or syllable) respelt: digits' words as digits, the rest as the
+// voice reads it.
+std::string Syllable(std::string_view s) {
+  for (std::size_t d = 0; d < kDigitWords.size(); ++d) {
+    if (s == kDigitWords[d]) return std::string(1, static_cast<char>('0' + d));
+  }
+  for (const auto& [day, said] : kDays) {
+    // With "ที่" after it, as the region writes it: "เสาร์ที่ 13".
+    if (s.starts_with(day)) {
+      return s.size() == day.size() ? std::string(said)
+                                    : std::string(said) + " " + Syllable(s.substr(day.size()));
+    }
+  }
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = 0;
+    const char32_t c = At(s, i, n);
+    std::size_t m = 0;
+    const char32_t next = i + n < s.size() ? At(s, i + n, m) : 0;
+    if (IsDropped(c)) {
+      i += n;
+    } else if (c == U'\u0e35') {
+      out += "\u0e34";  // ี: read as no vowel, ิ as "i"
+      i += n;
+    } else if (next == kSilent) {
+      i += n + m;
+    } else if (IsLeadingVowel(c) && IsConsonant(next)) {
+      out.append(s.substr(i + n, m));  // the consonant first
+      out.append(s.substr(i, n));
+      i += n + m;
+    } else {
+      out.append(s.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ThaiForTheVoice(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  // Words, and the syllables ICU writes apart, each on its own: the voice
+  // reads "สิบ 3", not "สิบสาม".
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i;
+    while (end < text.size() && text[end] != ' ' && text.substr(end, kBreak.size()) != kBreak) {
+      ++end;
+    }
+    out += Syllable(text.substr(i, end - i));
+    if (end == text.size()) break;
+    out += ' ';
+    i = end + (text[end] == ' ' ? 1 : kBreak.size());
+  }
+  return out;
+}
+
+}  // namespace quenvik::spoken

@@ -1,0 +1,30 @@
+#include "spoken/thai.h"
+
+#include <gtest/gtest.h>
+
+namespace quenvik::spoken {
+namespace {
+
+// ICU's syllables apart with the digits' words as digits; vowels written
+// before their consonant after it; tone marks, ั and silent letters out;
+// weekdays in the table's spelling. Broken text comes back without a crash.
+TEST(Thai, RespeltForTheVoice) {
+  const struct {
+    const char* text;
+    const char* said;
+  } kCases[] = {
+      {"สิบ\u200bสาม มิถุนายน", "สิบ 3 มิถุนายน"},
+      {"สอง\u200bพัน\u200bยี่\u200bสิบ\u200bหก", "2 พน ยิ สิบ 6"},
+      {"ยี่\u200bสิบ\u200bเอ็ด", "ยิ สิบ อเด"},
+      {"ศูนย์ นาฬิกา", "0 นาฬิกา"},
+      {"เสาร์ที่ 13", "สาว ทิ 13"},
+      {"ธันวาคม", "ธนวาคม"},
+      {"15 30, Thai", "15 30, Thai"},
+      {"เ", "เ"},
+      {"\xe0\xb8 ์\u200b", "\xe0\xb8 ์ "},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ThaiForTheVoice(c.text), c.said) << c.text;
+}
+
+}  // namespace
+}  // namespace quenvik::spoken
