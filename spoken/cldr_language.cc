@@ -197,8 +197,8 @@ constexpr ItIs kItIs[] = {
     {"it", "Sono le "},     {"ko", "지금은 "},       {"nb", "Klokka er "},
     {"nl", "Het is "},      {"pl", "Jest godzina "}, {"pt", "São "},
     {"ro", "Este ora "},    {"ru", "Сейчас "},       {"sv", "Klockan är "},
-    {"tr", "Saat "},        {"uk", "Зараз "},        {"vi", "Bây giờ là "},
-    {"zh", "现在是"},
+    {"th", "เวลา "},        {"tr", "Saat "},         {"uk", "Зараз "},
+    {"vi", "Bây giờ là "},  {"zh", "现在是"},
 };
 
 // The time fields of a CLDR date-time pattern ("H:mm", "a h:mm"): from the

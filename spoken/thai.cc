@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 10> kDigitWords = {"ศูนย์", "�
                                                           "ห้า",  "หก",  "เจ็ด", "แปด", "เก้า"};
 
 // The days of the week, whose silent letters and vowels the voice garbles,
-// written as it reads them closest to their sound.
+// written as it reads them closest to their sound ("วัน" is "วน").
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kDays = {{
     {"อาทิตย์", "อาทิด"},
     {"จันทร์", "จน"},
@@ -49,11 +49,15 @@ std::string Syllable(std::string_view s) {
   for (std::size_t d = 0; d < kDigitWords.size(); ++d) {
     if (s == kDigitWords[d]) return std::string(1, static_cast<char>('0' + d));
   }
+  // A weekday is said with "วัน" before it, written or not; with "ที่"
+  // after it, as the region writes it: "เสาร์ที่ 13".
+  const std::string_view day_word = "วัน";
+  const std::string_view name = s.starts_with(day_word) ? s.substr(day_word.size()) : s;
   for (const auto& [day, said] : kDays) {
-    // With "ที่" after it, as the region writes it: "เสาร์ที่ 13".
-    if (s.starts_with(day)) {
-      return s.size() == day.size() ? std::string(said)
-                                    : std::string(said) + " " + Syllable(s.substr(day.size()));
+    if (name.starts_with(day)) {
+      std::string out = "วน " + std::string(said);
+      if (name.size() > day.size()) (out += ' ') += Syllable(name.substr(day.size()));
+      return out;
     }
   }
   std::string out;

@@ -711,7 +711,7 @@ TEST(ListeningInEveryLanguage, ThaiAsTheVoiceCanSayIt) {
       {"<hh:nn>", DateTime::FromCivil(2026, 6, 13, 15, 30),
        "sˈiɜb hˈaɜ na2slˈiɜkas sˈaɜm sˈiɜb nˈa2sthi"},
       {"<hh:nn>", DateTime::FromCivil(2026, 6, 13, 0, 0), "sˈuɜn na2slˈiɜkas"},
-      {"<dddd>", DateTime::FromCivil(2026, 6, 13, 12), "sˈa2sw"},
+      {"<dddd>", DateTime::FromCivil(2026, 6, 13, 12), "wˈa2n sˈa2sw"},
   };
   RequireLocale("th_TH.UTF-8");
   Listener listener;
