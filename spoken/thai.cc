@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "dates/cldr.h"
 #include "text/shown_text.h"
 
 namespace quenvik::spoken {
@@ -37,6 +38,7 @@ char32_t At(std::string_view s, std::size_t i, std::size_t& length) {
   return c;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsConsonant(char32_t c) { return c >= U'\u0e01' && c <= U'\u0e2e'; }
 bool IsLeadingVowel(char32_t c) { return c >= U'\u0e40' && c <= U'\u0e44'; }
 // Tone marks, the short vowel's mark (็) and the mark of a short "a" (ั).
@@ -87,20 +89,68 @@ std::string Syllable(std::string_view s) {
 
 }  // namespace
 
-std::string ThaiForTheVoice(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 16);
-  // Words, and the syllables ICU writes apart, each on its own: the voice
-  // reads "สิบ 3", not "สิบสาม".
+std::string ThaiForTheVoice(std::string_view text, const std::string& locale) {
+  // Numbers in digits first in ICU's words ("26" "ยี่สิบหก"), but for parts
+  // of a longer number ("7.5", "12:30") and numbers of more than six digits,
+  // which are read digit by digit.
+  std::string spelt;
+  spelt.reserve(text.size() * 2);
+  const auto digit = [&](std::size_t i) { return i < text.size() && IsDigit(text[i]); };
+  const auto joins = [&](std::size_t at, std::size_t digit_at) {
+    return at < text.size() && std::string_view(".,:/").find(text[at]) != std::string_view::npos &&
+           digit(digit_at);
+  };
   for (std::size_t i = 0; i < text.size();) {
+    if (!digit(i)) {
+      spelt += text[i++];
+      continue;
+    }
     std::size_t end = i;
-    while (end < text.size() && text[end] != ' ' && text.substr(end, kBreak.size()) != kBreak) {
+    while (digit(end)) ++end;
+    const bool part = (i > 0 && joins(i - 1, i - 2)) || joins(end, end + 1) ||
+                      (i > 0 && text[i - 1] == '-' && i > 1 && digit(i - 2));
+    std::string words;
+    if (!part && end - i <= 6) {
+      int n = 0;
+      for (std::size_t k = i; k < end; ++k) n = n * 10 + (text[k] - '0');
+      words = dates::CldrSpellOut(locale, "%spellout-cardinal", n);
+    }
+    if (words.empty()) {
+      spelt.append(text.substr(i, end - i));
+    } else {
+      ((spelt += kBreak) += words) += kBreak;  // apart from the letters around it
+    }
+    i = end;
+  }
+  // Each run of Thai letters on its own, and each syllable ICU writes apart:
+  // the voice reads "สิบ 3", not "สิบสาม".
+  std::string out;
+  out.reserve(spelt.size() + 16);
+  bool apart = false;  // a break: a blank before what comes next, but a point
+  for (std::size_t i = 0; i < spelt.size();) {
+    if (spelt.compare(i, kBreak.size(), kBreak) == 0) {
+      apart = true;
+      i += kBreak.size();
+      continue;
+    }
+    const char c = spelt[i];
+    if (apart && !out.empty() && out.back() != ' ' && c != ' ' &&
+        std::string_view(",.;:!?)").find(c) == std::string_view::npos) {
+      out += ' ';
+    }
+    apart = false;
+    if (static_cast<unsigned char>(c) < 0x80) {
+      out += c;
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < spelt.size() && static_cast<unsigned char>(spelt[end]) >= 0x80 &&
+           spelt.compare(end, kBreak.size(), kBreak) != 0) {
       ++end;
     }
-    out += Syllable(text.substr(i, end - i));
-    if (end == text.size()) break;
-    out += ' ';
-    i = end + (text[end] == ' ' ? 1 : kBreak.size());
+    out += Syllable(std::string_view(spelt).substr(i, end - i));
+    i = end;
   }
   return out;
 }

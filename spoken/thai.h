@@ -10,11 +10,13 @@
 
 namespace quenvik::spoken {
 
-// `text` respelt for the voice: each syllable of a number that is a digit's
-// word ("สาม") as that digit, the syllables of a number apart ("สิบ 3" for
-// "สิบสาม", whose digits it would read one by one); a vowel written before
-// its consonant after it, tone marks and the short vowel's mark left out, a
-// silent letter with its mark left out. Text without Thai letters stays.
-std::string ThaiForTheVoice(std::string_view text);
+// `text` respelt for the voice: numbers of up to six digits in the words of
+// ICU's spell-out for `locale` (not the parts of a number such as "7.5" or
+// "12:30"); each syllable of a number that is a digit's word ("สาม") as that
+// digit, the syllables of a number apart ("สิบ 3" for "สิบสาม", whose digits
+// it would read one by one); a vowel written before its consonant after it,
+// tone marks and the short vowel's mark left out, a silent letter with its
+// mark left out. Text without Thai letters or digits stays.
+std::string ThaiForTheVoice(std::string_view text, const std::string& locale);
 
 }  // namespace quenvik::spoken

@@ -708,6 +708,7 @@ TEST(ListeningInEveryLanguage, ThaiAsTheVoiceCanSayIt) {
       {"<d mmmm>", DateTime::FromCivil(2026, 6, 13, 12), "sˈiɜb sˈaɜm mˌi5thu2nˈa2sja2n"},
       {"<d mmmm>", DateTime::FromCivil(2026, 6, 21, 12), "jˈi2 sˈiɜb ʔˈeɜd mˌi5thu2nˈa2sja2n"},
       {"<yyyy>", DateTime::FromCivil(2026, 6, 13, 12), "sˈo5nɡ phˈa2n jˈi2 sˈiɜb hˈoɜk"},
+      {"ปี <yy>", DateTime::FromCivil(2026, 6, 13, 12), "pˈiɜ jˈi2 sˈiɜb hˈoɜk"},
       {"<hh:nn>", DateTime::FromCivil(2026, 6, 13, 15, 30),
        "sˈiɜb hˈaɜ na2slˈiɜkas sˈaɜm sˈiɜb nˈa2sthi"},
       {"<hh:nn>", DateTime::FromCivil(2026, 6, 13, 0, 0), "sˈuɜn na2slˈiɜkas"},
