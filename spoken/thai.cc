@@ -91,13 +91,13 @@ std::string Syllable(std::string_view s) {
 
 std::string ThaiForTheVoice(std::string_view text, const std::string& locale) {
   // Numbers in digits first in ICU's words ("26" "ยี่สิบหก"), but for parts
-  // of a longer number ("7.5", "12:30") and numbers of more than six digits,
+  // of a longer number ("7.5", "12:30", "1-2") and numbers of more than six digits,
   // which are read digit by digit.
   std::string spelt;
   spelt.reserve(text.size() * 2);
   const auto digit = [&](std::size_t i) { return i < text.size() && IsDigit(text[i]); };
   const auto joins = [&](std::size_t at, std::size_t digit_at) {
-    return at < text.size() && std::string_view(".,:/").find(text[at]) != std::string_view::npos &&
+    return at < text.size() && std::string_view(".,:/-").find(text[at]) != std::string_view::npos &&
            digit(digit_at);
   };
   for (std::size_t i = 0; i < text.size();) {
@@ -107,13 +107,15 @@ std::string ThaiForTheVoice(std::string_view text, const std::string& locale) {
     }
     std::size_t end = i;
     while (digit(end)) ++end;
-    const bool part = (i > 0 && joins(i - 1, i - 2)) || joins(end, end + 1) ||
-                      (i > 0 && text[i - 1] == '-' && i > 1 && digit(i - 2));
+    const bool part = (i > 0 && joins(i - 1, i - 2)) || joins(end, end + 1);
     std::string words;
     if (!part && end - i <= 6) {
       int n = 0;
       for (std::size_t k = i; k < end; ++k) n = n * 10 + (text[k] - '0');
-      words = dates::CldrSpellOut(locale, "%spellout-cardinal", n);
+      // A sign before the number, not a dash after a word: "ลบห้า".
+      const bool sign = i > 0 && text[i - 1] == '-' && (i == 1 || text[i - 2] == ' ');
+      words = dates::CldrSpellOut(locale, "%spellout-cardinal", sign ? -n : n);
+      if (sign && !words.empty()) spelt.pop_back();
     }
     if (words.empty()) {
       spelt.append(text.substr(i, end - i));

@@ -620,6 +620,16 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"mila bederatziehun eta laurogeita hemeretziko martxoaren hamahirua",
         "bi milako martxoaren hamahirua", "bi mila eta hogeita seiko martxoaren hamahirua"},
        {nullptr, nullptr, "7 05", "12 00", "15 30", "23 59"}},
+      // Thai cardinals, "นาฬิกา" and "นาที" on the 24-hour clock; written
+      // as the voice must be given them (spoken/thai.h): a digit for a
+      // digit's word, "ยิ" for "ยี่", "พน" for "พัน", "อเด" for "เอ็ด".
+      {"Thai",
+       "th_TH.UTF-8",
+       "<hh:nn>",
+       {"1 มกราคม", "2 มกราคม", "3 มกราคม", "สิบ 3 มกราคม", "ยิ สิบ อเด มกราคม", "3 สิบ อเด มกราคม"},
+       {"สิบ 3 มินาคม 1 พน 9 รอย 9 สิบ 9", "สิบ 3 มินาคม 2 พน", "สิบ 3 มินาคม 2 พน ยิ สิบ 6"},
+       {"0 นาฬิกา", "1 นาฬิกา", "7 นาฬิกา 5 นาทิ", "สิบ 2 นาฬิกา", "สิบ 5 นาฬิกา 3 สิบ นาทิ",
+        "ยิ สิบ 3 นาฬิกา 5 สิบ 9 นาทิ"}},
       // "ngày" before the day, "năm" before the year, read as a cardinal;
       // the first ten days also "mồng".
       {"Vietnamese (Northern)",
