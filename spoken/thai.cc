@@ -91,8 +91,8 @@ std::string Syllable(std::string_view s) {
 
 std::string ThaiForTheVoice(std::string_view text, const std::string& locale) {
   // Numbers in digits first in ICU's words ("26" "ยี่สิบหก"), but for parts
-  // of a longer number ("7.5", "12:30", "1-2") and numbers of more than six digits,
-  // which are read digit by digit.
+  // of a longer number ("7.5", "12:30", "1-2") and numbers of more than six
+  // digits, which are read digit by digit.
   std::string spelt;
   spelt.reserve(text.size() * 2);
   const auto digit = [&](std::size_t i) { return i < text.size() && IsDigit(text[i]); };
