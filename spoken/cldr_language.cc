@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "dates/cldr.h"
 #include "dates/format.h"
+#include "spoken/basque.h"
 #include "spoken/counts.h"
 #include "spoken/date_abbreviations.h"
 #include "spoken/japanese.h"
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
 #include "spoken/scan.h"
+#include "spoken/thai.h"
 #include "text/text_util.h"
 
 namespace quenvik::spoken {
@@ -194,8 +197,8 @@ constexpr ItIs kItIs[] = {
     {"it", "Sono le "},     {"ko", "지금은 "},       {"nb", "Klokka er "},
     {"nl", "Het is "},      {"pl", "Jest godzina "}, {"pt", "São "},
     {"ro", "Este ora "},    {"ru", "Сейчас "},       {"sv", "Klockan är "},
-    {"tr", "Saat "},        {"uk", "Зараз "},        {"vi", "Bây giờ là "},
-    {"zh", "现在是"},
+    {"th", "เวลา "},        {"tr", "Saat "},         {"uk", "Зараз "},
+    {"vi", "Bây giờ là "},  {"zh", "现在是"},
 };
 
 // The time fields of a CLDR date-time pattern ("H:mm", "a h:mm"): from the
@@ -240,7 +243,7 @@ std::string DateOf(std::string_view p, std::string_view time) {
   }
   for (bool more = true; more && !before.empty();) {
     const char c = before.back();
-    if (c == ' ' || c == ',') {
+    if (c == ' ' || c == ',' || c == '(') {  // "... EEEE (HH:mm)"
       before.remove_suffix(1);
     } else if (c == '\'') {
       const std::size_t open = before.substr(0, before.size() - 1).rfind('\'');
@@ -806,7 +809,8 @@ class Speaker {
                          : k == PieceKind::kHour12                         ? value.hour() % 12
                                                                            : value.hour();
         out += Small(hour >= 1 && hour <= 12 ? rules_->hour12 : rules_->hour, hour);
-      } else if (k == PieceKind::kYear && texts[i].size() == 4 && (in_date || with_month)) {
+      } else if (k == PieceKind::kYear && texts[i].size() == 4 &&
+                 (in_date || with_month || (rules_ != nullptr && rules_->year_alone))) {
         out += Year(value.year());
         date_end = out.size();
         // "2026." and "2026. június": the year's point is heard in its words.
@@ -1033,7 +1037,10 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
     at = tag.begin + tag.length;
   }
   out += speaker.Typed(text.substr(at));
-  return WithNativeDigits(RespelledFor(base, WithDateAbbreviationsSaid(out, base)), base);
+  out = RespelledFor(base, WithDateAbbreviationsSaid(out, base));
+  if (base == "eu") out = WithBasqueSuffixesSaid(out);  // "2026(e)ko"
+  if (base == "th") out = ThaiForTheVoice(out, sentence.settings->cldr_locale);
+  return WithNativeDigits(std::move(out), base);
 }
 
 }  // namespace quenvik::spoken
