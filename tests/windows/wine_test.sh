@@ -627,7 +627,10 @@ expect 'without the SAPI voice class: status 2, the reason on standard error' \
   'quenvik: no speech voice' 2
 # Without a voice, the printed counts agree with their noun in the region's
 # language: German and English from our own rules, Russian through icu.dll.
-if [ -f "$icu_double" ]; then
+if [ ! -f "$icu_double" ]; then
+  echo "FAIL  $icu_double is missing (bash scripts/windows.sh builds it)"
+  failures=$((failures + 1))
+else
   cp "$icu_double" "$work/en/drive_c/windows/system32/icu.dll"
   while IFS='|' read -r region codepage template date want; do
     QUENVIK_OUTPUT=text run "$work/en" "$region" "$exe unt \"$template\" \"$date\"" "$codepage"
