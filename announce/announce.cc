@@ -269,7 +269,9 @@ Outcome Announce(std::string& text, const dates::Clock& clock,
   // The nouns after counts agree with them, in the voice's language (else the
   // region's), printed and spoken alike.
   try {
-    spoken::AgreeCounts(said, language.empty() ? settings.cldr_locale : language);
+    spoken::AgreeCounts(said, !language.empty()               ? language
+                              : !settings.cldr_locale.empty() ? settings.cldr_locale
+                                                              : settings.locale_name);
   } catch (...) {
   }
   if (!voice.SayText(said, built_in && untranslated ? "en" : "")) return Outcome::kNothingSpoken;

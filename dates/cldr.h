@@ -18,12 +18,21 @@ namespace quenvik::dates {
 std::string CldrFullDatePattern(const std::string& locale);
 
 // The same module and rules: the long date, without the weekday
-// ("d 'de' MMMM 'de' y").
+// ("d 'de' MMMM 'de' y"). Windows: the locale's own long date (its
+// LOCALE_SLONGDATE picture), without the weekday, as a CLDR pattern.
 std::string CldrLongDatePattern(const std::string& locale);
 
 // The same: the full date and the short time joined by the
 // locale's own date-time pattern ("EEEE, d 'de' MMMM 'de' y, H:mm").
+// Windows: the locale's own long date and short time, as CLDR patterns
+// joined by a comma, where CldrSpellsOut; else empty.
 std::string CldrDateTimePattern(const std::string& locale);
+
+// Whether CldrSpellOut may say numbers of the language of `locale` at all.
+// Linux: always (a number that ICU cannot say stays digits). Windows: where
+// icu.dll is there and has spell-out rules of the language (loading it, as
+// CldrSpellOut does).
+bool CldrSpellsOut(const std::string& locale);
 
 // `number` in words by the first of the spell-out rule sets `rule_sets`
 // ("%spellout-numbering-year", or more parted by blanks: the others are read

@@ -102,6 +102,8 @@ std::string CldrDateTimePattern(const std::string& locale) {
   return Answer(buffer, Loaded().date_time(locale.c_str(), buffer, sizeof buffer));
 }
 
+bool CldrSpellsOut(const std::string&) { return true; }
+
 std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number) {
   if (Loaded().spell_out == nullptr) return {};
   char buffer[1024];

@@ -7,8 +7,9 @@
 // German and French. Without it (an older Windows) or without a function, the
 // answers are empty, as for a language ICU does not know, and numbers stay
 // digits that the voice reads.
-// Long dates and the names of months and weekdays are Windows' own
-// (LOCALE_SLONGDATE and the other items read in regional_win32.cc).
+// The names of months and weekdays are Windows' own (read in
+// regional_win32.cc); so are the long date and the time that the words of
+// these languages are said in, as CLDR patterns made of Windows' pictures.
 #include <windows.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 
 #include "dates/cldr.h"
 #include "dates/icu_locale.h"
+#include "dates/windows_picture.h"
 #include "text/wide_text_win32.h"
 
 namespace quenvik::dates {
@@ -283,15 +285,63 @@ std::string PluralCategory(const Icu& icu, const std::string& locale, double num
   return Utf8(keyword, length);
 }
 
+// One spell-out format per locale named as ICU names it, kept for the run
+// (it has one thread), through a pointer that stays, so that nothing is freed
+// at exit; none where ICU has no rules of the locale's own language.
+NumberFormat* SpellOutFormat(const Icu& icu, const std::string& name) {
+  static auto* kept = new std::map<std::string, NumberFormat*>;
+  auto it = kept->find(name);
+  if (it == kept->end()) {
+    UErrorCode status = kZeroError;
+    NumberFormat* format = icu.unum_open(kSpellOut, nullptr, 0, name.c_str(), nullptr, &status);
+    if (format != nullptr &&
+        (Failed(status) ||
+         !Known(icu, name, icu.unum_getLocaleByType(format, kActualLocale, &status)))) {
+      icu.unum_close(format);
+      format = nullptr;
+    }
+    it = kept->emplace(name, format).first;
+  }
+  return it->second;
+}
+
+// A picture of the Windows locale that `locale` names as ICU does ("es_ES",
+// "sr_Latn_RS"); empty where Windows has none.
+std::string WindowsItem(const std::string& locale, LCTYPE type) {
+  std::wstring name = text::WideFromUtf8(locale.substr(0, locale.find_first_of(".@")));
+  std::replace(name.begin(), name.end(), L'_', L'-');
+  wchar_t buffer[256];
+  const int n = name.empty() ? 0 : GetLocaleInfoEx(name.c_str(), type, buffer, 256);
+  if (n <= 1) return {};
+  return text::Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(n - 1)));
+}
+
 }  // namespace
 
 std::string CldrFullDatePattern(const std::string&) { return {}; }
-std::string CldrLongDatePattern(const std::string&) { return {}; }
-std::string CldrDateTimePattern(const std::string&) { return {}; }
 std::vector<std::string> CldrMonthNames(const std::string&) { return {}; }
 // Windows' own names serve every language Windows knows (see WithNamesOf in
 // regional_win32.cc).
 std::vector<std::string> CldrNames(const std::string&) { return {}; }
+
+bool CldrSpellsOut(const std::string& locale) {
+  const Icu* icu = IcuFor(locale);
+  return icu != nullptr && icu->numbers && SpellOutFormat(*icu, IcuLocale(locale)) != nullptr;
+}
+
+std::string CldrLongDatePattern(const std::string& locale) {
+  return CldrWithoutWeekday(WindowsPictureAsCldr(WindowsItem(locale, LOCALE_SLONGDATE)));
+}
+
+std::string CldrDateTimePattern(const std::string& locale) {
+  // Only where the numbers are said in words: elsewhere the default
+  // sentence stays Windows' own text (RegionalDefaultSentence).
+  if (!CldrSpellsOut(locale)) return {};
+  const std::string date = WindowsItem(locale, LOCALE_SLONGDATE);
+  const std::string time = WindowsItem(locale, LOCALE_SSHORTTIME);
+  if (date.empty() || time.empty()) return {};
+  return WindowsPictureAsCldr(date) + ", " + WindowsPictureAsCldr(time);
+}
 
 std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets, int number) {
   const Icu* icu = IcuFor(locale);
@@ -303,30 +353,14 @@ std::string CldrSpellOut(const std::string& locale, const std::string& rule_sets
   if (first == std::string_view::npos) return {};
   const std::wstring rule_set =
       text::WideFromUtf8(sets.substr(first, sets.find(' ', first) - first));
-  // One spell-out format per locale, kept for the run (it has one thread),
-  // through a pointer that stays, so that nothing is freed at exit; none
-  // where ICU has no rules of the locale's own language.
-  static auto* kept = new std::map<std::string, NumberFormat*>;
-  const std::string name = IcuLocale(locale);
-  auto it = kept->find(name);
-  if (it == kept->end()) {
-    UErrorCode status = kZeroError;
-    NumberFormat* format = icu->unum_open(kSpellOut, nullptr, 0, name.c_str(), nullptr, &status);
-    if (format != nullptr &&
-        (Failed(status) ||
-         !Known(*icu, name, icu->unum_getLocaleByType(format, kActualLocale, &status)))) {
-      icu->unum_close(format);
-      format = nullptr;
-    }
-    it = kept->emplace(name, format).first;
-  }
-  if (it->second == nullptr) return {};
+  NumberFormat* format = SpellOutFormat(*icu, IcuLocale(locale));
+  if (format == nullptr) return {};
   UErrorCode status = kZeroError;
-  icu->unum_setTextAttribute(it->second, kDefaultRuleSet, rule_set.c_str(),
+  icu->unum_setTextAttribute(format, kDefaultRuleSet, rule_set.c_str(),
                              static_cast<std::int32_t>(rule_set.size()), &status);
   if (Failed(status)) return {};  // no such rule set
   wchar_t words[256];
-  std::int32_t length = icu->unum_formatInt64(it->second, number, words, 256, nullptr, &status);
+  std::int32_t length = icu->unum_formatInt64(format, number, words, 256, nullptr, &status);
   if (Failed(status) || length <= 0 || length >= 256) return {};
   // Some rules put soft hyphens between the parts of a long word.
   length = static_cast<std::int32_t>(std::remove(words, words + length, L'\u00AD') - words);

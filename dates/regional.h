@@ -63,8 +63,15 @@ struct RegionalSettings {
   // "yy"); otherwise always with four.
   bool general_date_years_as_short_date = false;
   // The locale whose long date comes from the Unicode CLDR data (Linux, through
-  // ICU), looked up only when a long date is written or read.
+  // ICU), looked up only when a long date is written or read; and whose
+  // numbers are said in words through ICU (both platforms). On Windows, the
+  // locale as ICU names it ("es_ES") for the languages said from the CLDR
+  // data; empty for English, German, French and Japanese, which have rules of
+  // their own.
   std::string cldr_locale;
+  // Windows: the name of the locale read ("de-DE"), whatever its language;
+  // empty on Linux (cldr_locale names it there).
+  std::string locale_name;
 
   // United States English: "/", ":", "AM"/"PM", m/d/yyyy,
   // "dddd, mmmm d, yyyy", "h:mm:ss AM/PM", month/day/year.

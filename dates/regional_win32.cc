@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dates/icu_locale.h"
 #include "dates/regional.h"
 #include "dates/windows_picture.h"
 #include "text/wide_text_win32.h"
@@ -126,11 +127,34 @@ bool LongDateMonthsAlone(const wchar_t* locale, const RegionalSettings& s) {
   return false;
 }
 
+// The name of a Windows locale ("es-ES"); the user's own for
+// LOCALE_NAME_USER_DEFAULT.
+std::string LocaleName(const wchar_t* locale) {
+  if (locale != LOCALE_NAME_USER_DEFAULT) return text::Utf8FromWide(locale);
+  wchar_t user[LOCALE_NAME_MAX_LENGTH];
+  const int n = GetUserDefaultLocaleName(user, LOCALE_NAME_MAX_LENGTH);
+  return n > 1 ? text::Utf8FromWide(std::wstring_view(user, static_cast<std::size_t>(n - 1)))
+               : std::string();
+}
+
+// The locale as ICU names it ("es_ES"), for a language whose words come from
+// the CLDR data (spoken/cldr_language.h); empty for those the program says by
+// rules of its own (English, German, French, Japanese), which keep Windows'
+// names and long dates as they are.
+std::string CldrLocaleOf(std::string_view name) {
+  std::string language(name.substr(0, name.find_first_of("-_")));
+  for (char& c : language) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (language == "en" || language == "de" || language == "fr" || language == "ja") return {};
+  return IcuLocale(name);
+}
+
 RegionalSettings FromWindowsLocale(const wchar_t* locale) {
   if (GetLocaleInfoEx(locale, LOCALE_SSHORTDATE, nullptr, 0) <= 0) {
     return RegionalSettings::UsEnglish();
   }
   RegionalSettings s;
+  s.locale_name = LocaleName(locale);
+  s.cldr_locale = CldrLocaleOf(s.locale_name);
   // Windows counts the days from Monday; ours from Sunday.
   for (std::size_t i = 0; i < 7; ++i) {
     const LCTYPE offset = static_cast<LCTYPE>((i + 6) % 7);

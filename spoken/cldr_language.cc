@@ -993,7 +993,8 @@ std::string WithNativeDigits(std::string words, std::string_view base) {
 std::string CldrWords(const Sentence& sentence, std::string_view voice_language) {
   const std::string base = BaseLanguage(voice_language);
   if (sentence.settings == nullptr || base.empty() ||
-      BaseLanguage(sentence.settings->cldr_locale) != base) {
+      BaseLanguage(sentence.settings->cldr_locale) != base ||
+      !dates::CldrSpellsOut(sentence.settings->cldr_locale)) {
     return WithDateAbbreviationsSaid(sentence.text, base);
   }
   const NumberRules* rules = RulesOf(base);

@@ -156,5 +156,51 @@ TEST(ConvertCldrPattern, FullDatesInOurPatterns) {
   }
 }
 
+// Windows' long dates and short times as CLDR patterns: read back by the CLDR
+// reader, each writes what the Windows reader makes of the picture itself.
+TEST(WindowsPictureAsCldr, SameFieldsAndTextAsTheWindowsPicture) {
+  const struct {
+    std::string_view picture, cldr;
+    bool is_time = false;
+  } kCases[] = {
+      {"dddd, d' de 'MMMM' de 'yyyy", "EEEE, d' de 'MMMM' de 'y"},
+      {"d MMMM yyyy '\xd0\xb3.'", "d MMMM y '\xd0\xb3'."},
+      {"dddd d MMMM yyyy", "EEEE d MMMM y"},
+      {"ddd dd.MM.yy", "EEE dd.MM.yy"},
+      {"yyyy'\xe5\xb9\xb4'M'\xe6\x9c\x88'd'\xe6\x97\xa5'",
+       "y'\xe5\xb9\xb4'M'\xe6\x9c\x88'd'\xe6\x97\xa5'"},
+      {"gg yyyy MMMM d", "G y MMMM d"},
+      {"d MMMM yyyy r.", "d MMMM y 'r'."},  // a letter Windows writes as it is
+      {"h 'o''clock' ''", "h 'o''clock' ''", true},
+      {"H:mm", "H:mm", true},
+      {"tt h:mm", "a h:mm", true},
+      {"HH.mm", "HH.mm", true},
+      {"d 'MM", "d 'MM'"},  // an unclosed quote runs to the end
+  };
+  for (const auto& c : kCases) {
+    const std::string cldr = WindowsPictureAsCldr(c.picture);
+    EXPECT_EQ(cldr, c.cldr) << c.picture;
+    if (c.is_time) continue;  // ours reads times with the time separator
+    EXPECT_EQ(ConvertCldrPattern(cldr).pattern, ConvertWindowsPicture(c.picture, "", false).pattern)
+        << c.picture;
+  }
+}
+
+TEST(CldrWithoutWeekday, TheLongDateOfAFullDate) {
+  const struct {
+    std::string_view full, date;
+  } kCases[] = {
+      {"EEEE, d' de 'MMMM' de 'y", "d' de 'MMMM' de 'y"},
+      {"EEEE, MMMM d, y", "MMMM d, y"},
+      {"y'\xe5\xb9\xb4'M'\xe6\x9c\x88'd'\xe6\x97\xa5' EEEE",
+       "y'\xe5\xb9\xb4'M'\xe6\x9c\x88'd'\xe6\x97\xa5'"},
+      {"d MMMM y 'г'.", "d MMMM y 'г'."},
+      {"cccc d. MMMM y", "d. MMMM y"},
+      {"d 'EEEE' MMMM", "d 'EEEE' MMMM"},  // quoted: text, not a weekday
+      {"EEEE", ""},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(CldrWithoutWeekday(c.full), c.date) << c.full;
+}
+
 }  // namespace
 }  // namespace quenvik::dates

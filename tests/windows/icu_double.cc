@@ -1,6 +1,7 @@
 // A stand-in for Windows' icu.dll, for tests under Wine (which has none): the
 // few C functions of ICU that the program calls, with tiny fixed tables of
-// Spanish and Russian. Spell-out of 1, 2, 5, 21 and -1; plural rules (Spanish
+// Spanish and Russian. Spell-out of 1, 2, 5, 21 and -1, and of the numbers of
+// a clock and a date by the two languages' rules; plural rules (Spanish
 // one/other, Russian one/few/many); the names of the units day and hour, and
 // Russian's relative future of day. Any other language has no data: its
 // formats and bundles answer with the root locale, as ICU's fallback does.
@@ -124,6 +125,109 @@ constexpr Words kWords[] = {
     {"ru", L"%spellout-cardinal-feminine", 2, L"две"},
 };
 
+// Beyond the table, the numbers of a clock and a calendar, made by the
+// languages' rules: Spanish 0..99 and the years 2000..2099; Russian 0..99,
+// the days and the years of a date as genitive ordinals.
+constexpr const wchar_t* kSpanishBelow30[] = {
+    L"cero",         L"uno",         L"dos",        L"tres",        L"cuatro",     L"cinco",
+    L"seis",         L"siete",       L"ocho",       L"nueve",       L"diez",       L"once",
+    L"doce",         L"trece",       L"catorce",    L"quince",      L"dieciséis",  L"diecisiete",
+    L"dieciocho",    L"diecinueve",  L"veinte",     L"veintiuno",   L"veintidós",  L"veintitrés",
+    L"veinticuatro", L"veinticinco", L"veintiséis", L"veintisiete", L"veintiocho", L"veintinueve"};
+constexpr const wchar_t* kSpanishTens[] = {L"treinta", L"cuarenta", L"cincuenta", L"sesenta",
+                                           L"setenta", L"ochenta",  L"noventa"};
+constexpr const wchar_t* kRussianBelow20[] = {
+    L"ноль",       L"один",        L"два",        L"три",          L"четыре",
+    L"пять",       L"шесть",       L"семь",       L"восемь",       L"девять",
+    L"десять",     L"одиннадцать", L"двенадцать", L"тринадцать",   L"четырнадцать",
+    L"пятнадцать", L"шестнадцать", L"семнадцать", L"восемнадцать", L"девятнадцать"};
+constexpr const wchar_t* kRussianTens[] = {L"двадцать",    L"тридцать",   L"сорок",
+                                           L"пятьдесят",   L"шестьдесят", L"семьдесят",
+                                           L"восемьдесят", L"девяносто"};
+constexpr const wchar_t* kRussianOrdinalBelow20[] = {L"",
+                                                     L"первого",
+                                                     L"второго",
+                                                     L"третьего",
+                                                     L"четвёртого",
+                                                     L"пятого",
+                                                     L"шестого",
+                                                     L"седьмого",
+                                                     L"восьмого",
+                                                     L"девятого",
+                                                     L"десятого",
+                                                     L"одиннадцатого",
+                                                     L"двенадцатого",
+                                                     L"тринадцатого",
+                                                     L"четырнадцатого",
+                                                     L"пятнадцатого",
+                                                     L"шестнадцатого",
+                                                     L"семнадцатого",
+                                                     L"восемнадцатого",
+                                                     L"девятнадцатого"};
+constexpr const wchar_t* kRussianOrdinalTens[] = {
+    L"двадцатого",    L"тридцатого",   L"сорокового",     L"пятидесятого",
+    L"шестидесятого", L"семидесятого", L"восьмидесятого", L"девяностого"};
+
+// Spanish 0..99 with the one of `one` ("uno", "un", "una").
+std::wstring Spanish(std::int64_t n, const wchar_t* one) {
+  std::wstring words = n < 30 ? kSpanishBelow30[n] : kSpanishTens[n / 10 - 3];
+  if (n >= 30 && n % 10 != 0) (words += L" y ") += kSpanishBelow30[n % 10];
+  if (n % 10 == 1 && n != 11) words.replace(words.size() - 3, 3, one);
+  return words;
+}
+
+// Russian 0..99; `feminine`: "одна", "две".
+std::wstring Russian(std::int64_t n, bool feminine) {
+  if (n < 20) {
+    if (feminine && n == 1) return L"одна";
+    if (feminine && n == 2) return L"две";
+    return kRussianBelow20[n];
+  }
+  std::wstring words = kRussianTens[n / 10 - 2];
+  if (n % 10 != 0) (words += L' ') += Russian(n % 10, feminine);
+  return words;
+}
+
+// Russian 1..99 as a genitive ordinal ("двадцать первого").
+std::wstring RussianOrdinal(std::int64_t n) {
+  if (n < 20) return kRussianOrdinalBelow20[n];
+  if (n % 10 == 0) return kRussianOrdinalTens[n / 10 - 2];
+  return std::wstring(kRussianTens[n / 10 - 2]) + L' ' + kRussianOrdinalBelow20[n % 10];
+}
+
+// The words the rules make; empty for a number or rule set they leave out.
+std::wstring Made(const std::string& language, const std::wstring& rule_set, std::int64_t n) {
+  if (language == "es") {
+    if (rule_set == L"%spellout-numbering-year" && n >= 2000 && n <= 2099) {
+      return n == 2000 ? L"dos mil" : L"dos mil " + Spanish(n % 100, L"uno");
+    }
+    if (n < 0 || n > 99) return {};
+    if (rule_set == L"%spellout-numbering") return Spanish(n, L"uno");
+    if (rule_set == L"%spellout-cardinal-masculine") return Spanish(n, L"ún");
+    if (rule_set == L"%spellout-cardinal-feminine") return Spanish(n, L"una");
+  }
+  if (language == "ru") {
+    if (rule_set == L"%spellout-ordinal-masculine-genitive" && n >= 2000 && n <= 2099) {
+      return n == 2000 ? L"двухтысячного" : L"две тысячи " + RussianOrdinal(n % 100);
+    }
+    if (n < 0 || n > 99) return {};
+    if (rule_set == L"%spellout-numbering" || rule_set == L"%spellout-cardinal-masculine") {
+      return Russian(n, false);
+    }
+    if (rule_set == L"%spellout-cardinal-feminine") return Russian(n, true);
+    if (rule_set == L"%spellout-ordinal-neuter-genitive" && n > 0) return RussianOrdinal(n);
+  }
+  return {};
+}
+
+// Whether a language has the rule set, in the table or the rules.
+bool HasRuleSet(const std::string& language, const std::wstring& rule_set) {
+  for (const Words& w : kWords) {
+    if (language == w.language && rule_set == w.rule_set) return true;
+  }
+  return !Made(language, rule_set, 21).empty() || !Made(language, rule_set, 2026).empty();
+}
+
 struct NumberFormat {
   std::string language;  // empty: the root locale
   std::wstring rule_set = L"%spellout-numbering";
@@ -238,11 +342,9 @@ void unum_setTextAttribute(NumberFormat* format, int attribute, const wchar_t* v
                            std::int32_t length, UErrorCode* status) {
   if (Failed(status)) return;
   const std::wstring rule_set(value, length < 0 ? std::wcslen(value) : std::size_t(length));
-  for (const Words& w : kWords) {
-    if (attribute == 6 && format->language == w.language && rule_set == w.rule_set) {
-      format->rule_set = rule_set;
-      return;
-    }
+  if (attribute == 6 && HasRuleSet(format->language, rule_set)) {
+    format->rule_set = rule_set;
+    return;
   }
   *status = kIllegalArgument;
 }
@@ -259,6 +361,8 @@ std::int32_t unum_formatInt64(const NumberFormat* format, std::int64_t number, w
       return Copy(w.words, out, capacity, status);
     }
   }
+  const std::wstring made = Made(format->language, format->rule_set, number);
+  if (!made.empty()) return Copy(made.c_str(), out, capacity, status);
   *status = kIllegalArgument;  // not in the table
   return 0;
 }

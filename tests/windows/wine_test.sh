@@ -573,6 +573,66 @@ ROWS
   fi
 fi
 
+# The tags' times and dates in words through icu.dll, for voices of the
+# languages said from the CLDR data, as on Linux: the default sentence (the
+# time first, then Windows' own long date), tags and typed dates. Wine cannot
+# freeze the clock: the default sentence is checked by its form, in words
+# with no digit left. Without the data (the double's failing mode) the
+# sentence is Windows' own, in digits. English and French voices load no
+# icu.dll, in any region.
+if [ -n "$double" ] && [ -f "$icu_double" ]; then
+  echo "== wine64: times and dates in words through icu.dll"
+  system32=$work/en/drive_c/windows/system32
+  cp "$icu_double" "$system32/icu.dll"
+  spanish_words='^(Son las|Es la) [^0-9,]+, [^0-9,]+, [^0-9,]+ de [^0-9,]+ de dos mil[^0-9,]*$'
+  spanish_text='^(Son las|Es la) [0-9]{1,2}:[0-9]{2}, [^0-9,]+, [0-9]{1,2} de [^0-9,]+ de 20[0-9]{2}$'
+  russian_words='^Сейчас [^0-9,]+, [^0-9,]+, [^0-9,]+ (две тысячи [^0-9,]+|двухтысячного) года$'
+  windows_own='^[0-9]{1,2}:[0-9]{2}, [^0-9,]+, [0-9]{1,2} de [^0-9,]+ de 20[0-9]{2}$'
+  while IFS='|' read -r mode voice region codepage output form; do
+    QUENVIK_ICU_DOUBLE=$mode QUENVIK_OUTPUT=$output QUENVIK_VOICE=$voice \
+      run "$work/en" "$region" "$exe" "$codepage"
+    if [[ $out =~ ${!form} ]] && [ "$status" = 0 ]; then
+      echo "ok    ${mode:+$mode: }$voice under $region, the default sentence's $output: $form"
+    else
+      echo "FAIL  ${mode:+$mode: }$voice under $region, the default sentence's $output: got \"$out\" status $status, want $form"
+      failures=$((failures + 1))
+    fi
+  done <<'ROWS'
+|Elena|es_ES.UTF-8|CP850|words|spanish_words
+|Elena|es_ES.UTF-8|CP850|text|spanish_text
+|Elena|en_US.UTF-8|CP437|words|spanish_words
+|Olga|ru_RU.UTF-8|CP866|words|russian_words
+|Olga|en_US.UTF-8|CP437|words|russian_words
+failing|Elena|es_ES.UTF-8|CP850|words|windows_own
+ROWS
+  # Tags and typed dates and times, at a moment of the user's.
+  while IFS='|' read -r mode voice region codepage output command want; do
+    QUENVIK_ICU_DOUBLE=$mode QUENVIK_OUTPUT=$output QUENVIK_VOICE=$voice \
+      run "$work/en" "$region" "$exe $command" "$codepage"
+    expect "${mode:+$mode: }$voice under $region, $output of $command" "$want" 0
+  done <<'ROWS'
+|Elena|es_ES.UTF-8|CP850|words|cus "<d mmmm yyyy>, <h:nn>; el 14/06/2026 a las 21:01" "13/06/2026 15:05"|trece de junio de dos mil veintiséis, quince y cinco; el catorce de junio de dos mil veintiséis a las veintiuna y uno
+|Elena|es_ES.UTF-8|CP850|text|cus "<d mmmm yyyy>, <h:nn>; el 14/06/2026 a las 21:01" "13/06/2026 15:05"|13 junio 2026, 15:05; el 14/06/2026 a las 21:01
+failing|Elena|es_ES.UTF-8|CP850|words|cus "<d mmmm yyyy>, <h:nn>; el 14/06/2026 a las 21:01" "13/06/2026 15:05"|13 junio 2026, 15:05; el 14/06/2026 a las 21:01
+|Olga|ru_RU.UTF-8|CP866|words|cus "<d mmmm yyyy>, <h:nn>" "01.01.2000 0:09"|первого января двухтысячного года, ноль ноль девять
+|Olga|ru_RU.UTF-8|CP866|words|cus "<d mmmm yyyy>, <h:nn>" "31.12.2099 23:59"|тридцать первого декабря две тысячи девяносто девятого года, двадцать три пятьдесят девять
+ROWS
+  # English and French voices, and a German one, in regions of languages
+  # said from the CLDR data: icu.dll is not loaded.
+  while IFS='|' read -r mode voice region codepage; do
+    : >"$work/icu.log"
+    QUENVIK_SAPI_DOUBLE=$mode QUENVIK_OUTPUT=words QUENVIK_VOICE=$voice \
+      run "$work/en" "$region" "$exe" "$codepage"
+    out="$status|$(tr -d '\r' <"$work/icu.log")" status=0
+    expect "${voice:-$mode} under $region: the default sentence, icu.dll not loaded" '0|' 0
+  done <<'ROWS'
+|Anna|es_ES.UTF-8|CP850
+|Mark|ru_RU.UTF-8|CP866
+german-default||es_ES.UTF-8|CP850
+ROWS
+  rm "$system32/icu.dll"
+fi
+
 # No SpVoice class at all: the voice cannot be created; nothing is spoken or
 # shown, and the run ends at once.
 WINEPREFIX="$work/en" wine64 reg delete 'HKCR\CLSID\{96749377-3391-11D2-9EE3-00C04F797396}' /f \
@@ -581,6 +641,23 @@ run "$work/en" en_US.UTF-8 "$exe now \"<h:mm>\" 2>$err_file"
 out=$(errors)
 expect 'without the SAPI voice class: status 2, the reason on standard error' \
   'quenvik: no speech voice' 2
+# Without a voice, the printed counts agree with their noun in the region's
+# language: German and English from our own rules, Russian through icu.dll.
+if [ ! -f "$icu_double" ]; then
+  echo "FAIL  $icu_double is missing (bash scripts/windows.sh builds it)"
+  failures=$((failures + 1))
+else
+  cp "$icu_double" "$work/en/drive_c/windows/system32/icu.dll"
+  while IFS='|' read -r region codepage template date want; do
+    QUENVIK_OUTPUT=text run "$work/en" "$region" "$exe unt \"$template\" \"$date\"" "$codepage"
+    expect "no voice, under $region: unt \"$template\"" "$want" 0
+  done <<ROWS
+de_DE.UTF-8|CP850|Noch <d> Tage|$(date -d tomorrow +%d.%m.%Y)|Noch 1 Tag
+en_GB.UTF-8|CP437|<d> days to go|$(date -d tomorrow +%d/%m/%Y)|1 day to go
+ru_RU.UTF-8|CP866|осталось <d> дней|$(date -d tomorrow +%d.%m.%Y)|осталось 1 день
+ROWS
+  rm "$work/en/drive_c/windows/system32/icu.dll"
+fi
 
 # Our short date, long date, time and month forms beside Windows' own, in
 # every region, in one process. A difference passes only where it is a
