@@ -47,6 +47,24 @@ std::string BasqueNumber(int n) {
   return out + (rest < 100 || rest % 100 == 0 ? " eta " : " ") + Under1000(rest);
 }
 
+std::string BasqueHour(int hour) {
+  if (hour < 0 || hour > 23) return {};
+  if (hour == 0) return "gaueko hamabiak";
+  if (hour == 1) return "ordu bata";
+  if (hour == 2) return "ordu biak";
+  std::string out = BasqueNumber(hour);
+  // "hiru" and "lau" take an "r" ("hirurak", "hamalaurak"), as "hamar"
+  // doubles its own; a final "a" takes the plural alone ("hamaikak").
+  if (out.ends_with("hiru") || out.ends_with("lau") || out.ends_with('r')) {
+    out += "rak";
+  } else if (out.ends_with('a')) {
+    out += 'k';
+  } else {
+    out += "ak";
+  }
+  return out;
+}
+
 std::string WithBasqueSuffixesSaid(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);

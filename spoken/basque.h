@@ -14,6 +14,12 @@ namespace quenvik::spoken {
 // hogeita sei". Empty outside that range.
 std::string BasqueNumber(int n);
 
+// The hour `hour` (0..23) as a clock says it, in the definite form that
+// stands for the hours: "ordu bata" (singular), "ordu biak", "hirurak",
+// "hamarrak", "hamabostak", "hogeita batak"; hour 0 "gaueko hamabiak", as no
+// one says a zeroth hour. Empty outside that range.
+std::string BasqueHour(int hour);
+
 // `text` with every number of up to four digits that a suffix of a vowel in
 // parentheses follows said in words, the suffix joined as the number's last
 // sound asks: "2026(e)ko" "bi mila eta hogeita seiko", "2021(e)ko" "bi mila

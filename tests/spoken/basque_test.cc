@@ -38,6 +38,36 @@ TEST(Basque, NumbersAsTheGrammarSaysThem) {
   for (const auto& c : kCases) EXPECT_EQ(BasqueNumber(c.n), c.words) << c.n;
 }
 
+// The hours in the definite form a clock says them with: "ordu" before one
+// and two, the singular for one, "r" before the plural after "hiru" and
+// "lau" and doubled after "hamar"; no zeroth hour.
+TEST(Basque, HoursInTheirDefiniteForm) {
+  const struct {
+    int hour;
+    const char* words;
+  } kCases[] = {
+      {0, "gaueko hamabiak"},
+      {1, "ordu bata"},
+      {2, "ordu biak"},
+      {3, "hirurak"},
+      {4, "laurak"},
+      {5, "bostak"},
+      {7, "zazpiak"},
+      {10, "hamarrak"},
+      {11, "hamaikak"},
+      {12, "hamabiak"},
+      {13, "hamahirurak"},
+      {14, "hamalaurak"},
+      {15, "hamabostak"},
+      {20, "hogeiak"},
+      {21, "hogeita batak"},
+      {23, "hogeita hirurak"},
+      {-1, ""},
+      {24, ""},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(BasqueHour(c.hour), c.words) << c.hour;
+}
+
 // The vowel in parentheses is said after a consonant, "r" doubled before
 // it, and left out after a vowel; other numbers and parentheses stay.
 TEST(Basque, SuffixesByTheNumbersLastSound) {
