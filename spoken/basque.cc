@@ -33,6 +33,32 @@ std::string Under1000(int n) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The suffix right after a number: the vowel it takes after a consonant
+// ('e' or 'a') and how many bytes of `after` the number's words replace.
+// Written "(e)ko" and "(a)" by the CLDR data, "2026.eko" and "13a" by
+// glibc (a point before a suffix is a blank to the voice: "2026 eko"), and
+// "2026ko" as one writes it after a vowel. None: vowel 0.
+struct Suffix {
+  char vowel = 0;
+  std::size_t length = 0;
+};
+Suffix SuffixAfter(std::string_view after) {
+  const auto ends = [&](std::size_t at) { return at >= after.size() || !IsLetter(after[at]); };
+  if (after.starts_with("(e)") || after.starts_with("(a)")) return {after[1], 3};
+  for (std::string_view joint : {".", " ", ""}) {
+    if (after.starts_with(joint) && after.substr(joint.size()).starts_with("eko") &&
+        ends(joint.size() + 3)) {
+      return {'e', joint.size() + 1};
+    }
+  }
+  if (after.starts_with("ko") && ends(2)) return {'e', 0};
+  if (after.starts_with("a") && ends(1)) return {'a', 1};
+  return {};
+}
 
 }  // namespace
 
@@ -73,9 +99,8 @@ std::string WithBasqueSuffixesSaid(std::string_view text) {
     while (end < text.size() && IsDigit(text[end])) ++end;
     const std::size_t digits = end - i;
     const bool alone = i == 0 || !IsDigit(text[i - 1]);
-    const std::string_view after = text.substr(end);
-    const bool suffix = after.starts_with("(e)") || after.starts_with("(a)");
-    if (digits == 0 || digits > 4 || !alone || !suffix) {
+    const Suffix suffix = digits == 0 ? Suffix() : SuffixAfter(text.substr(end));
+    if (digits == 0 || digits > 4 || !alone || suffix.vowel == 0) {
       if (digits == 0) {
         out += text[i++];
       } else {
@@ -87,7 +112,7 @@ std::string WithBasqueSuffixesSaid(std::string_view text) {
     int n = 0;
     for (std::size_t k = i; k < end; ++k) n = n * 10 + (text[k] - '0');
     std::string words = BasqueNumber(n);
-    const char vowel = after[1];
+    const char vowel = suffix.vowel;
     const char last = words.back();
     // After a vowel the suffix's own vowel goes ("seiko", "mila"); after
     // "r" the "r" is doubled ("hamarreko", "hamarra"), after any other
@@ -98,7 +123,7 @@ std::string WithBasqueSuffixesSaid(std::string_view text) {
       words += vowel;
     }
     out += words;
-    i = end + 3;
+    i = end + suffix.length;
   }
   return out;
 }

@@ -20,10 +20,11 @@ std::string BasqueNumber(int n);
 // one says a zeroth hour. Empty outside that range.
 std::string BasqueHour(int hour);
 
-// `text` with every number of up to four digits that a suffix of a vowel in
-// parentheses follows said in words, the suffix joined as the number's last
-// sound asks: "2026(e)ko" "bi mila eta hogeita seiko", "2021(e)ko" "bi mila
-// eta hogeita bateko", "13(a)" "hamahirua", "10(a)" "hamarra".
+// `text` with every number of up to four digits that a suffix follows said
+// in words, the suffix joined as the number's last sound asks: "2026(e)ko"
+// "bi mila eta hogeita seiko", "2021(e)ko" "bi mila eta hogeita bateko",
+// "13(a)" "hamahirua", "10(a)" "hamarra"; so are the suffixes glibc writes
+// ("2026.eko", "13a") and "ko" written right after a number.
 std::string WithBasqueSuffixesSaid(std::string_view text);
 
 }  // namespace quenvik::spoken

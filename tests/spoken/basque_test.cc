@@ -81,7 +81,14 @@ TEST(Basque, SuffixesByTheNumbersLastSound) {
       {"2000(e)ko urriaren 11(a)", "bi milako urriaren hamaika"},
       {"5(e)an", "bostean"},
       {"15 30, 13(a)", "15 30, hamahirua"},
+      // As glibc writes them, the point before a suffix a blank to the
+      // voice; "ko" after a number whatever its sound.
+      {"lr., 2026.eko ekaren 13a", "lr., bi mila eta hogeita seiko ekaren hamahirua"},
+      {"2021 eko, 2026ko, 2021ko, 11a, 10a",
+       "bi mila eta hogeita bateko, bi mila eta hogeita "
+       "seiko, bi mila eta hogeita bateko, hamaika, hamarra"},
       {"12345(e)ko 1(x) 7(e", "12345(e)ko 1(x) 7(e"},
+      {"13ak 5 ekonomia 3 a 2kotxe 7eko", "13ak 5 ekonomia 3 a 2kotxe zazpiko"},
       {"(e)ko (a)", "(e)ko (a)"},
   };
   for (const auto& c : kCases) EXPECT_EQ(WithBasqueSuffixesSaid(c.text), c.said) << c.text;
