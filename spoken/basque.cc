@@ -91,10 +91,18 @@ std::string BasqueHour(int hour) {
   return out;
 }
 
-std::string WithBasqueSuffixesSaid(std::string_view text) {
+std::string BasqueForTheVoice(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
   for (std::size_t i = 0; i < text.size();) {
+    const bool word_starts = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
+    for (std::string_view minus : {"-", "\u2212"}) {
+      if (word_starts && text.substr(i).starts_with(minus) && i + minus.size() < text.size() &&
+          IsDigit(text[i + minus.size()])) {
+        out += "minus ";
+        i += minus.size();
+      }
+    }
     std::size_t end = i;
     while (end < text.size() && IsDigit(text[end])) ++end;
     const std::size_t digits = end - i;

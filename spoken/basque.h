@@ -25,6 +25,9 @@ std::string BasqueHour(int hour);
 // "bi mila eta hogeita seiko", "2021(e)ko" "bi mila eta hogeita bateko",
 // "13(a)" "hamahirua", "10(a)" "hamarra"; so are the suffixes glibc writes
 // ("2026.eko", "13a") and "ko" written right after a number.
-std::string WithBasqueSuffixesSaid(std::string_view text);
+//
+// A minus sign before a number that starts a word ("-1 egun", "−5") is said
+// "minus", which the voice would leave out.
+std::string BasqueForTheVoice(std::string_view text);
 
 }  // namespace quenvik::spoken

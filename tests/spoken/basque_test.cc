@@ -69,8 +69,9 @@ TEST(Basque, HoursInTheirDefiniteForm) {
 }
 
 // The vowel in parentheses is said after a consonant, "r" doubled before
-// it, and left out after a vowel; other numbers and parentheses stay.
-TEST(Basque, SuffixesByTheNumbersLastSound) {
+// it, and left out after a vowel; other numbers and parentheses stay. A
+// minus sign is said.
+TEST(Basque, SuffixesByTheNumbersLastSoundAndTheSign) {
   const struct {
     const char* text;
     const char* said;
@@ -89,9 +90,12 @@ TEST(Basque, SuffixesByTheNumbersLastSound) {
        "seiko, bi mila eta hogeita bateko, hamaika, hamarra"},
       {"12345(e)ko 1(x) 7(e", "12345(e)ko 1(x) 7(e"},
       {"13ak 5 ekonomia 3 a 2kotxe 7eko", "13ak 5 ekonomia 3 a 2kotxe zazpiko"},
+      // The sign before a number that starts a word, not a joint.
+      {"-1 egun, (\u22125 gradu) -", "minus 1 egun, (minus 5 gradu) -"},
+      {"2020-2026 1-2 -a", "2020-2026 1-2 -a"},
       {"(e)ko (a)", "(e)ko (a)"},
   };
-  for (const auto& c : kCases) EXPECT_EQ(WithBasqueSuffixesSaid(c.text), c.said) << c.text;
+  for (const auto& c : kCases) EXPECT_EQ(BasqueForTheVoice(c.text), c.said) << c.text;
 }
 
 }  // namespace
