@@ -60,6 +60,20 @@ Suffix SuffixAfter(std::string_view after) {
   return {};
 }
 
+// The noun of time a blank apart after a count ("1 egun"), as the CLDR
+// data write them; empty if another word follows.
+std::string_view TimeNounAfter(std::string_view after) {
+  if (!after.starts_with(' ')) return {};
+  for (std::string_view noun :
+       {"segundo", "minutu", "ordu", "egun", "aste", "hilabete", "urte", "hiruhileko"}) {
+    if (after.substr(1).starts_with(noun) &&
+        (after.size() == 1 + noun.size() || !IsLetter(after[1 + noun.size()]))) {
+      return noun;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string BasqueNumber(int n) {
@@ -101,6 +115,7 @@ std::string BasqueForTheVoice(std::string_view text) {
           IsDigit(text[i + minus.size()])) {
         out += "minus ";
         i += minus.size();
+        break;
       }
     }
     std::size_t end = i;
@@ -108,6 +123,24 @@ std::string BasqueForTheVoice(std::string_view text) {
     const std::size_t digits = end - i;
     const bool alone = i == 0 || !IsDigit(text[i - 1]);
     const Suffix suffix = digits == 0 ? Suffix() : SuffixAfter(text.substr(end));
+    // A count of a noun of time in words, as the voice runs the words of
+    // its digits into one ("21 egun": "hogeita bat egun"); one after its
+    // noun ("egun bat"). `word_starts` holds after a sign too.
+    if (digits >= 1 && digits <= 4 && suffix.vowel == 0 && word_starts) {
+      const std::string_view noun = TimeNounAfter(text.substr(end));
+      if (!noun.empty()) {
+        int n = 0;
+        for (std::size_t k = i; k < end; ++k) n = n * 10 + (text[k] - '0');
+        if (n == 1) {
+          (out += noun) += " bat";
+        } else {
+          (out += BasqueNumber(n)) += ' ';
+          out += noun;
+        }
+        i = end + 1 + noun.size();
+        continue;
+      }
+    }
     if (digits == 0 || digits > 4 || !alone || suffix.vowel == 0) {
       if (digits == 0) {
         out += text[i++];

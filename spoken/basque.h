@@ -27,7 +27,9 @@ std::string BasqueHour(int hour);
 // ("2026.eko", "13a") and "ko" written right after a number.
 //
 // A minus sign before a number that starts a word ("-1 egun", "−5") is said
-// "minus", which the voice would leave out.
+// "minus", which the voice would leave out; a count of a noun of time is
+// said in words, one after its noun as "bat" goes ("1 egun": "egun bat",
+// "21 egun": "hogeita bat egun").
 std::string BasqueForTheVoice(std::string_view text);
 
 }  // namespace quenvik::spoken

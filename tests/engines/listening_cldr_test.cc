@@ -944,6 +944,12 @@ TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
        "ca_ES.UTF-8",
        "<d> dies",
        {"un dia", "dos dies", "cinc dies", "vint-i-un dies", "vint-i-dos dies", "menys un dia"}},
+      // Basque "bat" after its noun, the numbers ending in it before.
+      {"Basque",
+       "eu_ES.UTF-8",
+       "<d> egun",
+       {"egun bat", "bi egun", "bost egun", "hogeita bat egun", "hogeita bi egun",
+        "minus egun bat|minus bat egun"}},
       {"Indonesian",
        "id_ID.UTF-8",
        "<d> hari",

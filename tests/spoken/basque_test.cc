@@ -70,7 +70,7 @@ TEST(Basque, HoursInTheirDefiniteForm) {
 
 // The vowel in parentheses is said after a consonant, "r" doubled before
 // it, and left out after a vowel; other numbers and parentheses stay. A
-// minus sign is said.
+// minus sign is said, and one goes after its noun.
 TEST(Basque, SuffixesByTheNumbersLastSoundAndTheSign) {
   const struct {
     const char* text;
@@ -91,8 +91,13 @@ TEST(Basque, SuffixesByTheNumbersLastSoundAndTheSign) {
       {"12345(e)ko 1(x) 7(e", "12345(e)ko 1(x) 7(e"},
       {"13ak 5 ekonomia 3 a 2kotxe 7eko", "13ak 5 ekonomia 3 a 2kotxe zazpiko"},
       // The sign before a number that starts a word, not a joint.
-      {"-1 egun, (\u22125 gradu) -", "minus 1 egun, (minus 5 gradu) -"},
+      {"-3 egun, (\u22125 gradu) -", "minus hiru egun, (minus 5 gradu) -"},
       {"2020-2026 1-2 -a", "2020-2026 1-2 -a"},
+      // Counts of a noun of time in words, one after its noun; not before
+      // another word.
+      {"1 egun, (1 urte), 1 egunean, 1 eta 2, 21 egun, 11 aste, -1 egun",
+       "egun bat, (urte bat), 1 egunean, 1 eta 2, hogeita bat egun, hamaika aste, minus egun "
+       "bat"},
       {"(e)ko (a)", "(e)ko (a)"},
   };
   for (const auto& c : kCases) EXPECT_EQ(BasqueForTheVoice(c.text), c.said) << c.text;
