@@ -1048,7 +1048,7 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
   }
   out += speaker.Typed(text.substr(at));
   out = RespelledFor(base, WithDateAbbreviationsSaid(out, base));
-  if (base == "eu") out = BasqueForTheVoice(out);  // "2026(e)ko"
+  if (base == "eu") out = BasqueForTheVoice(out);  // "2026(e)ko", "-1 egun"
   if (base == "th") out = ThaiForTheVoice(out, sentence.settings->cldr_locale);
   return WithNativeDigits(std::move(out), base);
 }
