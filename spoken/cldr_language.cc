@@ -201,6 +201,10 @@ constexpr ItIs kItIs[] = {
     {"vi", "Bây giờ là "},  {"zh", "现在是"},
 };
 
+// Languages that say the verb after the time instead ("Hamabostak eta
+// hogeita hamar dira"), with the blank before it.
+constexpr ItIs kItIsAfter[] = {{"eu", " dira"}};
+
 // The time fields of a CLDR date-time pattern ("H:mm", "a h:mm"): from the
 // first field of the time to the last, outside quotes.
 std::string TimeOf(std::string_view p) {
@@ -301,7 +305,11 @@ std::string CldrDefaultTemplate(const dates::RegionalSettings& rs,
   for (const ItIs& it : kItIs) {
     if (it.language == base) out = it.words;
   }
-  return out + "<" + said_time + ">, <" + said_date + ">";
+  out += "<" + said_time + ">";
+  for (const ItIs& it : kItIsAfter) {
+    if (it.language == base) out += it.words;
+  }
+  return out + ", <" + said_date + ">";
 }
 
 }  // namespace quenvik::spoken
@@ -882,6 +890,8 @@ class Speaker {
       return DayOfMonthWords(language, n,
                              dates::CldrSpellOut(rs_.cldr_locale, "%spellout-ordinal", n));
     }
+    if (rule_set == "&basque") return BasqueNumber(n);
+    if (rule_set == "&basque-hour") return BasqueHour(n);
     if (rule_set == "&cardinal") {
       // ICU's thousands are feminine in some of these languages ("dvě
       // tisíce"); the last two digits are its own (`year_rest`).
@@ -1039,7 +1049,7 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
   }
   out += speaker.Typed(text.substr(at));
   out = RespelledFor(base, WithDateAbbreviationsSaid(out, base));
-  if (base == "eu") out = WithBasqueSuffixesSaid(out);  // "2026(e)ko"
+  if (base == "eu") out = BasqueForTheVoice(out);  // "2026(e)ko", "-1 egun"
   if (base == "th") out = ThaiForTheVoice(out, sentence.settings->cldr_locale);
   return WithNativeDigits(std::move(out), base);
 }

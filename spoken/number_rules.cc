@@ -75,6 +75,17 @@ constexpr NumberRules kRules[] = {
      .one_hour = "{h} en punto",
      .second_one = "y un segundo",
      .second_other = "y {s} segundos"},
+    // Basque, whose numbers ICU cannot say (spoken/basque.h): the hour in its
+    // definite form, then "eta" and the minutes, on the 24-hour clock the
+    // region writes ("hamabostak eta hogeita hamar"). Days and years stay
+    // digits, said with their suffixes.
+    {.language = "eu",
+     .hour = "&basque-hour",
+     .minute = "&basque",
+     .time = "{h} eta {m}",
+     .midnight = "gauerdia",
+     .second_one = "eta segundo bat",
+     .second_other = "eta {s} segundo"},
     // Days are ordinals ("kolmeteistkümnes juuni"), which ICU has not;
     // years and times the digits the voice reads.
     {.language = "et",
@@ -338,6 +349,9 @@ constexpr Respelling kRespellings[] = {
     {"es", "Son las una", "Es la una"},
     {"it", "Sono le una", "È l'una"},
     {"pt", "São uma", "É uma"},
+    // One o'clock and midnight are singular: "ordu bata da".
+    {"eu", "ordu bata dira", "ordu bata da"},
+    {"eu", "gauerdia dira", "gauerdia da"},
     // ICU's twenty-first and thirty-first have the neuter one: "enogtyvende".
     {"da", "etog", "enog", true},
     // Two before a noun is "két": "tizenkét óra".

@@ -610,8 +610,8 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"오전 열두 시|자정", "오전 한 시", "오전 일곱 시 오 분", "오후 열두 시|정오",
         "오후 세 시 삼십 분|오후 세 시 반", "오후 열한 시 오십구 분"}},
       // Basque: the suffix's vowel after a consonant only ("bateko",
-      // "seiko"), the day with its article ("hamahirua"); times the digits
-      // the voice reads.
+      // "seiko"), the day with its article ("hamahirua"); the hour in its
+      // definite form, "eta" and the minutes, on the 24-hour clock.
       {"Basque",
        "eu_ES.UTF-8",
        "<hh:nn>",
@@ -619,7 +619,8 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "urtarrilaren hogeita bata", "urtarrilaren hogeita hamaika"},
        {"mila bederatziehun eta laurogeita hemeretziko martxoaren hamahirua",
         "bi milako martxoaren hamahirua", "bi mila eta hogeita seiko martxoaren hamahirua"},
-       {nullptr, nullptr, "7 05", "12 00", "15 30", "23 59"}},
+       {"gauerdia", "ordu bata", "zazpiak eta bost", "hamabiak", "hamabostak eta hogeita hamar",
+        "hogeita hirurak eta berrogeita hemeretzi"}},
       // Thai cardinals, "นาฬิกา" and "นาที" on the 24-hour clock; written
       // as the voice must be given them (spoken/thai.h): a digit for a
       // digit's word, "ยิ" for "ยี่", "พน" for "พัน", "อเด" for "เอ็ด".
@@ -943,6 +944,12 @@ TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
        "ca_ES.UTF-8",
        "<d> dies",
        {"un dia", "dos dies", "cinc dies", "vint-i-un dies", "vint-i-dos dies", "menys un dia"}},
+      // Basque "bat" after its noun, the numbers ending in it before.
+      {"Basque",
+       "eu_ES.UTF-8",
+       "<d> egun",
+       {"egun bat", "bi egun", "bost egun", "hogeita bat egun", "hogeita bi egun",
+        "minus egun bat|minus bat egun"}},
       {"Indonesian",
        "id_ID.UTF-8",
        "<d> hari",

@@ -63,8 +63,9 @@ TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
       {"zh_CN.UTF-8", "cmn", "现在是15:05, 2003年1月20日星期一"},
       {"ko_KR.UTF-8", "ko", "지금은 오후 3:05, 2003년 1월 20일 월요일"},
       {"th_TH.UTF-8", "th", "เวลา 15:05, จันทร์ที่ 20 มกราคม 2003"},
-      // The time in parentheses after the date: none left over.
-      {"eu_ES.UTF-8", "eu", "15:05, 2003(e)ko urtarrilaren 20(a), astelehena"},
+      // The verb after the time; the time in parentheses after the date:
+      // none left over.
+      {"eu_ES.UTF-8", "eu", "15:05 dira, 2003(e)ko urtarrilaren 20(a), astelehena"},
       // Japanese in the region's script, said in kana (spoken/japanese.h).
       {"ja_JP.UTF-8", "ja", "ただいま午後 3時5分です。2003年1月20日月曜日。"},
       // English, German and French keep their own; a region of another
@@ -179,6 +180,15 @@ TEST(CldrLanguage, HoursAndSeconds) {
       {"da_DK.UTF-8", "da", "<hh:nn>", 7, 21, 0, "syv enogtyve"},
       {"hu_HU.UTF-8", "hu", "<hh:nn>", 12, 2, 0, "tizenkét óra két perc"},
       {"fi_FI.UTF-8", "fi", "klo <hh.nn>", 0, 0, 0, "kello nolla"},
+      // Basque: the verb agrees with one o'clock and midnight; "gauerdia"
+      // only on the hour, hour 0 "gaueko hamabiak".
+      {"eu_ES.UTF-8", "eu", "<h:nn> dira", 1, 0, 0, "ordu bata da"},
+      {"eu_ES.UTF-8", "eu", "<h:nn> dira", 1, 5, 0, "ordu bata eta bost dira"},
+      {"eu_ES.UTF-8", "eu", "<hh:nn> dira", 0, 0, 0, "gauerdia da"},
+      {"eu_ES.UTF-8", "eu", "<hh:nn> dira", 0, 59, 0,
+       "gaueko hamabiak eta berrogeita hemeretzi dira"},
+      {"eu_ES.UTF-8", "eu", "<hh:nn:ss>, 15:30", 13, 5, 1,
+       "hamahirurak eta bost eta segundo bat, hamabostak eta hogeita hamar"},
   };
   for (const auto& c : kCases) {
     RequireLocale(c.locale);
