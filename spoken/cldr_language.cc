@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "dates/cldr.h"
 #include "dates/format.h"
 #include "spoken/counts.h"
 #include "spoken/date_abbreviations.h"
+#include "spoken/date_ordinals.h"
 #include "spoken/japanese.h"
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
@@ -504,7 +506,7 @@ class Speaker {
   // 12-hour clock, whose marker is said apart.
   std::string Time(int hour, int minute, int second, bool seconds_shown, bool digits = false,
                    bool twelve = false) const {
-    if (rules_ == nullptr || digits) {
+    if (rules_ == nullptr || digits || rules_->clock_in_digits) {
       std::string out = std::to_string(hour) + (minute < 10 ? " 0" : " ") + std::to_string(minute);
       // Seconds of zero are not said.
       if (seconds_shown && second > 0) out += SecondsInDigits(second);
@@ -625,6 +627,13 @@ class Speaker {
   // A month's name as it is said after its day ("kesäkuuta", "júna"); digits
   // as they are. `month`: 1..12.
   std::string MonthAfterDay(std::string_view name, int month) const {
+    if (rules_ != nullptr && month >= 1 && month <= 12) {
+      const auto m = static_cast<std::size_t>(month - 1);
+      const std::string_view ours = MonthAfterDayName(rules_->language, month);
+      if (!ours.empty() && (name == rs_.month_names[m] || name == rs_.standalone_month_names[m])) {
+        return std::string(ours);
+      }
+    }
     if (rules_ != nullptr && rules_->cldr_month_after_day && month >= 1 && month <= 12) {
       const auto m = static_cast<std::size_t>(month - 1);
       if (name == rs_.month_names[m] || name == rs_.standalone_month_names[m]) {
@@ -878,6 +887,12 @@ class Speaker {
       return DayOfMonthWords(language, n,
                              dates::CldrSpellOut(rs_.cldr_locale, "%spellout-ordinal", n));
     }
+    if (rule_set == "&date-day" || rule_set == "&date-year") {
+      return DateOrdinalWords(
+          language, rule_set == "&date-day" ? DatePart::kDay : DatePart::kYear, n, [this](int k) {
+            return dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal-masculine", k);
+          });
+    }
     if (rule_set == "&cardinal") {
       // ICU's thousands are feminine in some of these languages ("dvě
       // tisíce"); the last two digits are its own (`year_rest`).
@@ -984,6 +999,43 @@ std::string WithNativeDigits(std::string words, std::string_view base) {
   return words;
 }
 
+// Years in digits before a noun that asks for them as ordinals ("2026
+// года": "две тысячи двадцать шестого года"), said so; and the word said
+// after a year not said twice ("sestā gada gada", where the region writes
+// it too).
+std::string YearsBeforeTheirNouns(std::string text, const Speaker& speaker,
+                                  const NumberRules& rules) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!scan::IsDigit(text[i]) ||
+        (i > 0 && (scan::IsDigit(text[i - 1]) || scan::IsWordByte(text[i - 1]) ||
+                   std::string_view(".,:/-").find(text[i - 1]) != std::string_view::npos))) {
+      continue;
+    }
+    const scan::Number year = scan::ReadNumber(text, i, 4);
+    if (year.length < 3 || text[i] == '0') continue;
+    const char* rule_set =
+        YearOrdinalBefore(rules.language, std::string_view(text).substr(i + year.length));
+    if (rule_set == nullptr) continue;
+    const std::string words = speaker.Number(rule_set, year.value);
+    if (words.empty() || scan::IsDigit(words[0])) continue;
+    text.replace(i, year.length, words);
+    i += words.size();
+  }
+  if (!rules.year_after.empty()) {
+    const std::string twice = std::string(rules.year_after) + " " + std::string(rules.year_after);
+    for (std::size_t at = text.find(twice); at != std::string::npos; at = text.find(twice, at)) {
+      const std::size_t end = at + twice.size();
+      if ((at > 0 && scan::IsWordByte(text[at - 1])) ||
+          (end < text.size() && scan::IsWordByte(text[end]))) {
+        at = end;
+        continue;
+      }
+      text.erase(at + rules.year_after.size(), rules.year_after.size() + 1);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string CldrWords(const Sentence& sentence, std::string_view voice_language) {
@@ -1033,7 +1085,9 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
     at = tag.begin + tag.length;
   }
   out += speaker.Typed(text.substr(at));
-  return WithNativeDigits(RespelledFor(base, WithDateAbbreviationsSaid(out, base)), base);
+  out = WithDateAbbreviationsSaid(out, base);
+  if (rules != nullptr) out = YearsBeforeTheirNouns(std::move(out), speaker, *rules);
+  return WithNativeDigits(RespelledFor(base, std::move(out)), base);
 }
 
 }  // namespace quenvik::spoken

@@ -157,6 +157,23 @@ constexpr NumberRules kRules[] = {
      .time = "{h} 시 {m} 분",
      .whole_hour = "{h} 시",
      .second_other = "{s} 초"},
+    // Days are ordinals, the feminine of "diena" ("birželio tryliktoji"),
+    // years ordinals in the genitive before "metų"; times the voice's digits.
+    {.language = "lt",
+     .day = "&date-day",
+     .year = "&date-year",
+     .year_after = "metų",
+     .clock_in_digits = true},
+    // Days are ordinals ("trīspadsmitais jūnijs"), years ordinals in the
+    // genitive before "gada"; times the voice's digits.
+    {.language = "lv",
+     .day = "&date-day",
+     .year = "&date-year",
+     .year_after = "gada",
+     .clock_in_digits = true},
+    // Days are ordinals ("тринаесетти јуни"); years and times the digits the
+    // voice reads, as ICU's thousands are not Macedonian ("две илјада").
+    {.language = "mk", .day = "&date-day", .clock_in_digits = true},
     {.language = "nb",
      .day = "%spellout-ordinal-masculine",
      .year = "%spellout-numbering-year",
@@ -239,6 +256,10 @@ constexpr NumberRules kRules[] = {
      .second_other = "a {s} sekúnd"},
     // Days are ordinals ("тринаести јун"); years and times the digits the
     // voice reads, as ICU's thousands are not Serbian ("две хиљада").
+    // Days are ordinals in the genitive, before the month's genitive
+    // ("trinajstega junija"), years cardinals of our own, as ICU's are not
+    // Slovenian from 20 on; times the voice's digits.
+    {.language = "sl", .day = "&date-day", .year = "&date-year", .clock_in_digits = true},
     {.language = "sr",
      .day = "%spellout-ordinal",
      .whole_hour = "{h} нула нула",

@@ -369,6 +369,18 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       // The Hebrew voice reads no digits: numbers in words, days masculine.
       {"Hebrew", "he_IL.UTF-8", "<d mmmm yyyy>", Year(2026), "שלושה עשר במרץ אלפיים עשרים ושש"},
       {"Hebrew", "he_IL.UTF-8", "<h:nn>", Time(15, 30), "חמש עשרה שלושים"},
+      // A year before its noun alone is an ordinal in the noun's case.
+      {"Russian", "ru_RU.UTF-8", "<yyyy> г.", Year(1999),
+       "тысяча девятьсот девяносто девятого года|одна тысяча девятьсот девяносто девятого года"},
+      {"Russian", "ru_RU.UTF-8", "<yyyy> г.", Year(2000), "двухтысячного года"},
+      {"Russian", "ru_RU.UTF-8", "<yyyy> г.", Year(2026), "две тысячи двадцать шестого года"},
+      {"Russian", "ru_RU.UTF-8", "в <yyyy> году", Year(2026), "в две тысячи двадцать шестом году"},
+      {"Russian", "ru_RU.UTF-8", "<yyyy> год", Year(2000), "двухтысячный год"},
+      {"Russian", "ru_RU.UTF-8", "с 1999 года", Year(2026),
+       "с тысяча девятьсот девяносто девятого года|с одна тысяча девятьсот девяносто девятого "
+       "года"},
+      {"Ukrainian", "uk_UA.UTF-8", "<yyyy> р.", Year(2026), "дві тисячі двадцять шостого року"},
+      {"Ukrainian", "uk_UA.UTF-8", "<yyyy> р.", Year(2000), "двохтисячного року"},
       // Finnish "klo" is "kello"; Swedish 49 is "fyrtio nio", not "-tion".
       {"Finnish", "fi_FI.UTF-8", "klo <hh.nn>", Time(7, 5), "kello seitsemän nolla viisi"},
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 49), "femton och fyrtio nio"},
@@ -626,6 +638,49 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "तेरह मार्च दो हज़ार छब्बीस"},
        {"रात के बारह बजे", "एक बजे", "सात बजकर पाँच मिनट", "बारह बजे",
         "पंद्रह बजकर तीस मिनट|पन्द्रह बजकर तीस मिनट", "तेईस बजकर उनसठ मिनट"}},
+      // Slovenian days are ordinals in the genitive before the month's
+      // genitive; years cardinals; times the digits the voice reads.
+      {"Slovenian",
+       "sl_SI.UTF-8",
+       "<h:nn>",
+       {"prvega januarja", "drugega januarja", "tretjega januarja", "trinajstega januarja",
+        "enaindvajsetega januarja", "enaintridesetega januarja"},
+       {"trinajstega marca tisoč devetsto devetindevetdeset", "trinajstega marca dva tisoč",
+        "trinajstega marca dva tisoč šestindvajset"},
+       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
+      // Macedonian days are ordinals; years and times the digits the voice
+      // reads.
+      {"Macedonian",
+       "mk_MK.UTF-8",
+       "<h:nn>",
+       {"први јануари", "втори јануари", "трети јануари", "тринаесетти јануари",
+        "дваесет и први јануари", "триесет и први јануари"},
+       {"тринаесетти март 1999", "тринаесетти март 2000", "тринаесетти март 2026"},
+       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
+      // Latvian days are ordinals ("pirmais janvāris"), years ordinals in the
+      // genitive before "gada", first in a long date; times the digits the
+      // voice reads.
+      {"Latvian",
+       "lv_LV.UTF-8",
+       "<h:nn>",
+       {"pirmais janvāris", "otrais janvāris", "trešais janvāris", "trīspadsmitais janvāris",
+        "divdesmit pirmais janvāris", "trīsdesmit pirmais janvāris"},
+       {"tūkstoš deviņsimt deviņdesmit devītā gada trīspadsmitais marts",
+        "divtūkstošā gada trīspadsmitais marts",
+        "divtūkstoš divdesmit sestā gada trīspadsmitais marts|"
+        "divi tūkstoši divdesmit sestā gada trīspadsmitais marts"},
+       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
+      // Lithuanian days are ordinals after the month, the feminine of
+      // "diena"; years ordinals in the genitive before "metų", first.
+      {"Lithuanian",
+       "lt_LT.UTF-8",
+       "<h:nn>",
+       {"sausio pirmoji", "sausio antroji", "sausio trečioji", "sausio tryliktoji",
+        "sausio dvidešimt pirmoji", "sausio trisdešimt pirmoji"},
+       {"tūkstantis devyni šimtai devyniasdešimt devintųjų metų kovo tryliktoji",
+        "dutūkstantųjų metų kovo tryliktoji",
+        "du tūkstančiai dvidešimt šeštųjų metų kovo tryliktoji"},
+       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
       {"Arabic",
        "ar_EG.UTF-8",
        "<h:nn>",
@@ -1002,7 +1057,8 @@ TEST(ListeningInEveryLanguage, AbbreviationsAfterAYearInFull) {
   } kCases[] = {
       {"Russian", "en_US.UTF-8", "15:05, понедельник, 14 декабря 2026 г.",
        "15:05, понедельник, 14 декабря 2026 года"},
-      {"Russian", "ru_RU.UTF-8", "до 14 декабря 2026 г.", "до 14 декабря 2026 года"},
+      {"Russian", "ru_RU.UTF-8", "до 14 декабря 2026 г.",
+       "до 14 декабря две тысячи двадцать шестого года"},
       {"Ukrainian", "en_US.UTF-8", "понеділок, 14 грудня 2026 р.",
        "понеділок, 14 грудня 2026 року"},
       {"Bulgarian", "en_US.UTF-8", "14 декември 2026 г., понеделник",

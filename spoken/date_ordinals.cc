@@ -1,0 +1,187 @@
+#include "spoken/date_ordinals.h"
+
+#include "spoken/scan.h"
+
+namespace quenvik::spoken {
+namespace {
+
+// Slovenian cardinals, which ICU's rules write in another language from 20
+// on ("dvaset ena"): tens after their unit in one word ("šestindvajset").
+constexpr std::string_view kSlUnits[] = {"",    "ena",  "dva",   "tri",  "štiri",
+                                         "pet", "šest", "sedem", "osem", "devet"};
+constexpr std::string_view kSlTeens[] = {"deset",      "enajst",    "dvanajst",  "trinajst",
+                                         "štirinajst", "petnajst",  "šestnajst", "sedemnajst",
+                                         "osemnajst",  "devetnajst"};
+constexpr std::string_view kSlTens[] = {"",           "",          "dvajset",   "trideset",
+                                        "štirideset", "petdeset",  "šestdeset", "sedemdeset",
+                                        "osemdeset",  "devetdeset"};
+constexpr std::string_view kSlHundreds[] = {"",       "sto",     "dvesto",   "tristo",  "štiristo",
+                                            "petsto", "šeststo", "sedemsto", "osemsto", "devetsto"};
+
+std::string SlovenianUnder100(int n) {
+  if (n < 10) return std::string(kSlUnits[n]);
+  if (n < 20) return std::string(kSlTeens[n - 10]);
+  std::string out;
+  if (n % 10 != 0) (out = kSlUnits[n % 10]) += "in";
+  return out += kSlTens[n / 10];
+}
+
+std::string SlovenianCardinal(int n) {
+  std::string out;
+  const auto add = [&out](std::string_view words) {
+    if (words.empty()) return;
+    if (!out.empty()) out += ' ';
+    out += words;
+  };
+  if (n >= 1000) add(n < 2000 ? std::string("tisoč") : SlovenianUnder100(n / 1000) + " tisoč");
+  add(kSlHundreds[n / 100 % 10]);
+  add(SlovenianUnder100(n % 100));
+  return out;
+}
+
+// The ordinal stems of 1..10 where they are not the cardinal's: "prv-i",
+// "tretj-i"; from 11 on the cardinal is the stem ("trinajst-i").
+constexpr std::string_view kSlStems[] = {"prv",  "drug", "tretj", "četrt", "pet",
+                                         "šest", "sedm", "osm",   "devet", "deset"};
+
+// Macedonian ordinals 1..10; from 11 on the cardinal with "-ти"
+// ("тринаесетти"), tens before a unit cardinal ("дваесет и први").
+constexpr std::string_view kMkUnits[] = {"први",  "втори", "трети", "четврти", "петти",
+                                         "шести", "седми", "осми",  "деветти", "десетти"};
+constexpr std::string_view kMkTeens[] = {"единаесет",    "дванаесет",  "тринаесет",
+                                         "четиринаесет", "петнаесет",  "шеснаесет",
+                                         "седумнаесет",  "осумнаесет", "деветнаесет"};
+constexpr std::string_view kMkTens[] = {"дваесет", "триесет",    "четириесет", "педесет",
+                                        "шеесет",  "седумдесет", "осумдесет",  "деведесет"};
+
+std::string MacedonianOrdinal(int n) {
+  if (n < 1 || n > 99) return {};
+  if (n <= 10) return std::string(kMkUnits[n - 1]);
+  if (n < 20) return std::string(kMkTeens[n - 11]) + "ти";
+  const std::string_view tens = kMkTens[n / 10 - 2];
+  if (n % 10 == 0) return std::string(tens) + "ти";
+  return std::string(tens) + " и " + std::string(kMkUnits[n % 10 - 1]);
+}
+
+// Lithuanian ordinal stems of 1..19 and the tens ("trylikt-oji",
+// "dvidešimt-ųjų"); a unit after tens keeps the tens cardinal ("dvidešimt
+// pirmoji").
+constexpr std::string_view kLtStems[] = {"pirm",         "antr",         "treči",      "ketvirt",
+                                         "penkt",        "šešt",         "septint",    "aštunt",
+                                         "devint",       "dešimt",       "vienuolikt", "dvylikt",
+                                         "trylikt",      "keturiolikt",  "penkiolikt", "šešiolikt",
+                                         "septyniolikt", "aštuoniolikt", "devyniolikt"};
+constexpr std::string_view kLtTens[] = {"dvidešimt",       "trisdešimt",    "keturiasdešimt",
+                                        "penkiasdešimt",   "šešiasdešimt",  "septyniasdešimt",
+                                        "aštuoniasdešimt", "devyniasdešimt"};
+
+std::string LithuanianUnder100(int n, std::string_view ending) {
+  if (n < 20) return std::string(kLtStems[n - 1]) + std::string(ending);
+  const std::string_view tens = kLtTens[n / 10 - 2];
+  if (n % 10 == 0) return std::string(tens) + std::string(ending);
+  return std::string(tens) + " " + std::string(kLtStems[n % 10 - 1]) + std::string(ending);
+}
+
+std::string LithuanianYear(int n, const std::function<std::string(int)>& cardinal) {
+  constexpr std::string_view kEnding = "ųjų";  // genitive plural, definite: "metų"
+  const int rest = n % 100;
+  const auto before = [&](int k) { return k == 0 ? std::string() : cardinal(k) + " "; };
+  if (rest != 0) return before(n - rest) + LithuanianUnder100(rest, kEnding);
+  // Round hundreds and thousands are one word: "dutūkstantųjų".
+  const int hundreds = n / 100 % 10;
+  if (hundreds != 0) {
+    return before(n - n % 1000) + (hundreds == 1 ? std::string() : cardinal(hundreds)) + "šimt" +
+           std::string(kEnding);
+  }
+  const int thousands = n / 1000;
+  return (thousands == 1 ? std::string() : cardinal(thousands)) + "tūkstant" + std::string(kEnding);
+}
+
+// Latvian ordinal stems of 1..9 ("treš-ais"); tens, teens, hundreds and
+// thousands take the ending on the cardinal ("trīspadsmit-ais",
+// "divtūkstoš-ā").
+constexpr std::string_view kLvStems[] = {"pirm", "otr",    "treš",  "ceturt", "piekt",
+                                         "sest", "septīt", "astot", "devīt"};
+
+std::string LatvianOrdinal(int n, std::string_view ending,
+                           const std::function<std::string(int)>& cardinal) {
+  const int rest = n % 100;
+  std::string last;
+  int before = n;
+  if (rest >= 11 && rest <= 19) {
+    last = cardinal(rest);
+    before = n - rest;
+  } else if (n % 10 != 0) {
+    last = kLvStems[n % 10 - 1];
+    before = n - n % 10;
+  } else {
+    last = cardinal(n);
+    before = 0;
+  }
+  if (last.empty()) return {};
+  last += ending;
+  if (before == 0) return last;
+  const std::string words = cardinal(before);
+  return words.empty() ? std::string() : words + " " + last;
+}
+
+constexpr std::string_view kSlGenitiveMonths[] = {"januarja",  "februarja", "marca",    "aprila",
+                                                  "maja",      "junija",    "julija",   "avgusta",
+                                                  "septembra", "oktobra",   "novembra", "decembra"};
+
+// The nouns after a year that ask for it as an ordinal, and the case.
+struct YearNoun {
+  std::string_view language;
+  std::string_view noun;
+  const char* rule_set;
+};
+constexpr YearNoun kYearNouns[] = {
+    {"ru", "года", "%spellout-ordinal-masculine-genitive"},
+    {"ru", "году", "%spellout-ordinal-masculine-locative"},
+    {"ru", "годом", "%spellout-ordinal-masculine-ablative"},
+    {"ru", "год", "%spellout-ordinal-masculine"},
+    {"uk", "року", "&genitive"},
+};
+
+}  // namespace
+
+std::string DateOrdinalWords(std::string_view language, DatePart part, int n,
+                             const std::function<std::string(int)>& cardinal) {
+  const bool day = part == DatePart::kDay;
+  if (n < 1 || n > (day ? 99 : 9999)) return {};
+  if (language == "sl") {
+    if (!day) return SlovenianCardinal(n);
+    const std::string stem =
+        n <= 10 ? std::string(kSlStems[n - 1]) : SlovenianUnder100(n);  // genitive: "-ega"
+    return stem + "ega";
+  }
+  if (language == "mk") return day ? MacedonianOrdinal(n) : std::string();
+  if (language == "lt") return day ? LithuanianUnder100(n, "oji") : LithuanianYear(n, cardinal);
+  if (language == "lv") return LatvianOrdinal(n, day ? "ais" : "ā", cardinal);
+  return {};
+}
+
+std::string_view MonthAfterDayName(std::string_view language, int month) {
+  if (language != "sl" || month < 1 || month > 12) return {};
+  return kSlGenitiveMonths[month - 1];
+}
+
+const char* YearOrdinalBefore(std::string_view language, std::string_view after) {
+  std::size_t gap = 0;
+  if (after.starts_with(' ')) {
+    gap = 1;
+  } else if (after.starts_with("\u00a0")) {
+    gap = 2;
+  }
+  if (gap == 0) return nullptr;
+  after.remove_prefix(gap);
+  for (const YearNoun& y : kYearNouns) {
+    if (y.language == language && after.starts_with(y.noun) &&
+        (after.size() == y.noun.size() || !scan::IsWordByte(after[y.noun.size()]))) {
+      return y.rule_set;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace quenvik::spoken

@@ -1,0 +1,40 @@
+// The day and the year of a date in the languages whose ICU spell-out rules
+// have no ordinals (or wrong numbers): Slovenian, Macedonian, Lithuanian and
+// Latvian, as their grammars say them in a date, and the Slovenian months
+// in the genitive after their day, which CLDR has not.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quenvik::spoken {
+
+enum class DatePart {
+  // "trinajstega" (sl, genitive), "тринаесетти" (mk), "tryliktoji" (lt,
+  // feminine definite), "trīspadsmitais" (lv, masculine definite)
+  kDay,
+  // "dva tisoč šestindvajset" (sl, cardinal), "du tūkstančiai dvidešimt
+  // šeštųjų" (lt, genitive plural definite), "divtūkstoš divdesmit sestā"
+  // (lv, genitive definite)
+  kYear,
+};
+
+// `n` (a day 1..99, a year 1..9999) as `language` ("sl", "mk", "lt", "lv")
+// says it as `part` of a date; only the last word of a number is an
+// ordinal. `cardinal` gives ICU's masculine cardinal of the words before it
+// ("du tūkstančiai"). Empty where the language or the number is not covered.
+std::string DateOrdinalWords(std::string_view language, DatePart part, int n,
+                             const std::function<std::string(int)>& cardinal);
+
+// The name of `month` (1..12) as `language` says it after its day, where no
+// library knows it ("junija" for "junij"); empty elsewhere.
+std::string_view MonthAfterDayName(std::string_view language, int month);
+
+// A year in digits followed by the noun `after` ("года", "году", "року"),
+// which asks for an ordinal in a case: the ICU rule set of that ordinal
+// ("%spellout-ordinal-masculine-genitive"), or ours ("&genitive"); null
+// where `language` has no such noun or it is not `after`'s first word.
+const char* YearOrdinalBefore(std::string_view language, std::string_view after);
+
+}  // namespace quenvik::spoken
