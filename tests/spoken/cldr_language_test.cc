@@ -135,11 +135,11 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
       {"pl_PL.UTF-8", "pl", "<d> <mmmm> <yyyy>", 1,
        "pierwszego stycznia dwa tysiące trzeciego roku"},
       {"hu_HU.UTF-8", "hu", "<mmmm d.>, <yyyy.>", 1, "január elseje, 2003."},
-      // Digits where no rules of the language are known, times joined by
-      // blanks (some voices read a colon), seconds with the noun of the unit
-      // data; abbreviations left out.
+      // Times in the digits the voice reads, joined by blanks (some voices
+      // read a colon), seconds with the noun of the unit data; abbreviations
+      // left out, the year's said in full.
       {"lt_LT.UTF-8", "lt", "<dddddd> <ttttt>", 20,
-       "2003 sausio 20, Pirmadienis 15 05, 7 sekundės"},
+       "du tūkstančiai trečiųjų metų sausio dvidešimtoji, Pirmadienis 15 05, 7 sekundės"},
       // Names of another language than the voice's: the text as it stands.
       {"de_DE.UTF-8", "es", "<ddddd>", 20, "20.01.2003"},
   };

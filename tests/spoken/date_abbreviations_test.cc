@@ -69,7 +69,9 @@ TEST(DateAbbreviations, InTheWordsOfAVoice) {
   dates::RegionalSettings ru = us;
   ru.cldr_locale = "ru_RU.UTF-8";
   Sentence typed{"Сегодня 14 декабря 2026 г.", {}, &ru};
-  EXPECT_NE(Words(typed, "ru").find("2026 года"), std::string::npos) << Words(typed, "ru");
+  // The year before its noun is an ordinal, as natives say it.
+  EXPECT_NE(Words(typed, "ru").find("две тысячи двадцать шестого года"), std::string::npos)
+      << Words(typed, "ru");
 }
 
 }  // namespace
