@@ -83,18 +83,25 @@ std::string LithuanianUnder100(int n, std::string_view ending) {
 }
 
 std::string LithuanianYear(int n, const std::function<std::string(int)>& cardinal) {
-  constexpr std::string_view kEnding = "ųjų";  // genitive plural, definite: "metų"
+  bool known = true;  // no words at all without ICU's cardinals
+  const auto words = [&](int k) {
+    std::string w = cardinal(k);
+    known = known && !w.empty();
+    return w;
+  };
+  const auto before = [&](int k) { return k == 0 ? std::string() : words(k) + " "; };
   const int rest = n % 100;
-  const auto before = [&](int k) { return k == 0 ? std::string() : cardinal(k) + " "; };
-  if (rest != 0) return before(n - rest) + LithuanianUnder100(rest, kEnding);
-  // Round hundreds and thousands are one word: "dutūkstantųjų".
-  const int hundreds = n / 100 % 10;
-  if (hundreds != 0) {
-    return before(n - n % 1000) + (hundreds == 1 ? std::string() : cardinal(hundreds)) + "šimt" +
-           std::string(kEnding);
+  std::string out;
+  if (rest != 0) {
+    out = before(n - rest) + LithuanianUnder100(rest, "ųjų");  // genitive plural: "metų"
+  } else if (n / 100 % 10 != 0) {
+    // Round hundreds and thousands are one word: "dutūkstantųjų".
+    const int hundreds = n / 100 % 10;
+    out = before(n - n % 1000) + (hundreds == 1 ? std::string() : words(hundreds)) + "šimtųjų";
+  } else {
+    out = (n < 2000 ? std::string() : words(n / 1000)) + "tūkstantųjų";
   }
-  const int thousands = n / 1000;
-  return (thousands == 1 ? std::string() : cardinal(thousands)) + "tūkstant" + std::string(kEnding);
+  return known ? out : std::string();
 }
 
 // Latvian ordinal stems of 1..9 ("treš-ais"); tens, teens, hundreds and
