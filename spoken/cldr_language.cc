@@ -1013,12 +1013,13 @@ std::string YearsBeforeTheirNouns(std::string text, const Speaker& speaker,
     }
     const scan::Number year = scan::ReadNumber(text, i, 4);
     if (year.length < 3 || text[i] == '0') continue;
+    bool point = false;
     const char* rule_set =
-        YearOrdinalBefore(rules.language, std::string_view(text).substr(i + year.length));
+        YearOrdinalBefore(rules.language, std::string_view(text).substr(i + year.length), point);
     if (rule_set == nullptr) continue;
     const std::string words = speaker.Number(rule_set, year.value);
     if (words.empty() || scan::IsDigit(words[0])) continue;
-    text.replace(i, year.length, words);
+    text.replace(i, year.length + (point ? 1 : 0), words);
     i += words.size();
   }
   if (!rules.year_after.empty()) {
@@ -1063,7 +1064,13 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
       continue;
     }
     if (rendering != text.substr(tag.begin, tag.length)) continue;
-    const std::string_view between = text.substr(at, tag.begin - at);
+    std::string_view between = text.substr(at, tag.begin - at);
+    // The point of a day said as an ordinal, typed after its tag ("<d>.
+    // <mmmm>"), is heard in its words; the month goes with the day.
+    if (flow.after_day && speaker.SaysDays() && between.starts_with('.') &&
+        between.find_first_not_of(' ', 1) == std::string_view::npos) {
+      between.remove_prefix(1);
+    }
     if (between.find_first_not_of(' ') != std::string_view::npos) flow = {};
     out += speaker.Typed(between);
     std::string words = speaker.Tag(rendering, pieces, tag.value, flow);

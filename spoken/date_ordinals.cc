@@ -141,6 +141,7 @@ struct YearNoun {
   std::string_view language;
   std::string_view noun;
   const char* rule_set;
+  bool point = false;  // written after the year ("2026. gada"), said in the ordinal
 };
 constexpr YearNoun kYearNouns[] = {
     {"ru", "года", "%spellout-ordinal-masculine-genitive"},
@@ -148,6 +149,8 @@ constexpr YearNoun kYearNouns[] = {
     {"ru", "годом", "%spellout-ordinal-masculine-ablative"},
     {"ru", "год", "%spellout-ordinal-masculine"},
     {"uk", "року", "&genitive"},
+    {"lt", "metų", "&date-year"},
+    {"lv", "gada", "&date-year", true},
 };
 
 }  // namespace
@@ -173,7 +176,9 @@ std::string_view MonthAfterDayName(std::string_view language, int month) {
   return kSlGenitiveMonths[month - 1];
 }
 
-const char* YearOrdinalBefore(std::string_view language, std::string_view after) {
+const char* YearOrdinalBefore(std::string_view language, std::string_view after, bool& point) {
+  point = after.starts_with('.');
+  if (point) after.remove_prefix(1);
   std::size_t gap = 0;
   if (after.starts_with(' ')) {
     gap = 1;
@@ -183,7 +188,7 @@ const char* YearOrdinalBefore(std::string_view language, std::string_view after)
   if (gap == 0) return nullptr;
   after.remove_prefix(gap);
   for (const YearNoun& y : kYearNouns) {
-    if (y.language == language && after.starts_with(y.noun) &&
+    if (y.language == language && y.point == point && after.starts_with(y.noun) &&
         (after.size() == y.noun.size() || !scan::IsWordByte(after[y.noun.size()]))) {
       return y.rule_set;
     }

@@ -31,10 +31,12 @@ std::string DateOrdinalWords(std::string_view language, DatePart part, int n,
 // library knows it ("junija" for "junij"); empty elsewhere.
 std::string_view MonthAfterDayName(std::string_view language, int month);
 
-// A year in digits followed by the noun `after` ("года", "году", "року"),
-// which asks for an ordinal in a case: the ICU rule set of that ordinal
-// ("%spellout-ordinal-masculine-genitive"), or ours ("&genitive"); null
+// A year in digits followed by `after`: a noun ("года", "году", "metų"),
+// or a point and the noun where the language writes one ("2026. gada"),
+// which asks for an ordinal in a case. The ICU rule set of that ordinal
+// ("%spellout-ordinal-masculine-genitive"), or ours ("&genitive",
+// "&date-year"), with `point` set where the point belongs to the year; null
 // where `language` has no such noun or it is not `after`'s first word.
-const char* YearOrdinalBefore(std::string_view language, std::string_view after);
+const char* YearOrdinalBefore(std::string_view language, std::string_view after, bool& point);
 
 }  // namespace quenvik::spoken

@@ -381,6 +381,17 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "года"},
       {"Ukrainian", "uk_UA.UTF-8", "<yyyy> р.", Year(2026), "дві тисячі двадцять шостого року"},
       {"Ukrainian", "uk_UA.UTF-8", "<yyyy> р.", Year(2000), "двохтисячного року"},
+      {"Lithuanian", "lt_LT.UTF-8", "<yyyy> m.", Year(1999),
+       "tūkstantis devyni šimtai devyniasdešimt devintųjų metų"},
+      {"Latvian", "lv_LV.UTF-8", "<yyyy>. gada", Year(2000), "divtūkstošā gada"},
+      // A day's point typed after its tag is heard in its ordinal, and the
+      // month goes with the day.
+      {"Latvian", "lv_LV.UTF-8", "<yyyy>. gada <d>. <mmmm>", Year(2026),
+       "divtūkstoš divdesmit sestā gada trīspadsmitais marts|"
+       "divi tūkstoši divdesmit sestā gada trīspadsmitais marts"},
+      {"Slovenian", "sl_SI.UTF-8", "Danes je <d>. <mmmm>.", Day(21),
+       "Danes je enaindvajsetega januarja."},
+      {"Czech", "cs_CZ.UTF-8", "<d>. <mmmm>", Day(3), "třetího ledna"},
       // Finnish "klo" is "kello"; Swedish 49 is "fyrtio nio", not "-tion".
       {"Finnish", "fi_FI.UTF-8", "klo <hh.nn>", Time(7, 5), "kello seitsemän nolla viisi"},
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 49), "femton och fyrtio nio"},
