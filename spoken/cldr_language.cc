@@ -1053,6 +1053,7 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
   std::size_t at = 0;
   std::vector<Piece> pieces;
   Speaker::Flow flow;
+  bool day_said = false;  // the last tag's words end with a day in words
   for (const TagWrite& tag : sentence.tags) {
     if (tag.begin < at || tag.begin > text.size() || tag.length > text.size() - tag.begin) {
       continue;
@@ -1072,7 +1073,7 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
       between.remove_prefix(1);
     }
     if (between.find_first_not_of(' ') != std::string_view::npos) flow = {};
-    out += speaker.Typed(between);
+    out += speaker.Typed(day_said ? WithDayAbbreviationSaid(between, base) : std::string(between));
     std::string words = speaker.Tag(rendering, pieces, tag.value, flow);
     if (words.starts_with(',')) {
       while (!out.empty() && out.back() == ' ') out.pop_back();
@@ -1090,8 +1091,10 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
     }
     out += words;
     at = tag.begin + tag.length;
+    day_said = speaker.SaysDays() && words.ends_with(speaker.Day(tag.value.day_of_month()));
   }
-  out += speaker.Typed(text.substr(at));
+  const std::string_view last = text.substr(at);
+  out += speaker.Typed(day_said ? WithDayAbbreviationSaid(last, base) : std::string(last));
   out = WithDateAbbreviationsSaid(out, base);
   if (rules != nullptr) out = YearsBeforeTheirNouns(std::move(out), speaker, *rules);
   return WithNativeDigits(RespelledFor(base, std::move(out)), base);

@@ -384,6 +384,9 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Lithuanian", "lt_LT.UTF-8", "<yyyy> m.", Year(1999),
        "tūkstantis devyni šimtai devyniasdešimt devintųjų metų"},
       {"Latvian", "lv_LV.UTF-8", "<yyyy>. gada", Year(2000), "divtūkstošā gada"},
+      // "d." after a day said in words is "diena", not a letter.
+      {"Lithuanian", "lt_LT.UTF-8", "<yyyy> m. <d mmmm> d.", Day(13),
+       "du tūkstančiai dvidešimt šeštųjų metų sausio tryliktoji diena"},
       // A day's point typed after its tag is heard in its ordinal, and the
       // month goes with the day.
       {"Latvian", "lv_LV.UTF-8", "<yyyy>. gada <d>. <mmmm>", Year(2026),

@@ -58,6 +58,28 @@ TEST(DateAbbreviations, SaidInFullAfterAYearOrDay) {
   }
 }
 
+// Typed right after a day said in words: the abbreviation of a day at its
+// start, whole and after a blank, in full.
+TEST(DateAbbreviations, SaidInFullAfterADayInWords) {
+  const struct {
+    const char* language;
+    const char* typed;
+    const char* said;
+  } kCases[] = {
+      {"lt", " d.", " diena"},
+      {"lt-lt", " d., pirmadienis", " diena, pirmadienis"},
+      {"lt", " dienos", " dienos"},
+      {"lt", " d", " d"},
+      {"lt", "d.", "d."},
+      {"lt", " m.", " m."},
+      {"lt", "", ""},
+      {"ru", " d.", " d."},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(WithDayAbbreviationSaid(c.typed, c.language), c.said) << c.language << c.typed;
+  }
+}
+
 // The words a voice is given: Windows' long date for a Russian voice in an
 // American region (the sentence as it stands), and a date typed in a Russian
 // one.
