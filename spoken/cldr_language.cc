@@ -1014,8 +1014,8 @@ std::string YearsBeforeTheirNouns(std::string text, const Speaker& speaker,
     const scan::Number year = scan::ReadNumber(text, i, 4);
     if (year.length < 3 || text[i] == '0') continue;
     bool point = false;
-    const char* rule_set =
-        YearOrdinalBefore(rules.language, std::string_view(text).substr(i + year.length), point);
+    const char* rule_set = YearOrdinalBefore(rules.language, std::string_view(text).substr(0, i),
+                                             std::string_view(text).substr(i + year.length), point);
     if (rule_set == nullptr) continue;
     const std::string words = speaker.Number(rule_set, year.value);
     if (words.empty() || scan::IsDigit(words[0])) continue;

@@ -1,5 +1,7 @@
 #include "spoken/date_ordinals.h"
 
+#include <algorithm>
+
 #include "spoken/scan.h"
 
 namespace quenvik::spoken {
@@ -142,9 +144,13 @@ struct YearNoun {
   std::string_view noun;
   const char* rule_set;
   bool point = false;  // written after the year ("2026. gada"), said in the ordinal
+  // Where not empty, the row holds only after one of these words, blank
+  // apart: the prepositions that ask for the case ("к 2026 году").
+  std::string_view after_words = {};
 };
 constexpr YearNoun kYearNouns[] = {
     {"ru", "года", "%spellout-ordinal-masculine-genitive"},
+    {"ru", "году", "%spellout-ordinal-masculine-dative", false, "к ко по К Ко По"},
     {"ru", "году", "%spellout-ordinal-masculine-locative"},
     {"ru", "годом", "%spellout-ordinal-masculine-ablative"},
     {"ru", "год", "%spellout-ordinal-masculine"},
@@ -176,7 +182,30 @@ std::string_view MonthAfterDayName(std::string_view language, int month) {
   return kSlGenitiveMonths[month - 1];
 }
 
-const char* YearOrdinalBefore(std::string_view language, std::string_view after, bool& point) {
+namespace {
+
+// The word that ends `text`, blanks after it aside.
+std::string_view LastWord(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::size_t start = text.size();
+  while (start > 0 && scan::IsWordByte(text[start - 1])) --start;
+  return text.substr(start);
+}
+
+// Whether `word` is one of the blank-apart `words`.
+bool OneOf(std::string_view word, std::string_view words) {
+  while (!word.empty() && !words.empty()) {
+    const std::size_t end = std::min(words.find(' '), words.size());
+    if (words.substr(0, end) == word) return true;
+    words.remove_prefix(std::min(end + 1, words.size()));
+  }
+  return false;
+}
+
+}  // namespace
+
+const char* YearOrdinalBefore(std::string_view language, std::string_view before,
+                              std::string_view after, bool& point) {
   point = after.starts_with('.');
   if (point) after.remove_prefix(1);
   std::size_t gap = 0;
@@ -189,7 +218,8 @@ const char* YearOrdinalBefore(std::string_view language, std::string_view after,
   after.remove_prefix(gap);
   for (const YearNoun& y : kYearNouns) {
     if (y.language == language && y.point == point && after.starts_with(y.noun) &&
-        (after.size() == y.noun.size() || !scan::IsWordByte(after[y.noun.size()]))) {
+        (after.size() == y.noun.size() || !scan::IsWordByte(after[y.noun.size()])) &&
+        (y.after_words.empty() || OneOf(LastWord(before), y.after_words))) {
       return y.rule_set;
     }
   }

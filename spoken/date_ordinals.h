@@ -37,6 +37,9 @@ std::string_view MonthAfterDayName(std::string_view language, int month);
 // ("%spellout-ordinal-masculine-genitive"), or ours ("&genitive",
 // "&date-year"), with `point` set where the point belongs to the year; null
 // where `language` has no such noun or it is not `after`'s first word.
-const char* YearOrdinalBefore(std::string_view language, std::string_view after, bool& point);
+// `before`, the text before the year, tells the case of a noun that has
+// several ("к 2026 году": the dative, "в 2026 году": the locative).
+const char* YearOrdinalBefore(std::string_view language, std::string_view before,
+                              std::string_view after, bool& point);
 
 }  // namespace quenvik::spoken

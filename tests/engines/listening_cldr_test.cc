@@ -376,6 +376,7 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Russian", "ru_RU.UTF-8", "<yyyy> г.", Year(2026), "две тысячи двадцать шестого года"},
       {"Russian", "ru_RU.UTF-8", "в <yyyy> году", Year(2026), "в две тысячи двадцать шестом году"},
       {"Russian", "ru_RU.UTF-8", "<yyyy> год", Year(2000), "двухтысячный год"},
+      {"Russian", "ru_RU.UTF-8", "к <yyyy> году", Year(2000), "к двухтысячному году"},
       {"Russian", "ru_RU.UTF-8", "с 1999 года", Year(2026),
        "с тысяча девятьсот девяносто девятого года|с одна тысяча девятьсот девяносто девятого "
        "года"},

@@ -72,17 +72,25 @@ TEST(DateOrdinals, NoWordsWhereNotCovered) {
 // point Latvian writes after the year.
 TEST(DateOrdinals, YearNouns) {
   bool point = false;
-  EXPECT_STREQ(YearOrdinalBefore("ru", " года", point), "%spellout-ordinal-masculine-genitive");
-  EXPECT_STREQ(YearOrdinalBefore("ru", "\u00a0году,", point),
+  EXPECT_STREQ(YearOrdinalBefore("ru", "", " года", point), "%spellout-ordinal-masculine-genitive");
+  EXPECT_STREQ(YearOrdinalBefore("ru", "", "\u00a0году,", point),
                "%spellout-ordinal-masculine-locative");
-  EXPECT_STREQ(YearOrdinalBefore("ru", " год.", point), "%spellout-ordinal-masculine");
-  EXPECT_EQ(YearOrdinalBefore("ru", " годовой", point), nullptr);
-  EXPECT_EQ(YearOrdinalBefore("ru", "года", point), nullptr);
-  EXPECT_EQ(YearOrdinalBefore("uk", " года", point), nullptr);
-  EXPECT_STREQ(YearOrdinalBefore("lv", ". gada", point), "&date-year");
+  EXPECT_STREQ(YearOrdinalBefore("ru", "", " год.", point), "%spellout-ordinal-masculine");
+  EXPECT_EQ(YearOrdinalBefore("ru", "", " годовой", point), nullptr);
+  EXPECT_EQ(YearOrdinalBefore("ru", "", "года", point), nullptr);
+  EXPECT_EQ(YearOrdinalBefore("uk", "", " года", point), nullptr);
+  EXPECT_STREQ(YearOrdinalBefore("lv", "", ". gada", point), "&date-year");
   EXPECT_TRUE(point);
-  EXPECT_EQ(YearOrdinalBefore("lv", " gada", point), nullptr);
-  EXPECT_EQ(YearOrdinalBefore("ru", ". года", point), nullptr);
+  EXPECT_EQ(YearOrdinalBefore("lv", "", " gada", point), nullptr);
+  EXPECT_EQ(YearOrdinalBefore("ru", "", ". года", point), nullptr);
+  // "году" is dative after "к" and "по", else locative.
+  EXPECT_STREQ(YearOrdinalBefore("ru", "Готово к ", " году", point),
+               "%spellout-ordinal-masculine-dative");
+  EXPECT_STREQ(YearOrdinalBefore("ru", "К ", " году", point), "%spellout-ordinal-masculine-dative");
+  EXPECT_STREQ(YearOrdinalBefore("ru", "Было в ", " году", point),
+               "%spellout-ordinal-masculine-locative");
+  EXPECT_STREQ(YearOrdinalBefore("ru", "пок ", " году", point),
+               "%spellout-ordinal-masculine-locative");
 }
 
 }  // namespace
