@@ -887,6 +887,10 @@ class Speaker {
       return DayOfMonthWords(language, n,
                              dates::CldrSpellOut(rs_.cldr_locale, "%spellout-ordinal", n));
     }
+    if (rule_set == "&nominative" || rule_set == "&locative") {
+      return UkrainianOrdinalFromGenitive(
+          OrdinalWords(language, OrdinalForm::kGenitiveMasculine, n), rule_set == "&locative");
+    }
     if (rule_set == "&date-day" || rule_set == "&date-year") {
       return DateOrdinalWords(
           language, rule_set == "&date-day" ? DatePart::kDay : DatePart::kYear, n, [this](int k) {

@@ -155,6 +155,8 @@ constexpr YearNoun kYearNouns[] = {
     {"ru", "годом", "%spellout-ordinal-masculine-ablative"},
     {"ru", "год", "%spellout-ordinal-masculine"},
     {"uk", "року", "&genitive"},
+    {"uk", "рік", "&nominative"},
+    {"uk", "році", "&locative"},
     {"lt", "metų", "&date-year"},
     {"lv", "gada", "&date-year", true},
 };
@@ -174,6 +176,16 @@ std::string DateOrdinalWords(std::string_view language, DatePart part, int n,
   if (language == "mk") return day ? MacedonianOrdinal(n) : std::string();
   if (language == "lt") return day ? LithuanianUnder100(n, "oji") : LithuanianYear(n, cardinal);
   if (language == "lv") return LatvianOrdinal(n, day ? "ais" : "ā", cardinal);
+  return {};
+}
+
+std::string UkrainianOrdinalFromGenitive(std::string_view genitive, bool locative) {
+  for (std::string_view ending : {std::string_view("ього"), std::string_view("ого")}) {
+    if (!genitive.ends_with(ending)) continue;
+    std::string out(genitive.substr(0, genitive.size() - ending.size()));
+    const bool soft = ending == "ього";
+    return out += locative ? (soft ? "ьому" : "ому") : (soft ? "ій" : "ий");
+  }
   return {};
 }
 

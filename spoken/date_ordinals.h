@@ -31,6 +31,12 @@ std::string DateOrdinalWords(std::string_view language, DatePart part, int n,
 // library knows it ("junija" for "junij"); empty elsewhere.
 std::string_view MonthAfterDayName(std::string_view language, int month);
 
+// The Ukrainian masculine ordinal `genitive` ("дві тисячі двадцять
+// шостого") in the nominative ("шостий", "третій") or, with `locative`, the
+// locative ("шостому", "третьому"); only its last word changes. Empty for
+// words with no genitive ending.
+std::string UkrainianOrdinalFromGenitive(std::string_view genitive, bool locative);
+
 // A year in digits followed by `after`: a noun ("года", "году", "metų"),
 // or a point and the noun where the language writes one ("2026. gada"),
 // which asks for an ordinal in a case. The ICU rule set of that ordinal

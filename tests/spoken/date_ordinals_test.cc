@@ -68,6 +68,25 @@ TEST(DateOrdinals, NoWordsWhereNotCovered) {
   EXPECT_EQ(DateOrdinalWords("lv", DatePart::kYear, 2026, none), "");
 }
 
+// The Ukrainian nominative and locative from the genitive: the soft stem of
+// "third" keeps its soft sign.
+TEST(DateOrdinals, UkrainianCases) {
+  const struct {
+    const char* genitive;
+    const char* nominative;
+    const char* locative;
+  } kCases[] = {
+      {"дві тисячі двадцять шостого", "дві тисячі двадцять шостий", "дві тисячі двадцять шостому"},
+      {"дві тисячі третього", "дві тисячі третій", "дві тисячі третьому"},
+      {"двохтисячного", "двохтисячний", "двохтисячному"},
+      {"року", "", ""},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(UkrainianOrdinalFromGenitive(c.genitive, false), c.nominative) << c.genitive;
+    EXPECT_EQ(UkrainianOrdinalFromGenitive(c.genitive, true), c.locative) << c.genitive;
+  }
+}
+
 // The nouns after a year that make it an ordinal, whole words only, and the
 // point Latvian writes after the year.
 TEST(DateOrdinals, YearNouns) {
