@@ -72,6 +72,8 @@ fa_IR.UTF-8 fa
 sr_RS.UTF-8 sr
 ka_GE.UTF-8 ka
 ta_IN.UTF-8 ta
+eu_ES.UTF-8 eu
+th_TH.UTF-8 th
 LOCALES
 
 for locale in C.UTF-8 en_US.UTF-8 de_DE.UTF-8; do

@@ -1,11 +1,12 @@
-// The CLDR data through Windows' own ICU (icu.dll, Windows 10 1703 and later,
-// which offers ICU's C functions under their plain names): numbers in words,
-// plural categories and the names of the units of time, for the languages the
-// program has no tables of. icu.dll is loaded from System32 only (never from
-// the program's folder, the current one or PATH), on the first call of a
-// language that needs it: never for English, German and French. Without it
-// (an older Windows) or without a function, the answers are empty, as for a
-// language ICU does not know, and numbers stay digits that the voice reads.
+// The CLDR data through Windows' own ICU (icu.dll from Windows 10 1903; the
+// same functions in icuuc.dll and icuin.dll from 1703 to 1809, all under
+// their plain names): numbers in words, plural categories and the names of
+// the units of time, for the languages the program has no tables of. ICU is
+// loaded from System32 only (never from the program's folder, the current one
+// or PATH), on the first call of a language that needs it: never for English,
+// German and French. Without it (an older Windows) or without a function, the
+// answers are empty, as for a language ICU does not know, and numbers stay
+// digits that the voice reads.
 // Long dates and the names of months and weekdays are Windows' own
 // (LOCALE_SLONGDATE and the other items read in regional_win32.cc).
 #include <windows.h>
@@ -78,33 +79,40 @@ struct Icu {
 
 template <typename Function>
 bool Resolve(HMODULE library, const char* name, Function& function) {
+  if (library == nullptr) return false;
   function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
   return function != nullptr;
 }
 
 Icu LoadIcu() {
   Icu icu{};
-  const HMODULE library = LoadLibraryExW(L"icu.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  if (library == nullptr) return icu;
-  const bool language = Resolve(library, "uloc_getLanguage", icu.uloc_getLanguage);
-  icu.numbers = Resolve(library, "unum_open", icu.unum_open) &
-                Resolve(library, "unum_close", icu.unum_close) &
-                Resolve(library, "unum_setTextAttribute", icu.unum_setTextAttribute) &
-                Resolve(library, "unum_formatInt64", icu.unum_formatInt64) &
-                Resolve(library, "unum_getLocaleByType", icu.unum_getLocaleByType) & language;
-  icu.plurals = Resolve(library, "uplrules_open", icu.uplrules_open) &
-                Resolve(library, "uplrules_close", icu.uplrules_close) &
-                Resolve(library, "uplrules_select", icu.uplrules_select);
-  icu.bundles = Resolve(library, "ures_open", icu.ures_open) &
-                Resolve(library, "ures_close", icu.ures_close) &
-                Resolve(library, "ures_getByKey", icu.ures_getByKey) &
-                Resolve(library, "ures_getByIndex", icu.ures_getByIndex) &
-                Resolve(library, "ures_getSize", icu.ures_getSize) &
-                Resolve(library, "ures_getType", icu.ures_getType) &
-                Resolve(library, "ures_getKey", icu.ures_getKey) &
-                Resolve(library, "ures_getString", icu.ures_getString) &
-                Resolve(library, "ures_getStringByKey", icu.ures_getStringByKey) &
-                Resolve(library, "ures_getLocaleByType", icu.ures_getLocaleByType) & language;
+  // icu.dll, else its two halves: the common one (uloc_, ures_) and the one
+  // of formats and rules (unum_, uplrules_).
+  HMODULE common = LoadLibraryExW(L"icu.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  HMODULE formats = common;
+  if (common == nullptr) {
+    common = LoadLibraryExW(L"icuuc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    formats = LoadLibraryExW(L"icuin.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  }
+  const bool language = Resolve(common, "uloc_getLanguage", icu.uloc_getLanguage);
+  icu.numbers = Resolve(formats, "unum_open", icu.unum_open) &
+                Resolve(formats, "unum_close", icu.unum_close) &
+                Resolve(formats, "unum_setTextAttribute", icu.unum_setTextAttribute) &
+                Resolve(formats, "unum_formatInt64", icu.unum_formatInt64) &
+                Resolve(formats, "unum_getLocaleByType", icu.unum_getLocaleByType) & language;
+  icu.plurals = Resolve(formats, "uplrules_open", icu.uplrules_open) &
+                Resolve(formats, "uplrules_close", icu.uplrules_close) &
+                Resolve(formats, "uplrules_select", icu.uplrules_select);
+  icu.bundles = Resolve(common, "ures_open", icu.ures_open) &
+                Resolve(common, "ures_close", icu.ures_close) &
+                Resolve(common, "ures_getByKey", icu.ures_getByKey) &
+                Resolve(common, "ures_getByIndex", icu.ures_getByIndex) &
+                Resolve(common, "ures_getSize", icu.ures_getSize) &
+                Resolve(common, "ures_getType", icu.ures_getType) &
+                Resolve(common, "ures_getKey", icu.ures_getKey) &
+                Resolve(common, "ures_getString", icu.ures_getString) &
+                Resolve(common, "ures_getStringByKey", icu.ures_getStringByKey) &
+                Resolve(common, "ures_getLocaleByType", icu.ures_getLocaleByType) & language;
   return icu;  // kept loaded for the run
 }
 

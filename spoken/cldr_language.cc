@@ -7,6 +7,7 @@
 
 #include "dates/cldr.h"
 #include "dates/format.h"
+#include "spoken/basque.h"
 #include "spoken/counts.h"
 #include "spoken/date_abbreviations.h"
 #include "spoken/date_ordinals.h"
@@ -14,6 +15,7 @@
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
 #include "spoken/scan.h"
+#include "spoken/thai.h"
 #include "text/text_util.h"
 
 namespace quenvik::spoken {
@@ -196,8 +198,8 @@ constexpr ItIs kItIs[] = {
     {"it", "Sono le "},     {"ko", "지금은 "},       {"nb", "Klokka er "},
     {"nl", "Het is "},      {"pl", "Jest godzina "}, {"pt", "São "},
     {"ro", "Este ora "},    {"ru", "Сейчас "},       {"sv", "Klockan är "},
-    {"tr", "Saat "},        {"uk", "Зараз "},        {"vi", "Bây giờ là "},
-    {"zh", "现在是"},
+    {"th", "เวลา "},        {"tr", "Saat "},         {"uk", "Зараз "},
+    {"vi", "Bây giờ là "},  {"zh", "现在是"},
 };
 
 // The time fields of a CLDR date-time pattern ("H:mm", "a h:mm"): from the
@@ -242,7 +244,7 @@ std::string DateOf(std::string_view p, std::string_view time) {
   }
   for (bool more = true; more && !before.empty();) {
     const char c = before.back();
-    if (c == ' ' || c == ',') {
+    if (c == ' ' || c == ',' || c == '(') {  // "... EEEE (HH:mm)"
       before.remove_suffix(1);
     } else if (c == '\'') {
       const std::size_t open = before.substr(0, before.size() - 1).rfind('\'');
@@ -815,7 +817,8 @@ class Speaker {
                          : k == PieceKind::kHour12                         ? value.hour() % 12
                                                                            : value.hour();
         out += Small(hour >= 1 && hour <= 12 ? rules_->hour12 : rules_->hour, hour);
-      } else if (k == PieceKind::kYear && texts[i].size() == 4 && (in_date || with_month)) {
+      } else if (k == PieceKind::kYear && texts[i].size() == 4 &&
+                 (in_date || with_month || (rules_ != nullptr && rules_->year_alone))) {
         out += Year(value.year());
         date_end = out.size();
         // "2026." and "2026. június": the year's point is heard in its words.
@@ -1101,7 +1104,10 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
   out += speaker.Typed(day_said ? WithDayAbbreviationSaid(last, base) : std::string(last));
   out = WithDateAbbreviationsSaid(out, base);
   if (rules != nullptr) out = YearsBeforeTheirNouns(std::move(out), speaker, *rules);
-  return WithNativeDigits(RespelledFor(base, std::move(out)), base);
+  out = RespelledFor(base, std::move(out));
+  if (base == "eu") out = WithBasqueSuffixesSaid(out);  // "2026(e)ko"
+  if (base == "th") out = ThaiForTheVoice(out, sentence.settings->cldr_locale);
+  return WithNativeDigits(std::move(out), base);
 }
 
 }  // namespace quenvik::spoken

@@ -27,6 +27,9 @@ struct NumberRules {
   // set: "उन्नीस सौ निन्यानवे", not "one thousand nine hundred ...".
   std::string_view hundreds = {};
   std::string_view year_after = {};  // said after the year of a date ("года")
+  // A year of four digits said by `year` also without a day or month
+  // ("<yyyy>年"), where the voice reads its digits as a plain number.
+  bool year_alone = false;
   // Said before the day and the year of a long date, whose joint before the
   // year goes ("ngày 13 tháng 6 năm 2026" for "13 tháng 6, 2026").
   std::string_view day_before = {}, year_before = {};

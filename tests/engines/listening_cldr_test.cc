@@ -332,6 +332,10 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "아홉 시 오 분|아홉시 오분|아홉시 오 분"},
       {"Korean", "ko_KR.UTF-8", "<ampm h>시", Time(21, 5), "오후 아홉 시|오후 아홉시"},
       {"Korean", "ko_KR.UTF-8", "<h>시", Time(15, 0), "십오 시|십오시"},
+      // A year alone is a number, not groups of digits, its counter once.
+      {"Korean", "ko_KR.UTF-8", "<yyyy>년", Year(2026), "이천이십육년|이천이십육 년"},
+      {"Korean", "ko_KR.UTF-8", "<yyyy>", Year(1999), "천구백구십구"},
+      {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8", "<yyyy>年", Year(2026), "二零二六年"},
       // The words of minutes and seconds the region writes are said once.
       {"Korean", "ko_KR.UTF-8", "<ttttt>", Time(9, 5), "오전 아홉 시 오 분|아홉 시 오 분"},
       {"Korean", "ko_KR.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 9, 5, 7),
@@ -635,6 +639,27 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "이천이십육년 삼월 십삼일|이천이십육 년 삼월 십삼 일"},
        {"오전 열두 시|자정", "오전 한 시", "오전 일곱 시 오 분", "오후 열두 시|정오",
         "오후 세 시 삼십 분|오후 세 시 반", "오후 열한 시 오십구 분"}},
+      // Basque: the suffix's vowel after a consonant only ("bateko",
+      // "seiko"), the day with its article ("hamahirua"); times the digits
+      // the voice reads.
+      {"Basque",
+       "eu_ES.UTF-8",
+       "<hh:nn>",
+       {"urtarrilaren bata", "urtarrilaren bia", "urtarrilaren hirua", "urtarrilaren hamahirua",
+        "urtarrilaren hogeita bata", "urtarrilaren hogeita hamaika"},
+       {"mila bederatziehun eta laurogeita hemeretziko martxoaren hamahirua",
+        "bi milako martxoaren hamahirua", "bi mila eta hogeita seiko martxoaren hamahirua"},
+       {nullptr, nullptr, "7 05", "12 00", "15 30", "23 59"}},
+      // Thai cardinals, "นาฬิกา" and "นาที" on the 24-hour clock; written
+      // as the voice must be given them (spoken/thai.h): a digit for a
+      // digit's word, "ยิ" for "ยี่", "พน" for "พัน", "อเด" for "เอ็ด".
+      {"Thai",
+       "th_TH.UTF-8",
+       "<hh:nn>",
+       {"1 มกราคม", "2 มกราคม", "3 มกราคม", "สิบ 3 มกราคม", "ยิ สิบ อเด มกราคม", "3 สิบ อเด มกราคม"},
+       {"สิบ 3 มินาคม 1 พน 9 รอย 9 สิบ 9", "สิบ 3 มินาคม 2 พน", "สิบ 3 มินาคม 2 พน ยิ สิบ 6"},
+       {"0 นาฬิกา", "1 นาฬิกา", "7 นาฬิกา 5 นาทิ", "สิบ 2 นาฬิกา", "สิบ 5 นาฬิกา 3 สิบ นาทิ",
+        "ยิ สิบ 3 นาฬิกา 5 สิบ 9 นาทิ"}},
       // "ngày" before the day, "năm" before the year, read as a cardinal;
       // the first ten days also "mồng".
       {"Vietnamese (Northern)",
@@ -752,6 +777,35 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
 
 namespace quenvik::engines {
 namespace {
+
+// The Thai voice reads digits one by one and Thai letters in the order they
+// are written: numbers reach it as the syllables natives say, a digit for a
+// digit's word ("สิบสาม" as "สิบ 3", sìp sǎam), the hour and minutes with
+// "นาฬิกา" and "นาที", the weekday respelt; heard at the phonemes.
+TEST(ListeningInEveryLanguage, ThaiAsTheVoiceCanSayIt) {
+  const struct {
+    const char* tmpl;
+    DateTime value;
+    const char* ipa;
+  } kCases[] = {
+      {"<d mmmm>", DateTime::FromCivil(2026, 6, 13, 12), "sˈiɜb sˈaɜm mˌi5thu2nˈa2sja2n"},
+      {"<d mmmm>", DateTime::FromCivil(2026, 6, 21, 12), "jˈi2 sˈiɜb ʔˈeɜd mˌi5thu2nˈa2sja2n"},
+      {"<yyyy>", DateTime::FromCivil(2026, 6, 13, 12), "sˈo5nɡ phˈa2n jˈi2 sˈiɜb hˈoɜk"},
+      {"ปี <yy>", DateTime::FromCivil(2026, 6, 13, 12), "pˈiɜ jˈi2 sˈiɜb hˈoɜk"},
+      {"<hh:nn>", DateTime::FromCivil(2026, 6, 13, 15, 30),
+       "sˈiɜb hˈaɜ na2slˈiɜkas sˈaɜm sˈiɜb nˈa2sthi"},
+      {"<hh:nn>", DateTime::FromCivil(2026, 6, 13, 0, 0), "sˈuɜn na2slˈiɜkas"},
+      {"<dddd>", DateTime::FromCivil(2026, 6, 13, 12), "wˈa2n sˈa2sw"},
+  };
+  RequireLocale("th_TH.UTF-8");
+  Listener listener;
+  ASSERT_TRUE(listener.Select("Thai")) << "no voice Thai: install espeak-ng-data (scripts/deps.sh)";
+  const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale("th_TH.UTF-8");
+  for (const auto& c : kCases) {
+    const std::string words = WordsOf(c.tmpl, c.value, rs, listener.Language());
+    EXPECT_EQ(listener.Hear(words), c.ipa) << c.tmpl << ": " << words;
+  }
+}
 
 // Counts of `unt` with the noun after them as each language says it: the
 // noun's form, and the number word's gender and case.

@@ -62,6 +62,9 @@ TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
       {"tr_TR.UTF-8", "tr", "Saat 15:05, 20 Ocak 2003 Pazartesi"},
       {"zh_CN.UTF-8", "cmn", "现在是15:05, 2003年1月20日星期一"},
       {"ko_KR.UTF-8", "ko", "지금은 오후 3:05, 2003년 1월 20일 월요일"},
+      {"th_TH.UTF-8", "th", "เวลา 15:05, จันทร์ที่ 20 มกราคม 2003"},
+      // The time in parentheses after the date: none left over.
+      {"eu_ES.UTF-8", "eu", "15:05, 2003(e)ko urtarrilaren 20(a), astelehena"},
       // Japanese in the region's script, said in kana (spoken/japanese.h).
       {"ja_JP.UTF-8", "ja", "ただいま午後 3時5分です。2003年1月20日月曜日。"},
       // English, German and French keep their own; a region of another

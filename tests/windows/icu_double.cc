@@ -6,6 +6,8 @@
 // formats and bundles answer with the root locale, as ICU's fallback does.
 // When QUENVIK_ICU_LOG names a file, each load of the library writes a line
 // "loaded PATH" to it, so that a test sees which copy was loaded, if any.
+// Copied as icuuc.dll or icuin.dll, it plays that half of ICU (as Windows 10
+// had it before icu.dll): the other half's functions fail.
 // QUENVIK_ICU_DOUBLE makes it misbehave: "failing" (every call fails),
 // "hostile" (words longer than any buffer; Spanish names of a day with line
 // breaks, tabs and an unpaired surrogate in them).
@@ -40,6 +42,25 @@ bool FailsNow(UErrorCode* status) {
   static const Mode mode = ModeOf();
   if (mode != Mode::kFailing || Failed(status)) return Failed(status);
   *status = kIllegalArgument;
+  return true;
+}
+// The half of ICU this copy plays, by its file name: none (all of it) for any
+// name but icuuc.dll (uloc_, ures_) and icuin.dll (unum_, uplrules_).
+enum class Half { kAll, kCommon, kFormats };
+Half half = Half::kAll;
+void LearnHalf(HMODULE module) {
+  wchar_t path[MAX_PATH];
+  const DWORD n = GetModuleFileNameW(module, path, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return;
+  const wchar_t* name = std::wcsrchr(path, L'\\');
+  name = name == nullptr ? path : name + 1;
+  if (_wcsicmp(name, L"icuuc.dll") == 0) half = Half::kCommon;
+  if (_wcsicmp(name, L"icuin.dll") == 0) half = Half::kFormats;
+}
+// Whether a function of `wanted` fails in this copy: sets the status.
+bool NotInThisHalf(Half wanted, UErrorCode* status) {
+  if (half == Half::kAll || half == wanted) return false;
+  if (status != nullptr && !Failed(status)) *status = kIllegalArgument;
   return true;
 }
 bool Hostile() {
@@ -173,13 +194,16 @@ void WriteLoadLine(HMODULE module) {
 extern "C" {
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) WriteLoadLine(module);
+  if (reason == DLL_PROCESS_ATTACH) {
+    LearnHalf(module);
+    WriteLoadLine(module);
+  }
   return TRUE;
 }
 
 std::int32_t uloc_getLanguage(const char* locale, char* out, std::int32_t capacity,
                               UErrorCode* status) {
-  if (Failed(status)) return 0;
+  if (Failed(status) || NotInThisHalf(Half::kCommon, status)) return 0;
   const std::string language = LanguageOf(locale);
   const auto length = static_cast<std::int32_t>(language.size());
   if (out == nullptr || length >= capacity) {
@@ -192,7 +216,7 @@ std::int32_t uloc_getLanguage(const char* locale, char* out, std::int32_t capaci
 
 NumberFormat* unum_open(int style, const wchar_t*, std::int32_t, const char* locale, void*,
                         UErrorCode* status) {
-  if (FailsNow(status)) return nullptr;
+  if (NotInThisHalf(Half::kFormats, status) || FailsNow(status)) return nullptr;
   if (style != 5) {  // UNUM_SPELLOUT only
     *status = kIllegalArgument;
     return nullptr;
@@ -244,7 +268,7 @@ struct PluralRules {
 };
 
 PluralRules* uplrules_open(const char* locale, UErrorCode* status) {
-  if (FailsNow(status)) return nullptr;
+  if (NotInThisHalf(Half::kFormats, status) || FailsNow(status)) return nullptr;
   const std::string language = LanguageOf(locale);
   return new PluralRules{language == "es" ? 'e' : language == "ru" ? 'r' : '\0'};
 }
@@ -271,7 +295,7 @@ std::int32_t uplrules_select(const PluralRules* rules, double number, wchar_t* o
 
 // A bundle is a node of the tables above; nothing to free.
 const Node* ures_open(const char* package, const char* locale, UErrorCode* status) {
-  if (FailsNow(status)) return nullptr;
+  if (NotInThisHalf(Half::kCommon, status) || FailsNow(status)) return nullptr;
   const char* tree = package == nullptr ? "" : std::strchr(package, '-');
   tree = tree == nullptr ? "" : *tree == '-' ? tree + 1 : tree;
   if (Hostile() && std::strcmp(tree, "unit") == 0) tree = "hostile";

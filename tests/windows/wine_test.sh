@@ -554,6 +554,22 @@ ROWS
     out="$out|$(tr -d '\r' <"$work/icu.log")"
     expect 'no icu.dll in system32, copies beside the program, here and on PATH: none loaded, digits' \
       '2 días para la fiesta|' 0
+
+    # Windows 10 before 1903 has ICU in two halves, icuuc.dll and icuin.dll:
+    # each copy of the double plays its half only, so the words come only if
+    # each function is taken from its own half.
+    cp "$icu_double" "$system32/icuuc.dll"
+    cp "$icu_double" "$system32/icuin.dll"
+    for days in 1 2; do
+      : >"$work/icu.log"
+      QUENVIK_OUTPUT=words QUENVIK_VOICE=Elena run "$work/en" en_US.UTF-8 \
+        "$exe unt \"<d> días para la fiesta\" \"$(us_day $days)\"" CP437
+      out="$out|$(tr -d '\r' <"$work/icu.log" | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')"
+      want=$([ "$days" = 1 ] && echo 'un día' || echo 'dos días')
+      expect "icuuc.dll and icuin.dll, no icu.dll: $days día(s) in words" \
+        "$want para la fiesta|loaded c:\\windows\\system32\\icuin.dll loaded c:\\windows\\system32\\icuuc.dll " 0
+    done
+    rm "$system32/icuuc.dll" "$system32/icuin.dll"
   fi
 fi
 
