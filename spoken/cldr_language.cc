@@ -191,15 +191,16 @@ struct ItIs {
   std::string_view words;  // with the blank after them where the language writes one
 };
 constexpr ItIs kItIs[] = {
-    {"ar", "الساعة الآن "}, {"bg", "Часът е "},      {"ca", "Són les "},
-    {"cs", "Je "},          {"da", "Klokken er "},   {"el", "Η ώρα είναι "},
-    {"es", "Son las "},     {"fi", "Kello on "},     {"hi", "अभी समय है "},
-    {"hr", "Sada je "},     {"hu", "Most "},         {"id", "Sekarang pukul "},
-    {"it", "Sono le "},     {"ko", "지금은 "},       {"nb", "Klokka er "},
-    {"nl", "Het is "},      {"pl", "Jest godzina "}, {"pt", "São "},
-    {"ro", "Este ora "},    {"ru", "Сейчас "},       {"sv", "Klockan är "},
-    {"th", "เวลา "},        {"tr", "Saat "},         {"uk", "Зараз "},
-    {"vi", "Bây giờ là "},  {"zh", "现在是"},
+    {"ar", "الساعة الآن "}, {"bg", "Часът е "},       {"ca", "Són les "},
+    {"cs", "Je "},          {"da", "Klokken er "},    {"el", "Η ώρα είναι "},
+    {"es", "Son las "},     {"fi", "Kello on "},      {"hi", "अभी समय है "},
+    {"hr", "Sada je "},     {"hu", "Most "},          {"id", "Sekarang pukul "},
+    {"it", "Sono le "},     {"ko", "지금은 "},        {"nb", "Klokka er "},
+    {"nl", "Het is "},      {"pl", "Jest godzina "},  {"pt", "São "},
+    {"ro", "Este ora "},    {"ru", "Сейчас "},        {"sv", "Klockan är "},
+    {"th", "เวลา "},        {"tr", "Saat "},          {"uk", "Зараз "},
+    {"vi", "Bây giờ là "},  {"zh", "现在是"},         {"sl", "Ura je "},
+    {"lt", "Dabar "},       {"lv", "Pulkstenis ir "}, {"mk", "Сега е "},
 };
 
 // The time fields of a CLDR date-time pattern ("H:mm", "a h:mm"): from the
@@ -504,6 +505,24 @@ class Speaker {
     return ", " + said;
   }
 
+  // `words` of the number `n` of a `unit` of the clock followed by its noun
+  // in the form the number asks for, where the language says it (`part`:
+  // 'h', 'm' or 's' of `clock_nouns`).
+  std::string WithClockNoun(char part, std::string_view unit, int n, std::string words) const {
+    if (rules_->clock_nouns.find(part) == std::string_view::npos) return words;
+    const UnitNames names = UnitNamesOf(rs_.cldr_locale, unit, n);
+    for (std::string_view category :
+         {std::string_view(names.category), std::string_view("other")}) {
+      for (const CountForm& f : names.forms) {
+        const std::size_t at = f.pattern.find("{0}");
+        if (f.grammatical_case.empty() && f.category == category && at != std::string::npos) {
+          return std::string(f.pattern).replace(at, 3, words);
+        }
+      }
+    }
+    return words;
+  }
+
   // An hour and its minutes (and seconds); with `twelve`, the hour on the
   // 12-hour clock, whose marker is said apart.
   std::string Time(int hour, int minute, int second, bool seconds_shown, bool digits = false,
@@ -527,6 +546,7 @@ class Speaker {
     } else {
       h = Small(rules_->hour, hour);
     }
+    h = WithClockNoun('h', "hour", hour, std::move(h));
     std::string words;
     if (hour == 0 && minute == 0 && !seconds && !twelve && !rules_->midnight.empty()) {
       words = rules_->midnight;
@@ -536,7 +556,7 @@ class Speaker {
     } else {
       std::string m = Small(rules_->minute, minute);
       if (minute < 10 && !rules_->zero.empty()) m = std::string(rules_->zero) + " " + m;
-      words = Fill(rules_->time, h, m);
+      words = Fill(rules_->time, h, WithClockNoun('m', "minute", minute, std::move(m)));
     }
     if (seconds) {
       const std::string category = dates::CldrPluralCategory(rs_.cldr_locale, second);
@@ -547,8 +567,11 @@ class Speaker {
       if (form.empty()) form = rules_->second_other;
       if (!form.empty()) {
         words += ' ';
-        words += Fill(form, "", "",
-                      Small(rules_->second != nullptr ? rules_->second : rules_->minute, second));
+        words +=
+            Fill(form, "", "",
+                 WithClockNoun(
+                     's', "second", second,
+                     Small(rules_->second != nullptr ? rules_->second : rules_->minute, second)));
       }
     }
     return words;
@@ -894,11 +917,13 @@ class Speaker {
       return UkrainianOrdinalFromGenitive(
           OrdinalWords(language, OrdinalForm::kGenitiveMasculine, n), rule_set == "&locative");
     }
-    if (rule_set == "&date-day" || rule_set == "&date-year") {
-      return DateOrdinalWords(
-          language, rule_set == "&date-day" ? DatePart::kDay : DatePart::kYear, n, [this](int k) {
-            return dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal-masculine", k);
-          });
+    if (rule_set == "&date-day" || rule_set == "&date-year" || rule_set == "&clock") {
+      const DatePart part = rule_set == "&date-day"    ? DatePart::kDay
+                            : rule_set == "&date-year" ? DatePart::kYear
+                                                       : DatePart::kClock;
+      return DateOrdinalWords(language, part, n, [this](int k) {
+        return dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal-masculine", k);
+      });
     }
     if (rule_set == "&cardinal") {
       // ICU's thousands are feminine in some of these languages ("dvě

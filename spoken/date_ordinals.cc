@@ -166,6 +166,10 @@ constexpr YearNoun kYearNouns[] = {
 std::string DateOrdinalWords(std::string_view language, DatePart part, int n,
                              const std::function<std::string(int)>& cardinal) {
   const bool day = part == DatePart::kDay;
+  if (part == DatePart::kClock) {
+    if (language != "sl" || n < 0 || n > 59) return {};
+    return n == 0 ? "nič" : n == 2 ? "dve" : SlovenianUnder100(n);
+  }
   if (n < 1 || n > (day ? 99 : 9999)) return {};
   if (language == "sl") {
     if (!day) return SlovenianCardinal(n);

@@ -1,7 +1,8 @@
 // The day and the year of a date in the languages whose ICU spell-out rules
 // have no ordinals (or wrong numbers): Slovenian, Macedonian, Lithuanian and
-// Latvian, as their grammars say them in a date, and the Slovenian months
-// in the genitive after their day, which CLDR has not.
+// Latvian, as their grammars say them in a date, the Slovenian months in
+// the genitive after their day, which CLDR has not, and the Slovenian
+// numbers of the clock.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,9 @@ enum class DatePart {
   // šeštųjų" (lt, genitive plural definite), "divtūkstoš divdesmit sestā"
   // (lv, genitive definite)
   kYear,
+  // A number 0..59 of the clock, the feminine cardinal of "ura", "minuta"
+  // and "sekunda" (sl: "dve", "enaindvajset")
+  kClock,
 };
 
 // `n` (a day 1..99, a year 1..9999) as `language` ("sl", "mk", "lt", "lv")

@@ -159,22 +159,43 @@ constexpr NumberRules kRules[] = {
      .whole_hour = "{h} 시",
      .second_other = "{s} 초"},
     // Days are ordinals, the feminine of "diena" ("birželio tryliktoji"),
-    // years ordinals in the genitive before "metų"; times the voice's digits.
+    // years ordinals in the genitive before "metų"; hours, minutes and
+    // seconds with their nouns ("septynios valandos penkios minutės").
     {.language = "lt",
      .day = "&date-day",
      .year = "&date-year",
      .year_after = "metų",
-     .clock_in_digits = true},
+     .hour = "%spellout-cardinal-feminine",
+     .minute = "%spellout-cardinal-feminine",
+     .midnight = "vidurnaktis",
+     .second_other = "{s}",
+     .clock_nouns = "hms"},
     // Days are ordinals ("trīspadsmitais jūnijs"), years ordinals in the
-    // genitive before "gada"; times the voice's digits.
+    // genitive before "gada"; the hour alone, minutes and seconds with their
+    // nouns ("septiņi un piecas minūtes").
     {.language = "lv",
      .day = "&date-day",
      .year = "&date-year",
      .year_after = "gada",
-     .clock_in_digits = true},
-    // Days are ordinals ("тринаесетти јуни"); years and times the digits the
-    // voice reads, as ICU's thousands are not Macedonian ("две илјада").
-    {.language = "mk", .day = "&date-day", .clock_in_digits = true},
+     .hour = "%spellout-cardinal-masculine",
+     .minute = "%spellout-cardinal-feminine",
+     .time = "{h} un {m}",
+     .midnight = "pusnakts",
+     .second_other = "un {s}",
+     .clock_nouns = "ms"},
+    // Days are ordinals ("тринаесетти јуни"); years the digits the voice
+    // reads, as ICU's thousands are not Macedonian ("две илјада"); "часот"
+    // after the hour, minutes and seconds with their nouns ("седум часот и
+    // пет минути").
+    {.language = "mk",
+     .day = "&date-day",
+     .hour = "%spellout-cardinal-masculine",
+     .minute = "%spellout-cardinal-feminine",
+     .time = "{h} часот и {m}",
+     .whole_hour = "{h} часот",
+     .midnight = "полноќ",
+     .second_other = "и {s}",
+     .clock_nouns = "ms"},
     {.language = "nb",
      .day = "%spellout-ordinal-masculine",
      .year = "%spellout-numbering-year",
@@ -259,8 +280,17 @@ constexpr NumberRules kRules[] = {
     // voice reads, as ICU's thousands are not Serbian ("две хиљада").
     // Days are ordinals in the genitive, before the month's genitive
     // ("trinajstega junija"), years cardinals of our own, as ICU's are not
-    // Slovenian from 20 on; times the voice's digits.
-    {.language = "sl", .day = "&date-day", .year = "&date-year", .clock_in_digits = true},
+    // Slovenian from 20 on; the hour feminine as "ura" ("dve"), minutes and
+    // seconds with their nouns ("sedem in pet minut").
+    {.language = "sl",
+     .day = "&date-day",
+     .year = "&date-year",
+     .hour = "&clock",
+     .minute = "&clock",
+     .time = "{h} in {m}",
+     .midnight = "polnoč",
+     .second_other = "in {s}",
+     .clock_nouns = "ms"},
     {.language = "sr",
      .day = "%spellout-ordinal",
      .whole_hour = "{h} нула нула",

@@ -206,6 +206,36 @@ TEST(ListeningInEveryLanguage, NoOtherLanguageSeparatorOrLetters) {
   EXPECT_GE(tried, 8 * std::size(kCovered));
 }
 
+// The default sentence begins as natives tell the time: their words for "it
+// is", then the hour and minutes in words (13 June 2026, 7:05).
+TEST(ListeningInEveryLanguage, DefaultSentenceBeginsWithTheTimeInWords) {
+  const struct {
+    const char* voice;
+    const char* locale;
+    const char* begins;
+  } kCases[] = {
+      {"Slovenian", "sl_SI.UTF-8", "Ura je sedem in pet minut"},
+      {"Macedonian", "mk_MK.UTF-8", "Сега е седум часот и пет минути"},
+      {"Lithuanian", "lt_LT.UTF-8", "Dabar septynios valandos penkios minutės"},
+      {"Latvian", "lv_LV.UTF-8", "Pulkstenis ir septiņi un piecas minūtes"},
+  };
+  Listener listener;
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    ASSERT_TRUE(listener.Select(c.voice))
+        << "no voice " << c.voice << ": install espeak-ng-data (scripts/deps.sh)";
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    const std::string words =
+        WordsOf(spoken::CldrDefaultTemplate(rs, listener.Language()),
+                DateTime::FromCivil(2026, 6, 13, 7, 5, 0), rs, listener.Language());
+    const std::vector<std::string> heard = PhonemeWords(listener.Hear(words));
+    const std::vector<std::string> native = PhonemeWords(listener.Hear(c.begins));
+    EXPECT_TRUE(heard.size() >= native.size() &&
+                std::equal(native.begin(), native.end(), heard.begin()))
+        << c.voice << ": ours \"" << words << "\", native \"" << c.begins << "\"";
+  }
+}
+
 // What a native speaker says, from each language's own grammar: the day of
 // the month with its month, the year of a date, and the time on the 24-hour
 // clock; "|" parts alternatives that are all in use. The voice must hear the
@@ -355,14 +385,29 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "Hôm nay là ngày mười ba tháng một"},
       // Where times stay digits, an hour's leading zero and seconds of zero
       // are not said.
-      {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
-      {"Macedonian", "mk_MK.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
-      // Seconds with the noun of the unit data, one and two in its gender
-      // (the voice's digits otherwise).
+      {"Belarusian", "be_BY.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
+      {"Belarusian", "be_BY.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
+      // Seconds with the noun of the unit data (the voice's digits).
+      {"Belarusian", "be_BY.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+       "7 05, 9 секунд"},
+      // Minutes and seconds with their nouns in the form their number asks
+      // for, one and two in the noun's gender; Lithuanian hours too.
       {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
-       "7 05, 9 секунди"},
+       "седум часот и пет минути и девет секунди"},
+      {"Macedonian", "mk_MK.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 21, 21, 2),
+       "дваесет и еден часот и дваесет и една минута и две секунди"},
       {"Lithuanian", "lt_LT.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 7, 5, 1),
-       "7 05, viena sekundė"},
+       "septynios valandos penkios minutės viena sekundė"},
+      {"Lithuanian", "lt_LT.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 21, 2, 21),
+       "dvidešimt viena valanda dvi minutės dvidešimt viena sekundė"},
+      {"Slovenian", "sl_SI.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 2, 2, 3),
+       "dve in dve minuti in tri sekunde"},
+      {"Latvian", "lv_LV.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 21, 21, 2),
+       "divdesmit viens un divdesmit viena minūte un divas sekundes"},
+      // A typed time as the clock says it.
+      {"Slovenian", "sl_SI.UTF-8", "Ob 0:05", Time(12, 0), "Ob nič in pet minut"},
+      {"Macedonian", "mk_MK.UTF-8", "во 23:59", Time(12, 0),
+       "во дваесет и три часот и педесет и девет минути"},
       {"Serbian", "sr_RS.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
        "7 нула 5 и 9 секунди"},
       // Slovak seconds with their noun.
@@ -682,7 +727,8 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"रात के बारह बजे", "एक बजे", "सात बजकर पाँच मिनट", "बारह बजे",
         "पंद्रह बजकर तीस मिनट|पन्द्रह बजकर तीस मिनट", "तेईस बजकर उनसठ मिनट"}},
       // Slovenian days are ordinals in the genitive before the month's
-      // genitive; years cardinals; times the digits the voice reads.
+      // genitive; years cardinals; the hour feminine as "ura", minutes with
+      // their noun in its dual and plural.
       {"Slovenian",
        "sl_SI.UTF-8",
        "<h:nn>",
@@ -690,19 +736,21 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "enaindvajsetega januarja", "enaintridesetega januarja"},
        {"trinajstega marca tisoč devetsto devetindevetdeset", "trinajstega marca dva tisoč",
         "trinajstega marca dva tisoč šestindvajset"},
-       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
-      // Macedonian days are ordinals; years and times the digits the voice
-      // reads.
+       {"polnoč", "ena", "sedem in pet minut", "dvanajst", "petnajst in trideset minut",
+        "triindvajset in devetinpetdeset minut"}},
+      // Macedonian days are ordinals; years the digits the voice reads;
+      // "часот" after the hour, minutes with their noun.
       {"Macedonian",
        "mk_MK.UTF-8",
        "<h:nn>",
        {"први јануари", "втори јануари", "трети јануари", "тринаесетти јануари",
         "дваесет и први јануари", "триесет и први јануари"},
        {"тринаесетти март 1999", "тринаесетти март 2000", "тринаесетти март 2026"},
-       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
+       {"полноќ", "еден часот", "седум часот и пет минути", "дванаесет часот",
+        "петнаесет часот и триесет минути", "дваесет и три часот и педесет и девет минути"}},
       // Latvian days are ordinals ("pirmais janvāris"), years ordinals in the
-      // genitive before "gada", first in a long date; times the digits the
-      // voice reads.
+      // genitive before "gada", first in a long date; the hour alone, minutes
+      // with their noun (the genitive plural after a ten).
       {"Latvian",
        "lv_LV.UTF-8",
        "<h:nn>",
@@ -712,9 +760,11 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "divtūkstošā gada trīspadsmitais marts",
         "divtūkstoš divdesmit sestā gada trīspadsmitais marts|"
         "divi tūkstoši divdesmit sestā gada trīspadsmitais marts"},
-       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
+       {"pusnakts", "viens", "septiņi un piecas minūtes", "divpadsmit",
+        "piecpadsmit un trīsdesmit minūšu", "divdesmit trīs un piecdesmit deviņas minūtes"}},
       // Lithuanian days are ordinals after the month, the feminine of
-      // "diena"; years ordinals in the genitive before "metų", first.
+      // "diena"; years ordinals in the genitive before "metų", first; hours
+      // and minutes with their nouns.
       {"Lithuanian",
        "lt_LT.UTF-8",
        "<h:nn>",
@@ -723,7 +773,9 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"tūkstantis devyni šimtai devyniasdešimt devintųjų metų kovo tryliktoji",
         "dutūkstantųjų metų kovo tryliktoji",
         "du tūkstančiai dvidešimt šeštųjų metų kovo tryliktoji"},
-       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
+       {"vidurnaktis", "viena valanda", "septynios valandos penkios minutės", "dvylika valandų",
+        "penkiolika valandų trisdešimt minučių",
+        "dvidešimt trys valandos penkiasdešimt devynios minutės"}},
       {"Arabic",
        "ar_EG.UTF-8",
        "<h:nn>",
