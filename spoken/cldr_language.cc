@@ -917,10 +917,12 @@ class Speaker {
       return UkrainianOrdinalFromGenitive(
           OrdinalWords(language, OrdinalForm::kGenitiveMasculine, n), rule_set == "&locative");
     }
-    if (rule_set == "&date-day" || rule_set == "&date-year" || rule_set == "&clock") {
+    if (rule_set == "&date-day" || rule_set == "&date-year" || rule_set == "&clock" ||
+        rule_set == "&year-before-noun") {
       const DatePart part = rule_set == "&date-day"    ? DatePart::kDay
                             : rule_set == "&date-year" ? DatePart::kYear
-                                                       : DatePart::kClock;
+                            : rule_set == "&clock"     ? DatePart::kClock
+                                                       : DatePart::kYearBeforeItsNoun;
       return DateOrdinalWords(language, part, n, [this](int k) {
         return dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal-masculine", k);
       });

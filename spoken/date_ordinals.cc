@@ -1,6 +1,7 @@
 #include "spoken/date_ordinals.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "spoken/scan.h"
 
@@ -63,6 +64,62 @@ std::string MacedonianOrdinal(int n) {
   const std::string_view tens = kMkTens[n / 10 - 2];
   if (n % 10 == 0) return std::string(tens) + "ти";
   return std::string(tens) + " и " + std::string(kMkUnits[n % 10 - 1]);
+}
+
+// Macedonian cardinals for years: "и" before the last number word
+// ("две илјади и десет", "илјада и деветстотини"), where tens and a unit
+// do not already have it ("две илјади дваесет и шест"); with `ordinal`,
+// that word is the feminine ordinal of "година" ("дваесет и шеста",
+// "двеилјадита"). Round hundreds as ordinals are not covered.
+constexpr std::string_view kMkCardinals[] = {"",    "еден", "два",   "три",  "четири",
+                                             "пет", "шест", "седум", "осум", "девет"};
+constexpr std::string_view kMkHundreds[] = {
+    "",           "сто",       "двесте",       "триста",      "четиристотини",
+    "петстотини", "шестотини", "седумстотини", "осумстотини", "деветстотини"};
+
+// The feminine of a masculine ordinal: "први", "прва".
+std::string MacedonianFeminine(std::string_view masculine) {
+  constexpr std::string_view kI = "и";
+  if (masculine.ends_with(kI)) masculine.remove_suffix(kI.size());
+  return std::string(masculine) + "а";
+}
+
+std::string MacedonianYear(int n, bool ordinal) {
+  const int thousands = n / 1000, hundreds = n / 100 % 10, rest = n % 100;
+  if (ordinal && rest == 0) {
+    if (hundreds != 0 || thousands > 2) return {};
+    return thousands == 1 ? "илјадита" : "двеилјадита";
+  }
+  std::vector<std::string> words;
+  if (thousands == 1) words.emplace_back("илјада");
+  if (thousands > 1) {
+    words.push_back((thousands == 2 ? std::string("две") : std::string(kMkCardinals[thousands])) +
+                    " илјади");
+  }
+  if (hundreds > 0) words.emplace_back(kMkHundreds[hundreds]);
+  std::string last;
+  bool joined = false;  // tens and a unit, with their own "и"
+  const int unit = rest % 10;
+  if (rest == 0) {
+    if (words.empty()) return {};
+    last = words.back();
+    words.pop_back();
+  } else if (rest <= 10) {
+    last = ordinal ? MacedonianFeminine(kMkUnits[rest - 1])
+                   : std::string(rest == 10 ? "десет" : kMkCardinals[rest]);
+  } else if (rest < 20) {
+    last = std::string(kMkTeens[rest - 11]) + (ordinal ? "та" : "");
+  } else if (unit == 0) {
+    last = std::string(kMkTens[rest / 10 - 2]) + (ordinal ? "та" : "");
+  } else {
+    last = std::string(kMkTens[rest / 10 - 2]) + " и " +
+           (ordinal ? MacedonianFeminine(kMkUnits[unit - 1]) : std::string(kMkCardinals[unit]));
+    joined = true;
+  }
+  std::string out;
+  for (const std::string& w : words) out += w + " ";
+  if (!words.empty() && !joined) out += "и ";
+  return out + last;
 }
 
 // Lithuanian ordinal stems of 1..19 and the tens ("trylikt-oji",
@@ -159,6 +216,7 @@ constexpr YearNoun kYearNouns[] = {
     {"uk", "році", "&locative"},
     {"lt", "metų", "&date-year"},
     {"lv", "gada", "&date-year", true},
+    {"mk", "година", "&year-before-noun"},
 };
 
 }  // namespace
@@ -166,6 +224,9 @@ constexpr YearNoun kYearNouns[] = {
 std::string DateOrdinalWords(std::string_view language, DatePart part, int n,
                              const std::function<std::string(int)>& cardinal) {
   const bool day = part == DatePart::kDay;
+  if (part == DatePart::kYearBeforeItsNoun) {
+    return language == "mk" && n >= 1 && n <= 9999 ? MacedonianYear(n, true) : std::string();
+  }
   if (part == DatePart::kClock) {
     if (language != "sl" || n < 0 || n > 59) return {};
     return n == 0 ? "nič" : n == 2 ? "dve" : SlovenianUnder100(n);
@@ -177,7 +238,7 @@ std::string DateOrdinalWords(std::string_view language, DatePart part, int n,
         n <= 10 ? std::string(kSlStems[n - 1]) : SlovenianUnder100(n);  // genitive: "-ega"
     return stem + "ega";
   }
-  if (language == "mk") return day ? MacedonianOrdinal(n) : std::string();
+  if (language == "mk") return day ? MacedonianOrdinal(n) : MacedonianYear(n, false);
   if (language == "lt") return day ? LithuanianUnder100(n, "oji") : LithuanianYear(n, cardinal);
   if (language == "lv") return LatvianOrdinal(n, day ? "ais" : "ā", cardinal);
   return {};

@@ -15,13 +15,17 @@ enum class DatePart {
   // "trinajstega" (sl, genitive), "тринаесетти" (mk), "tryliktoji" (lt,
   // feminine definite), "trīspadsmitais" (lv, masculine definite)
   kDay,
-  // "dva tisoč šestindvajset" (sl, cardinal), "du tūkstančiai dvidešimt
+  // "dva tisoč šestindvajset" (sl, cardinal), "две илјади дваесет и шест"
+  // (mk, cardinal), "du tūkstančiai dvidešimt
   // šeštųjų" (lt, genitive plural definite), "divtūkstoš divdesmit sestā"
   // (lv, genitive definite)
   kYear,
   // A number 0..59 of the clock, the feminine cardinal of "ura", "minuta"
   // and "sekunda" (sl: "dve", "enaindvajset")
   kClock,
+  // A year whose noun follows, where that asks for an ordinal and `kYear`
+  // is a cardinal (mk: "две илјади дваесет и шеста", before "година")
+  kYearBeforeItsNoun,
 };
 
 // `n` (a day 1..99, a year 1..9999) as `language` ("sl", "mk", "lt", "lv")

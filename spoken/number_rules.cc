@@ -183,12 +183,13 @@ constexpr NumberRules kRules[] = {
      .midnight = "pusnakts",
      .second_other = "un {s}",
      .clock_nouns = "ms"},
-    // Days are ordinals ("тринаесетти јуни"); years the digits the voice
-    // reads, as ICU's thousands are not Macedonian ("две илјада"); "часот"
+    // Days are ordinals ("тринаесетти јуни"); years cardinals of our own, as
+    // ICU's thousands are not Macedonian ("две илјада"); "часот"
     // after the hour, minutes and seconds with their nouns ("седум часот и
     // пет минути").
     {.language = "mk",
      .day = "&date-day",
+     .year = "&date-year",
      .hour = "%spellout-cardinal-masculine",
      .minute = "%spellout-cardinal-feminine",
      .time = "{h} часот и {m}",

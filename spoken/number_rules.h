@@ -11,7 +11,8 @@ namespace quenvik::spoken {
 // A rule set is ICU's ("%spellout-cardinal"), one of our ordinals where ICU
 // has none ("&genitive", "&genitive-feminine": spoken/ordinal_words.h;
 // "&date-day", "&date-year", and for Ukrainian years before their noun
-// "&nominative", "&locative", "&clock": spoken/date_ordinals.h), a
+// "&nominative", "&locative", "&clock", "&year-before-noun":
+// spoken/date_ordinals.h), a
 // word said as it stands (only for `first_day`: "întâi"), or null: digits,
 // which the voice reads as numbers.
 struct NumberRules {

@@ -669,7 +669,7 @@ fr_CH|2026-03-05 09:05:00|huitante-deux, nonante et un|now "82, 91"
 sl_SI|2026-06-13 15:30:00|Ura je petnajst in trideset minut, sobota, trinajstega junija dva tisoč šestindvajset|
 lt_LT|2026-06-13 15:30:00|Dabar penkiolika valandų trisdešimt minučių, du tūkstančiai dvidešimt šeštųjų metų birželio tryliktoji, Šeštadienis|
 lv_LV|2026-06-13 15:30:00|Pulkstenis ir piecpadsmit un trīsdesmit minūšu, sestdiena, divtūkstoš divdesmit sestā gada trīspadsmitais jūnijs|
-mk_MK|2026-06-13 15:30:00|Сега е петнаесет часот и триесет минути, сабота, тринаесетти јуни 2026|
+mk_MK|2026-06-13 15:30:00|Сега е петнаесет часот и триесет минути, сабота, тринаесетти јуни две илјади дваесет и шест|
 ru_RU|2026-06-13 15:30:00|в две тысячи двадцать шестом году|now "в <yyyy> году"
 ROWS
     if have_locale de_DE; then

@@ -437,6 +437,12 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Lithuanian", "lt_LT.UTF-8", "<yyyy> m.", Year(1999),
        "tūkstantis devyni šimtai devyniasdešimt devintųjų metų"},
       {"Latvian", "lv_LV.UTF-8", "<yyyy>. gada", Year(2000), "divtūkstošā gada"},
+      // A Macedonian year before "година" (written "г.") is its feminine
+      // ordinal.
+      {"Macedonian", "mk_MK.UTF-8", "<yyyy> г.", Year(2026), "две илјади дваесет и шеста година"},
+      {"Macedonian", "mk_MK.UTF-8", "во <yyyy> година", Year(2000), "во двеилјадита година"},
+      {"Macedonian", "mk_MK.UTF-8", "<yyyy> година", Year(1999),
+       "илјада деветстотини деведесет и деветта година"},
       // "d." after a day said in words is "diena", not a letter.
       {"Lithuanian", "lt_LT.UTF-8", "<yyyy> m. <d mmmm> d.", Day(13),
        "du tūkstančiai dvidešimt šeštųjų metų sausio tryliktoji diena"},
@@ -738,14 +744,16 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "trinajstega marca dva tisoč šestindvajset"},
        {"polnoč", "ena", "sedem in pet minut", "dvanajst", "petnajst in trideset minut",
         "triindvajset in devetinpetdeset minut"}},
-      // Macedonian days are ordinals; years the digits the voice reads;
+      // Macedonian days are ordinals; years cardinals, "и" before the last
+      // number word;
       // "часот" after the hour, minutes with their noun.
       {"Macedonian",
        "mk_MK.UTF-8",
        "<h:nn>",
        {"први јануари", "втори јануари", "трети јануари", "тринаесетти јануари",
         "дваесет и први јануари", "триесет и први јануари"},
-       {"тринаесетти март 1999", "тринаесетти март 2000", "тринаесетти март 2026"},
+       {"тринаесетти март илјада деветстотини деведесет и девет", "тринаесетти март две илјади",
+        "тринаесетти март две илјади дваесет и шест"},
        {"полноќ", "еден часот", "седум часот и пет минути", "дванаесет часот",
         "петнаесет часот и триесет минути", "дваесет и три часот и педесет и девет минути"}},
       // Latvian days are ordinals ("pirmais janvāris"), years ordinals in the

@@ -30,6 +30,20 @@ TEST(DateOrdinals, AsTheGrammarsSayThem) {
       {"mk", DatePart::kDay, 17, "седумнаесетти"},
       {"mk", DatePart::kDay, 20, "дваесетти"},
       {"mk", DatePart::kDay, 28, "дваесет и осми"},
+      // Macedonian "и" before the last number word, unless tens and a unit
+      // have their own; the last word feminine before "година".
+      {"mk", DatePart::kYear, 1900, "илјада и деветстотини"},
+      {"mk", DatePart::kYear, 2001, "две илјади и еден"},
+      {"mk", DatePart::kYear, 2115, "две илјади сто и петнаесет"},
+      {"mk", DatePart::kYear, 3470, "три илјади четиристотини и седумдесет"},
+      {"mk", DatePart::kYearBeforeItsNoun, 2001, "две илјади и прва"},
+      {"mk", DatePart::kYearBeforeItsNoun, 2010, "две илјади и десетта"},
+      {"mk", DatePart::kYearBeforeItsNoun, 1944, "илјада деветстотини четириесет и четврта"},
+      {"mk", DatePart::kYearBeforeItsNoun, 1000, "илјадита"},
+      // Slovenian numbers of the clock, feminine: "dve".
+      {"sl", DatePart::kClock, 0, "nič"},
+      {"sl", DatePart::kClock, 2, "dve"},
+      {"sl", DatePart::kClock, 42, "dvainštirideset"},
       {"lt", DatePart::kDay, 10, "dešimtoji"},
       {"lt", DatePart::kDay, 20, "dvidešimtoji"},
       {"lt", DatePart::kDay, 29, "dvidešimt devintoji"},
@@ -61,7 +75,11 @@ TEST(DateOrdinals, NoWordsWhereNotCovered) {
   EXPECT_EQ(DateOrdinalWords("sl", DatePart::kDay, 0, some), "");
   EXPECT_EQ(DateOrdinalWords("sl", DatePart::kDay, 100, some), "");
   EXPECT_EQ(DateOrdinalWords("sl", DatePart::kYear, 10000, some), "");
-  EXPECT_EQ(DateOrdinalWords("mk", DatePart::kYear, 2026, some), "");
+  EXPECT_EQ(DateOrdinalWords("mk", DatePart::kYearBeforeItsNoun, 1900, some), "");
+  EXPECT_EQ(DateOrdinalWords("mk", DatePart::kYearBeforeItsNoun, 3000, some), "");
+  EXPECT_EQ(DateOrdinalWords("sl", DatePart::kYearBeforeItsNoun, 2026, some), "");
+  EXPECT_EQ(DateOrdinalWords("sl", DatePart::kClock, 60, some), "");
+  EXPECT_EQ(DateOrdinalWords("lt", DatePart::kClock, 5, some), "");
   EXPECT_EQ(DateOrdinalWords("pl", DatePart::kDay, 13, some), "");
   EXPECT_EQ(DateOrdinalWords("lt", DatePart::kYear, 2026, none), "");
   EXPECT_EQ(DateOrdinalWords("lt", DatePart::kYear, 2000, none), "");
@@ -101,6 +119,7 @@ TEST(DateOrdinals, YearNouns) {
   EXPECT_STREQ(YearOrdinalBefore("lv", "", ". gada", point), "&date-year");
   EXPECT_TRUE(point);
   EXPECT_EQ(YearOrdinalBefore("lv", "", " gada", point), nullptr);
+  EXPECT_STREQ(YearOrdinalBefore("mk", "во ", " година", point), "&year-before-noun");
   EXPECT_EQ(YearOrdinalBefore("ru", "", ". года", point), nullptr);
   // "году" is dative after "к" and "по", else locative.
   EXPECT_STREQ(YearOrdinalBefore("ru", "Готово к ", " году", point),
