@@ -122,6 +122,55 @@ std::string MacedonianYear(int n, bool ordinal) {
   return out + last;
 }
 
+// Belarusian ordinals in the masculine and neuter genitive, which ICU has
+// not: the ending is written as it is said, "-ага" where the stem is
+// stressed ("шостага"), "-ога" where the ending is ("другога",
+// "саракавога"), "-яга" after a soft stem ("трэцяга").
+constexpr std::string_view kBeUnder20[] = {
+    "першага",       "другога",      "трэцяга",        "чацвёртага",     "пятага",
+    "шостага",       "сёмага",       "восьмага",       "дзявятага",      "дзясятага",
+    "адзінаццатага", "дванаццатага", "трынаццатага",   "чатырнаццатага", "пятнаццатага",
+    "шаснаццатага",  "сямнаццатага", "васямнаццатага", "дзевятнаццатага"};
+constexpr std::string_view kBeTens[] = {"дваццаць",    "трыццаць",  "сорак",       "пяцьдзясят",
+                                        "шэсцьдзясят", "семдзесят", "восемдзесят", "дзевяноста"};
+constexpr std::string_view kBeTensOrdinal[] = {"дваццатага",      "трыццатага",     "саракавога",
+                                               "пяцідзясятага",   "шасцідзясятага", "сямідзясятага",
+                                               "васьмідзясятага", "дзевяностага"};
+constexpr std::string_view kBeHundredsOrdinal[] = {
+    "сотага",      "двухсотага", "трохсотага",   "чатырохсотага", "пяцісотага",
+    "шасцісотага", "сямісотага", "васьмісотага", "дзевяцісотага"};
+
+std::string BelarusianUnder100(int n) {
+  if (n < 20) return std::string(kBeUnder20[n - 1]);
+  if (n % 10 == 0) return std::string(kBeTensOrdinal[n / 10 - 2]);
+  return std::string(kBeTens[n / 10 - 2]) + " " + std::string(kBeUnder20[n % 10 - 1]);
+}
+
+// A year: ICU's cardinal of the thousands and hundreds before the last
+// word, without the "адна" of one thousand.
+std::string BelarusianYear(int n, const std::function<std::string(int)>& cardinal) {
+  const int rest = n % 100, hundreds = n / 100 % 10, thousands = n / 1000;
+  std::string last;
+  int before = n - rest;
+  if (rest != 0) {
+    last = BelarusianUnder100(rest);
+  } else if (hundreds != 0) {
+    last = kBeHundredsOrdinal[hundreds - 1];
+    before = n - n % 1000;
+  } else if (thousands <= 3) {
+    constexpr std::string_view kThousands[] = {"тысячнага", "двухтысячнага", "трохтысячнага"};
+    return std::string(kThousands[thousands - 1]);
+  } else {
+    return {};
+  }
+  if (before == 0) return last;
+  std::string words = cardinal(before);
+  if (words.empty()) return {};
+  constexpr std::string_view kOne = "адна ";
+  if (words.starts_with(kOne)) words.erase(0, kOne.size());
+  return words + " " + last;
+}
+
 // Lithuanian ordinal stems of 1..19 and the tens ("trylikt-oji",
 // "dvidešimt-ųjų"); a unit after tens keeps the tens cardinal ("dvidešimt
 // pirmoji").
@@ -217,6 +266,7 @@ constexpr YearNoun kYearNouns[] = {
     {"lt", "metų", "&date-year"},
     {"lv", "gada", "&date-year", true},
     {"mk", "година", "&year-before-noun"},
+    {"be", "года", "&date-year"},
 };
 
 }  // namespace
@@ -239,6 +289,7 @@ std::string DateOrdinalWords(std::string_view language, DatePart part, int n,
     return stem + "ega";
   }
   if (language == "mk") return day ? MacedonianOrdinal(n) : MacedonianYear(n, false);
+  if (language == "be") return day ? BelarusianUnder100(n) : BelarusianYear(n, cardinal);
   if (language == "lt") return day ? LithuanianUnder100(n, "oji") : LithuanianYear(n, cardinal);
   if (language == "lv") return LatvianOrdinal(n, day ? "ais" : "ā", cardinal);
   return {};

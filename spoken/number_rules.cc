@@ -16,6 +16,14 @@ constexpr NumberRules kRules[] = {
      .whole_hour = "{h} تماما",
      .midnight = "منتصف الليل",
      .second_other = "و{s}"},
+    // Days and years are ordinals in the genitive ("трынаццатага чэрвеня
+    // дзве тысячы дваццаць шостага года"), which ICU has not; times the
+    // voice's digits.
+    {.language = "be",
+     .day = "&date-day",
+     .year = "&date-year",
+     .year_after = "года",
+     .clock_in_digits = true},
     {.language = "bg",
      .day = "%spellout-ordinal-masculine",
      .year = "%spellout-ordinal-feminine",

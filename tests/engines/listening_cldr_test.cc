@@ -437,6 +437,7 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Lithuanian", "lt_LT.UTF-8", "<yyyy> m.", Year(1999),
        "tūkstantis devyni šimtai devyniasdešimt devintųjų metų"},
       {"Latvian", "lv_LV.UTF-8", "<yyyy>. gada", Year(2000), "divtūkstošā gada"},
+      {"Belarusian", "be_BY.UTF-8", "<yyyy> г.", Year(2040), "дзве тысячы саракавога года"},
       // A Macedonian year before "година" (written "г.") is its feminine
       // ordinal.
       {"Macedonian", "mk_MK.UTF-8", "<yyyy> г.", Year(2026), "две илјади дваесет и шеста година"},
@@ -784,6 +785,17 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"vidurnaktis", "viena valanda", "septynios valandos penkios minutės", "dvylika valandų",
         "penkiolika valandų trisdešimt minučių",
         "dvidešimt trys valandos penkiasdešimt devynios minutės"}},
+      // Belarusian days and years are ordinals in the genitive, the ending
+      // as it is stressed ("другога", "шостага"); times the voice's digits.
+      {"Belarusian",
+       "be_BY.UTF-8",
+       "<h:nn>",
+       {"першага студзеня", "другога студзеня", "трэцяга студзеня", "трынаццатага студзеня",
+        "дваццаць першага студзеня", "трыццаць першага студзеня"},
+       {"трынаццатага сакавіка тысяча дзевяцьсот дзевяноста дзявятага года",
+        "трынаццатага сакавіка двухтысячнага года",
+        "трынаццатага сакавіка дзве тысячы дваццаць шостага года"},
+       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
       {"Arabic",
        "ar_EG.UTF-8",
        "<h:nn>",

@@ -40,6 +40,13 @@ TEST(DateOrdinals, AsTheGrammarsSayThem) {
       {"mk", DatePart::kYearBeforeItsNoun, 2010, "две илјади и десетта"},
       {"mk", DatePart::kYearBeforeItsNoun, 1944, "илјада деветстотини четириесет и четврта"},
       {"mk", DatePart::kYearBeforeItsNoun, 1000, "илјадита"},
+      // Belarusian genitives: "-ога" where the ending is stressed.
+      {"be", DatePart::kDay, 22, "дваццаць другога"},
+      {"be", DatePart::kDay, 30, "трыццатага"},
+      {"be", DatePart::kYear, 1900, "тысяча дзевяцісотага"},
+      {"be", DatePart::kYear, 1944, "тысяча дзевяцьсот сорак чацвёртага"},
+      {"be", DatePart::kYear, 2040, "дзве тысячы саракавога"},
+      {"be", DatePart::kYear, 2090, "дзве тысячы дзевяностага"},
       // Slovenian numbers of the clock, feminine: "dve".
       {"sl", DatePart::kClock, 0, "nič"},
       {"sl", DatePart::kClock, 2, "dve"},
@@ -79,6 +86,8 @@ TEST(DateOrdinals, NoWordsWhereNotCovered) {
   EXPECT_EQ(DateOrdinalWords("mk", DatePart::kYearBeforeItsNoun, 3000, some), "");
   EXPECT_EQ(DateOrdinalWords("sl", DatePart::kYearBeforeItsNoun, 2026, some), "");
   EXPECT_EQ(DateOrdinalWords("sl", DatePart::kClock, 60, some), "");
+  EXPECT_EQ(DateOrdinalWords("be", DatePart::kYear, 4000, some), "");
+  EXPECT_EQ(DateOrdinalWords("be", DatePart::kYear, 2026, none), "");
   EXPECT_EQ(DateOrdinalWords("lt", DatePart::kClock, 5, some), "");
   EXPECT_EQ(DateOrdinalWords("pl", DatePart::kDay, 13, some), "");
   EXPECT_EQ(DateOrdinalWords("lt", DatePart::kYear, 2026, none), "");
