@@ -67,6 +67,7 @@ lt_LT.UTF-8 lt
 lv_LV.UTF-8 lv
 sl_SI.UTF-8 sl
 mk_MK.UTF-8 mk
+be_BY.UTF-8 be
 he_IL.UTF-8 he
 fa_IR.UTF-8 fa
 sr_RS.UTF-8 sr
