@@ -64,6 +64,10 @@ pt_PT.UTF-8 pt
 es_MX.UTF-8 es-419
 sk_SK.UTF-8 sk
 lt_LT.UTF-8 lt
+lv_LV.UTF-8 lv
+sl_SI.UTF-8 sl
+mk_MK.UTF-8 mk
+be_BY.UTF-8 be
 he_IL.UTF-8 he
 fa_IR.UTF-8 fa
 sr_RS.UTF-8 sr

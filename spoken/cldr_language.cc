@@ -10,6 +10,7 @@
 #include "spoken/basque.h"
 #include "spoken/counts.h"
 #include "spoken/date_abbreviations.h"
+#include "spoken/date_ordinals.h"
 #include "spoken/japanese.h"
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
@@ -190,15 +191,16 @@ struct ItIs {
   std::string_view words;  // with the blank after them where the language writes one
 };
 constexpr ItIs kItIs[] = {
-    {"ar", "الساعة الآن "}, {"bg", "Часът е "},      {"ca", "Són les "},
-    {"cs", "Je "},          {"da", "Klokken er "},   {"el", "Η ώρα είναι "},
-    {"es", "Son las "},     {"fi", "Kello on "},     {"hi", "अभी समय है "},
-    {"hr", "Sada je "},     {"hu", "Most "},         {"id", "Sekarang pukul "},
-    {"it", "Sono le "},     {"ko", "지금은 "},       {"nb", "Klokka er "},
-    {"nl", "Het is "},      {"pl", "Jest godzina "}, {"pt", "São "},
-    {"ro", "Este ora "},    {"ru", "Сейчас "},       {"sv", "Klockan är "},
-    {"th", "เวลา "},        {"tr", "Saat "},         {"uk", "Зараз "},
-    {"vi", "Bây giờ là "},  {"zh", "现在是"},
+    {"ar", "الساعة الآن "}, {"bg", "Часът е "},       {"ca", "Són les "},
+    {"cs", "Je "},          {"da", "Klokken er "},    {"el", "Η ώρα είναι "},
+    {"es", "Son las "},     {"fi", "Kello on "},      {"hi", "अभी समय है "},
+    {"hr", "Sada je "},     {"hu", "Most "},          {"id", "Sekarang pukul "},
+    {"it", "Sono le "},     {"ko", "지금은 "},        {"nb", "Klokka er "},
+    {"nl", "Het is "},      {"pl", "Jest godzina "},  {"pt", "São "},
+    {"ro", "Este ora "},    {"ru", "Сейчас "},        {"sv", "Klockan är "},
+    {"th", "เวลา "},        {"tr", "Saat "},          {"uk", "Зараз "},
+    {"vi", "Bây giờ là "},  {"zh", "现在是"},         {"sl", "Ura je "},
+    {"lt", "Dabar "},       {"lv", "Pulkstenis ir "}, {"mk", "Сега е "},
 };
 
 // Languages that say the verb after the time instead ("Hamabostak eta
@@ -511,11 +513,29 @@ class Speaker {
     return ", " + said;
   }
 
+  // `words` of the number `n` of a `unit` of the clock followed by its noun
+  // in the form the number asks for, where the language says it (`part`:
+  // 'h', 'm' or 's' of `clock_nouns`).
+  std::string WithClockNoun(char part, std::string_view unit, int n, std::string words) const {
+    if (rules_->clock_nouns.find(part) == std::string_view::npos) return words;
+    const UnitNames names = UnitNamesOf(rs_.cldr_locale, unit, n);
+    for (std::string_view category :
+         {std::string_view(names.category), std::string_view("other")}) {
+      for (const CountForm& f : names.forms) {
+        const std::size_t at = f.pattern.find("{0}");
+        if (f.grammatical_case.empty() && f.category == category && at != std::string::npos) {
+          return std::string(f.pattern).replace(at, 3, words);
+        }
+      }
+    }
+    return words;
+  }
+
   // An hour and its minutes (and seconds); with `twelve`, the hour on the
   // 12-hour clock, whose marker is said apart.
   std::string Time(int hour, int minute, int second, bool seconds_shown, bool digits = false,
                    bool twelve = false) const {
-    if (rules_ == nullptr || digits) {
+    if (rules_ == nullptr || digits || rules_->clock_in_digits) {
       std::string out = std::to_string(hour) + (minute < 10 ? " 0" : " ") + std::to_string(minute);
       // Seconds of zero are not said.
       if (seconds_shown && second > 0) out += SecondsInDigits(second);
@@ -534,6 +554,7 @@ class Speaker {
     } else {
       h = Small(rules_->hour, hour);
     }
+    h = WithClockNoun('h', "hour", hour, std::move(h));
     std::string words;
     if (hour == 0 && minute == 0 && !seconds && !twelve && !rules_->midnight.empty()) {
       words = rules_->midnight;
@@ -543,7 +564,7 @@ class Speaker {
     } else {
       std::string m = Small(rules_->minute, minute);
       if (minute < 10 && !rules_->zero.empty()) m = std::string(rules_->zero) + " " + m;
-      words = Fill(rules_->time, h, m);
+      words = Fill(rules_->time, h, WithClockNoun('m', "minute", minute, std::move(m)));
     }
     if (seconds) {
       const std::string category = dates::CldrPluralCategory(rs_.cldr_locale, second);
@@ -554,8 +575,11 @@ class Speaker {
       if (form.empty()) form = rules_->second_other;
       if (!form.empty()) {
         words += ' ';
-        words += Fill(form, "", "",
-                      Small(rules_->second != nullptr ? rules_->second : rules_->minute, second));
+        words +=
+            Fill(form, "", "",
+                 WithClockNoun(
+                     's', "second", second,
+                     Small(rules_->second != nullptr ? rules_->second : rules_->minute, second)));
       }
     }
     return words;
@@ -636,6 +660,13 @@ class Speaker {
   // A month's name as it is said after its day ("kesäkuuta", "júna"); digits
   // as they are. `month`: 1..12.
   std::string MonthAfterDay(std::string_view name, int month) const {
+    if (rules_ != nullptr && month >= 1 && month <= 12) {
+      const auto m = static_cast<std::size_t>(month - 1);
+      const std::string_view ours = MonthAfterDayName(rules_->language, month);
+      if (!ours.empty() && (name == rs_.month_names[m] || name == rs_.standalone_month_names[m])) {
+        return std::string(ours);
+      }
+    }
     if (rules_ != nullptr && rules_->cldr_month_after_day && month >= 1 && month <= 12) {
       const auto m = static_cast<std::size_t>(month - 1);
       if (name == rs_.month_names[m] || name == rs_.standalone_month_names[m]) {
@@ -892,6 +923,20 @@ class Speaker {
     }
     if (rule_set == "&basque") return BasqueNumber(n);
     if (rule_set == "&basque-hour") return BasqueHour(n);
+    if (rule_set == "&nominative" || rule_set == "&locative") {
+      return UkrainianOrdinalFromGenitive(
+          OrdinalWords(language, OrdinalForm::kGenitiveMasculine, n), rule_set == "&locative");
+    }
+    if (rule_set == "&date-day" || rule_set == "&date-year" || rule_set == "&clock" ||
+        rule_set == "&year-before-noun") {
+      const DatePart part = rule_set == "&date-day"    ? DatePart::kDay
+                            : rule_set == "&date-year" ? DatePart::kYear
+                            : rule_set == "&clock"     ? DatePart::kClock
+                                                       : DatePart::kYearBeforeItsNoun;
+      return DateOrdinalWords(language, part, n, [this](int k) {
+        return dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal-masculine", k);
+      });
+    }
     if (rule_set == "&cardinal") {
       // ICU's thousands are feminine in some of these languages ("dvě
       // tisíce"); the last two digits are its own (`year_rest`).
@@ -998,6 +1043,44 @@ std::string WithNativeDigits(std::string words, std::string_view base) {
   return words;
 }
 
+// Years in digits before a noun that asks for them as ordinals ("2026
+// года": "две тысячи двадцать шестого года"), said so; and the word said
+// after a year not said twice ("sestā gada gada", where the region writes
+// it too).
+std::string YearsBeforeTheirNouns(std::string text, const Speaker& speaker,
+                                  const NumberRules& rules) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!scan::IsDigit(text[i]) ||
+        (i > 0 && (scan::IsDigit(text[i - 1]) || scan::IsWordByte(text[i - 1]) ||
+                   std::string_view(".,:/-").find(text[i - 1]) != std::string_view::npos))) {
+      continue;
+    }
+    const scan::Number year = scan::ReadNumber(text, i, 4);
+    if (year.length < 3 || text[i] == '0') continue;
+    bool point = false;
+    const char* rule_set = YearOrdinalBefore(rules.language, std::string_view(text).substr(0, i),
+                                             std::string_view(text).substr(i + year.length), point);
+    if (rule_set == nullptr) continue;
+    const std::string words = speaker.Number(rule_set, year.value);
+    if (words.empty() || scan::IsDigit(words[0])) continue;
+    text.replace(i, year.length + (point ? 1 : 0), words);
+    i += words.size();
+  }
+  if (!rules.year_after.empty()) {
+    const std::string twice = std::string(rules.year_after) + " " + std::string(rules.year_after);
+    for (std::size_t at = text.find(twice); at != std::string::npos; at = text.find(twice, at)) {
+      const std::size_t end = at + twice.size();
+      if ((at > 0 && scan::IsWordByte(text[at - 1])) ||
+          (end < text.size() && scan::IsWordByte(text[end]))) {
+        at = end;
+        continue;
+      }
+      text.erase(at + rules.year_after.size(), rules.year_after.size() + 1);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string CldrWords(const Sentence& sentence, std::string_view voice_language) {
@@ -1015,6 +1098,7 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
   std::size_t at = 0;
   std::vector<Piece> pieces;
   Speaker::Flow flow;
+  bool day_said = false;  // the last tag's words end with a day in words
   for (const TagWrite& tag : sentence.tags) {
     if (tag.begin < at || tag.begin > text.size() || tag.length > text.size() - tag.begin) {
       continue;
@@ -1026,9 +1110,15 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
       continue;
     }
     if (rendering != text.substr(tag.begin, tag.length)) continue;
-    const std::string_view between = text.substr(at, tag.begin - at);
+    std::string_view between = text.substr(at, tag.begin - at);
+    // The point of a day said as an ordinal, typed after its tag ("<d>.
+    // <mmmm>"), is heard in its words; the month goes with the day.
+    if (flow.after_day && speaker.SaysDays() && between.starts_with('.') &&
+        between.find_first_not_of(' ', 1) == std::string_view::npos) {
+      between.remove_prefix(1);
+    }
     if (between.find_first_not_of(' ') != std::string_view::npos) flow = {};
-    out += speaker.Typed(between);
+    out += speaker.Typed(day_said ? WithDayAbbreviationSaid(between, base) : std::string(between));
     std::string words = speaker.Tag(rendering, pieces, tag.value, flow);
     if (words.starts_with(',')) {
       while (!out.empty() && out.back() == ' ') out.pop_back();
@@ -1046,9 +1136,13 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
     }
     out += words;
     at = tag.begin + tag.length;
+    day_said = speaker.SaysDays() && words.ends_with(speaker.Day(tag.value.day_of_month()));
   }
-  out += speaker.Typed(text.substr(at));
-  out = RespelledFor(base, WithDateAbbreviationsSaid(out, base));
+  const std::string_view last = text.substr(at);
+  out += speaker.Typed(day_said ? WithDayAbbreviationSaid(last, base) : std::string(last));
+  out = WithDateAbbreviationsSaid(out, base);
+  if (rules != nullptr) out = YearsBeforeTheirNouns(std::move(out), speaker, *rules);
+  out = RespelledFor(base, std::move(out));
   if (base == "eu") out = BasqueForTheVoice(out);  // "2026(e)ko", "-1 egun"
   if (base == "th") out = ThaiForTheVoice(out, sentence.settings->cldr_locale);
   return WithNativeDigits(std::move(out), base);

@@ -114,4 +114,20 @@ std::string WithDateAbbreviationsSaid(std::string_view text, std::string_view vo
   return out;
 }
 
+std::string WithDayAbbreviationSaid(std::string_view typed, std::string_view voice_language) {
+  const std::string base = BaseLanguage(voice_language);
+  const std::size_t gap = GapAt(typed, 0, false);
+  if (gap == 0) return std::string(typed);
+  const std::string_view rest = typed.substr(gap);
+  for (const Abbreviation& a : kAbbreviations) {
+    if (a.language != base || a.after != After::kDay || !rest.starts_with(a.written)) continue;
+    if (rest.size() > a.written.size() && scan::IsWordByte(rest[a.written.size()])) continue;
+    std::string out(typed.substr(0, gap));
+    out += a.said;
+    out += rest.substr(a.written.size());
+    return out;
+  }
+  return std::string(typed);
+}
+
 }  // namespace quenvik::spoken

@@ -23,4 +23,9 @@ namespace quenvik::spoken {
 // ("года г." is "года"). Other languages' text is returned as it is.
 std::string WithDateAbbreviationsSaid(std::string_view text, std::string_view voice_language);
 
+// `typed` right after a day said in words ("birželio tryliktoji"), with the
+// abbreviation a date writes after its day at its start, after a blank,
+// said in full: " d." is " diena". Other text is returned as it is.
+std::string WithDayAbbreviationSaid(std::string_view typed, std::string_view voice_language);
+
 }  // namespace quenvik::spoken

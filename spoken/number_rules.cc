@@ -16,6 +16,14 @@ constexpr NumberRules kRules[] = {
      .whole_hour = "{h} تماما",
      .midnight = "منتصف الليل",
      .second_other = "و{s}"},
+    // Days and years are ordinals in the genitive ("трынаццатага чэрвеня
+    // дзве тысячы дваццаць шостага года"), which ICU has not; times the
+    // voice's digits.
+    {.language = "be",
+     .day = "&date-day",
+     .year = "&date-year",
+     .year_after = "года",
+     .clock_in_digits = true},
     {.language = "bg",
      .day = "%spellout-ordinal-masculine",
      .year = "%spellout-ordinal-feminine",
@@ -169,6 +177,45 @@ constexpr NumberRules kRules[] = {
      .time = "{h} 시 {m} 분",
      .whole_hour = "{h} 시",
      .second_other = "{s} 초"},
+    // Days are ordinals, the feminine of "diena" ("birželio tryliktoji"),
+    // years ordinals in the genitive before "metų"; hours, minutes and
+    // seconds with their nouns ("septynios valandos penkios minutės").
+    {.language = "lt",
+     .day = "&date-day",
+     .year = "&date-year",
+     .year_after = "metų",
+     .hour = "%spellout-cardinal-feminine",
+     .minute = "%spellout-cardinal-feminine",
+     .midnight = "vidurnaktis",
+     .second_other = "{s}",
+     .clock_nouns = "hms"},
+    // Days are ordinals ("trīspadsmitais jūnijs"), years ordinals in the
+    // genitive before "gada"; the hour alone, minutes and seconds with their
+    // nouns ("septiņi un piecas minūtes").
+    {.language = "lv",
+     .day = "&date-day",
+     .year = "&date-year",
+     .year_after = "gada",
+     .hour = "%spellout-cardinal-masculine",
+     .minute = "%spellout-cardinal-feminine",
+     .time = "{h} un {m}",
+     .midnight = "pusnakts",
+     .second_other = "un {s}",
+     .clock_nouns = "ms"},
+    // Days are ordinals ("тринаесетти јуни"); years cardinals of our own, as
+    // ICU's thousands are not Macedonian ("две илјада"); "часот"
+    // after the hour, minutes and seconds with their nouns ("седум часот и
+    // пет минути").
+    {.language = "mk",
+     .day = "&date-day",
+     .year = "&date-year",
+     .hour = "%spellout-cardinal-masculine",
+     .minute = "%spellout-cardinal-feminine",
+     .time = "{h} часот и {m}",
+     .whole_hour = "{h} часот",
+     .midnight = "полноќ",
+     .second_other = "и {s}",
+     .clock_nouns = "ms"},
     {.language = "nb",
      .day = "%spellout-ordinal-masculine",
      .year = "%spellout-numbering-year",
@@ -251,6 +298,19 @@ constexpr NumberRules kRules[] = {
      .second_other = "a {s} sekúnd"},
     // Days are ordinals ("тринаести јун"); years and times the digits the
     // voice reads, as ICU's thousands are not Serbian ("две хиљада").
+    // Days are ordinals in the genitive, before the month's genitive
+    // ("trinajstega junija"), years cardinals of our own, as ICU's are not
+    // Slovenian from 20 on; the hour feminine as "ura" ("dve"), minutes and
+    // seconds with their nouns ("sedem in pet minut").
+    {.language = "sl",
+     .day = "&date-day",
+     .year = "&date-year",
+     .hour = "&clock",
+     .minute = "&clock",
+     .time = "{h} in {m}",
+     .midnight = "polnoč",
+     .second_other = "in {s}",
+     .clock_nouns = "ms"},
     {.language = "sr",
      .day = "%spellout-ordinal",
      .whole_hour = "{h} нула нула",

@@ -9,7 +9,10 @@
 namespace quenvik::spoken {
 
 // A rule set is ICU's ("%spellout-cardinal"), one of our ordinals where ICU
-// has none ("&genitive", "&genitive-feminine": spoken/ordinal_words.h), a
+// has none ("&genitive", "&genitive-feminine": spoken/ordinal_words.h;
+// "&date-day", "&date-year", and for Ukrainian years before their noun
+// "&nominative", "&locative", "&clock", "&year-before-noun":
+// spoken/date_ordinals.h), a
 // word said as it stands (only for `first_day`: "întâi"), or null: digits,
 // which the voice reads as numbers.
 struct NumberRules {
@@ -52,6 +55,13 @@ struct NumberRules {
   // language ({s}: the number): one, few and many where the language has
   // them, else other. Empty: seconds are not said.
   std::string_view second_one = {}, second_few = {}, second_many = {}, second_other = {};
+  // Which of the hour, minutes and seconds ("h", "m", "s") are said with
+  // their noun, in the plural form their number asks for in the unit data
+  // ("septynios valandos penkios minutės").
+  std::string_view clock_nouns = {};
+  // Times stay the digits the voice reads ("7 05"), where its own reading is
+  // the one natives say.
+  bool clock_in_digits = false;
 };
 
 // The rules of a language ("es"), or null where its numbers stay digits.

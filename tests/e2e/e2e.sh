@@ -666,6 +666,11 @@ de_DE|2026-03-05 09:05:00|am fünften März zweitausendsechsundzwanzig|now "am 2
 fr_FR|2026-03-05 09:05:00|une heure, vingt et une semaines, neuf heures cinq|now "1 heure, 21 semaines, <h> heures <nn>"
 fr_FR|2026-03-05 09:05:00|première, deuxième, premier, jeudi cinq mars deux mille vingt-six|now "1re, 2e, 1er, <ddd> 2026-03-05"
 fr_CH|2026-03-05 09:05:00|huitante-deux, nonante et un|now "82, 91"
+sl_SI|2026-06-13 15:30:00|Ura je petnajst in trideset minut, sobota, trinajstega junija dva tisoč šestindvajset|
+lt_LT|2026-06-13 15:30:00|Dabar penkiolika valandų trisdešimt minučių, du tūkstančiai dvidešimt šeštųjų metų birželio tryliktoji, Šeštadienis|
+lv_LV|2026-06-13 15:30:00|Pulkstenis ir piecpadsmit un trīsdesmit minūšu, sestdiena, divtūkstoš divdesmit sestā gada trīspadsmitais jūnijs|
+mk_MK|2026-06-13 15:30:00|Сега е петнаесет часот и триесет минути, сабота, тринаесетти јуни две илјади дваесет и шест|
+ru_RU|2026-06-13 15:30:00|в две тысячи двадцать шестом году|now "в <yyyy> году"
 ROWS
     if have_locale de_DE; then
       words_row "a German year respelt" de_DE de '2026-12-13 20:05:00' \

@@ -206,6 +206,36 @@ TEST(ListeningInEveryLanguage, NoOtherLanguageSeparatorOrLetters) {
   EXPECT_GE(tried, 8 * std::size(kCovered));
 }
 
+// The default sentence begins as natives tell the time: their words for "it
+// is", then the hour and minutes in words (13 June 2026, 7:05).
+TEST(ListeningInEveryLanguage, DefaultSentenceBeginsWithTheTimeInWords) {
+  const struct {
+    const char* voice;
+    const char* locale;
+    const char* begins;
+  } kCases[] = {
+      {"Slovenian", "sl_SI.UTF-8", "Ura je sedem in pet minut"},
+      {"Macedonian", "mk_MK.UTF-8", "Сега е седум часот и пет минути"},
+      {"Lithuanian", "lt_LT.UTF-8", "Dabar septynios valandos penkios minutės"},
+      {"Latvian", "lv_LV.UTF-8", "Pulkstenis ir septiņi un piecas minūtes"},
+  };
+  Listener listener;
+  for (const auto& c : kCases) {
+    RequireLocale(c.locale);
+    ASSERT_TRUE(listener.Select(c.voice))
+        << "no voice " << c.voice << ": install espeak-ng-data (scripts/deps.sh)";
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    const std::string words =
+        WordsOf(spoken::CldrDefaultTemplate(rs, listener.Language()),
+                DateTime::FromCivil(2026, 6, 13, 7, 5, 0), rs, listener.Language());
+    const std::vector<std::string> heard = PhonemeWords(listener.Hear(words));
+    const std::vector<std::string> native = PhonemeWords(listener.Hear(c.begins));
+    EXPECT_TRUE(heard.size() >= native.size() &&
+                std::equal(native.begin(), native.end(), heard.begin()))
+        << c.voice << ": ours \"" << words << "\", native \"" << c.begins << "\"";
+  }
+}
+
 // What a native speaker says, from each language's own grammar: the day of
 // the month with its month, the year of a date, and the time on the 24-hour
 // clock; "|" parts alternatives that are all in use. The voice must hear the
@@ -355,14 +385,29 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "Hôm nay là ngày mười ba tháng một"},
       // Where times stay digits, an hour's leading zero and seconds of zero
       // are not said.
-      {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
-      {"Macedonian", "mk_MK.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
-      // Seconds with the noun of the unit data, one and two in its gender
-      // (the voice's digits otherwise).
+      {"Belarusian", "be_BY.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
+      {"Belarusian", "be_BY.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
+      // Seconds with the noun of the unit data (the voice's digits).
+      {"Belarusian", "be_BY.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+       "7 05, 9 секунд"},
+      // Minutes and seconds with their nouns in the form their number asks
+      // for, one and two in the noun's gender; Lithuanian hours too.
       {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
-       "7 05, 9 секунди"},
+       "седум часот и пет минути и девет секунди"},
+      {"Macedonian", "mk_MK.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 21, 21, 2),
+       "дваесет и еден часот и дваесет и една минута и две секунди"},
       {"Lithuanian", "lt_LT.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 7, 5, 1),
-       "7 05, viena sekundė"},
+       "septynios valandos penkios minutės viena sekundė"},
+      {"Lithuanian", "lt_LT.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 21, 2, 21),
+       "dvidešimt viena valanda dvi minutės dvidešimt viena sekundė"},
+      {"Slovenian", "sl_SI.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 2, 2, 3),
+       "dve in dve minuti in tri sekunde"},
+      {"Latvian", "lv_LV.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 21, 21, 2),
+       "divdesmit viens un divdesmit viena minūte un divas sekundes"},
+      // A typed time as the clock says it.
+      {"Slovenian", "sl_SI.UTF-8", "Ob 0:05", Time(12, 0), "Ob nič in pet minut"},
+      {"Macedonian", "mk_MK.UTF-8", "во 23:59", Time(12, 0),
+       "во дваесет и три часот и педесет и девет минути"},
       {"Serbian", "sr_RS.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
        "7 нула 5 и 9 секунди"},
       // Slovak seconds with their noun.
@@ -373,6 +418,43 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       // The Hebrew voice reads no digits: numbers in words, days masculine.
       {"Hebrew", "he_IL.UTF-8", "<d mmmm yyyy>", Year(2026), "שלושה עשר במרץ אלפיים עשרים ושש"},
       {"Hebrew", "he_IL.UTF-8", "<h:nn>", Time(15, 30), "חמש עשרה שלושים"},
+      // A year before its noun alone is an ordinal in the noun's case.
+      {"Russian", "ru_RU.UTF-8", "<yyyy> г.", Year(1999),
+       "тысяча девятьсот девяносто девятого года|одна тысяча девятьсот девяносто девятого года"},
+      {"Russian", "ru_RU.UTF-8", "<yyyy> г.", Year(2000), "двухтысячного года"},
+      {"Russian", "ru_RU.UTF-8", "<yyyy> г.", Year(2026), "две тысячи двадцать шестого года"},
+      {"Russian", "ru_RU.UTF-8", "в <yyyy> году", Year(2026), "в две тысячи двадцать шестом году"},
+      {"Russian", "ru_RU.UTF-8", "<yyyy> год", Year(2000), "двухтысячный год"},
+      {"Russian", "ru_RU.UTF-8", "к <yyyy> году", Year(2000), "к двухтысячному году"},
+      {"Russian", "ru_RU.UTF-8", "с 1999 года", Year(2026),
+       "с тысяча девятьсот девяносто девятого года|с одна тысяча девятьсот девяносто девятого "
+       "года"},
+      {"Ukrainian", "uk_UA.UTF-8", "<yyyy> р.", Year(2026), "дві тисячі двадцять шостого року"},
+      {"Ukrainian", "uk_UA.UTF-8", "<yyyy> р.", Year(2000), "двохтисячного року"},
+      {"Ukrainian", "uk_UA.UTF-8", "<yyyy> рік", Year(2026), "дві тисячі двадцять шостий рік"},
+      {"Ukrainian", "uk_UA.UTF-8", "у <yyyy> році", Year(2003), "у дві тисячі третьому році"},
+      {"Ukrainian", "uk_UA.UTF-8", "у <yyyy> році", Year(2000), "у двохтисячному році"},
+      {"Lithuanian", "lt_LT.UTF-8", "<yyyy> m.", Year(1999),
+       "tūkstantis devyni šimtai devyniasdešimt devintųjų metų"},
+      {"Latvian", "lv_LV.UTF-8", "<yyyy>. gada", Year(2000), "divtūkstošā gada"},
+      {"Belarusian", "be_BY.UTF-8", "<yyyy> г.", Year(2040), "дзве тысячы саракавога года"},
+      // A Macedonian year before "година" (written "г.") is its feminine
+      // ordinal.
+      {"Macedonian", "mk_MK.UTF-8", "<yyyy> г.", Year(2026), "две илјади дваесет и шеста година"},
+      {"Macedonian", "mk_MK.UTF-8", "во <yyyy> година", Year(2000), "во двеилјадита година"},
+      {"Macedonian", "mk_MK.UTF-8", "<yyyy> година", Year(1999),
+       "илјада деветстотини деведесет и деветта година"},
+      // "d." after a day said in words is "diena", not a letter.
+      {"Lithuanian", "lt_LT.UTF-8", "<yyyy> m. <d mmmm> d.", Day(13),
+       "du tūkstančiai dvidešimt šeštųjų metų sausio tryliktoji diena"},
+      // A day's point typed after its tag is heard in its ordinal, and the
+      // month goes with the day.
+      {"Latvian", "lv_LV.UTF-8", "<yyyy>. gada <d>. <mmmm>", Year(2026),
+       "divtūkstoš divdesmit sestā gada trīspadsmitais marts|"
+       "divi tūkstoši divdesmit sestā gada trīspadsmitais marts"},
+      {"Slovenian", "sl_SI.UTF-8", "Danes je <d>. <mmmm>.", Day(21),
+       "Danes je enaindvajsetega januarja."},
+      {"Czech", "cs_CZ.UTF-8", "<d>. <mmmm>", Day(3), "třetího ledna"},
       // Finnish "klo" is "kello"; Swedish 49 is "fyrtio nio", not "-tion".
       {"Finnish", "fi_FI.UTF-8", "klo <hh.nn>", Time(7, 5), "kello seitsemän nolla viisi"},
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 49), "femton och fyrtio nio"},
@@ -652,6 +734,69 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "तेरह मार्च दो हज़ार छब्बीस"},
        {"रात के बारह बजे", "एक बजे", "सात बजकर पाँच मिनट", "बारह बजे",
         "पंद्रह बजकर तीस मिनट|पन्द्रह बजकर तीस मिनट", "तेईस बजकर उनसठ मिनट"}},
+      // Slovenian days are ordinals in the genitive before the month's
+      // genitive; years cardinals; the hour feminine as "ura", minutes with
+      // their noun in its dual and plural.
+      {"Slovenian",
+       "sl_SI.UTF-8",
+       "<h:nn>",
+       {"prvega januarja", "drugega januarja", "tretjega januarja", "trinajstega januarja",
+        "enaindvajsetega januarja", "enaintridesetega januarja"},
+       {"trinajstega marca tisoč devetsto devetindevetdeset", "trinajstega marca dva tisoč",
+        "trinajstega marca dva tisoč šestindvajset"},
+       {"polnoč", "ena", "sedem in pet minut", "dvanajst", "petnajst in trideset minut",
+        "triindvajset in devetinpetdeset minut"}},
+      // Macedonian days are ordinals; years cardinals, "и" before the last
+      // number word;
+      // "часот" after the hour, minutes with their noun.
+      {"Macedonian",
+       "mk_MK.UTF-8",
+       "<h:nn>",
+       {"први јануари", "втори јануари", "трети јануари", "тринаесетти јануари",
+        "дваесет и први јануари", "триесет и први јануари"},
+       {"тринаесетти март илјада деветстотини деведесет и девет", "тринаесетти март две илјади",
+        "тринаесетти март две илјади дваесет и шест"},
+       {"полноќ", "еден часот", "седум часот и пет минути", "дванаесет часот",
+        "петнаесет часот и триесет минути", "дваесет и три часот и педесет и девет минути"}},
+      // Latvian days are ordinals ("pirmais janvāris"), years ordinals in the
+      // genitive before "gada", first in a long date; the hour alone, minutes
+      // with their noun (the genitive plural after a ten).
+      {"Latvian",
+       "lv_LV.UTF-8",
+       "<h:nn>",
+       {"pirmais janvāris", "otrais janvāris", "trešais janvāris", "trīspadsmitais janvāris",
+        "divdesmit pirmais janvāris", "trīsdesmit pirmais janvāris"},
+       {"tūkstoš deviņsimt deviņdesmit devītā gada trīspadsmitais marts",
+        "divtūkstošā gada trīspadsmitais marts",
+        "divtūkstoš divdesmit sestā gada trīspadsmitais marts|"
+        "divi tūkstoši divdesmit sestā gada trīspadsmitais marts"},
+       {"pusnakts", "viens", "septiņi un piecas minūtes", "divpadsmit",
+        "piecpadsmit un trīsdesmit minūšu", "divdesmit trīs un piecdesmit deviņas minūtes"}},
+      // Lithuanian days are ordinals after the month, the feminine of
+      // "diena"; years ordinals in the genitive before "metų", first; hours
+      // and minutes with their nouns.
+      {"Lithuanian",
+       "lt_LT.UTF-8",
+       "<h:nn>",
+       {"sausio pirmoji", "sausio antroji", "sausio trečioji", "sausio tryliktoji",
+        "sausio dvidešimt pirmoji", "sausio trisdešimt pirmoji"},
+       {"tūkstantis devyni šimtai devyniasdešimt devintųjų metų kovo tryliktoji",
+        "dutūkstantųjų metų kovo tryliktoji",
+        "du tūkstančiai dvidešimt šeštųjų metų kovo tryliktoji"},
+       {"vidurnaktis", "viena valanda", "septynios valandos penkios minutės", "dvylika valandų",
+        "penkiolika valandų trisdešimt minučių",
+        "dvidešimt trys valandos penkiasdešimt devynios minutės"}},
+      // Belarusian days and years are ordinals in the genitive, the ending
+      // as it is stressed ("другога", "шостага"); times the voice's digits.
+      {"Belarusian",
+       "be_BY.UTF-8",
+       "<h:nn>",
+       {"першага студзеня", "другога студзеня", "трэцяга студзеня", "трынаццатага студзеня",
+        "дваццаць першага студзеня", "трыццаць першага студзеня"},
+       {"трынаццатага сакавіка тысяча дзевяцьсот дзевяноста дзявятага года",
+        "трынаццатага сакавіка двухтысячнага года",
+        "трынаццатага сакавіка дзве тысячы дваццаць шостага года"},
+       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
       {"Arabic",
        "ar_EG.UTF-8",
        "<h:nn>",
@@ -1063,7 +1208,8 @@ TEST(ListeningInEveryLanguage, AbbreviationsAfterAYearInFull) {
   } kCases[] = {
       {"Russian", "en_US.UTF-8", "15:05, понедельник, 14 декабря 2026 г.",
        "15:05, понедельник, 14 декабря 2026 года"},
-      {"Russian", "ru_RU.UTF-8", "до 14 декабря 2026 г.", "до 14 декабря 2026 года"},
+      {"Russian", "ru_RU.UTF-8", "до 14 декабря 2026 г.",
+       "до 14 декабря две тысячи двадцать шестого года"},
       {"Ukrainian", "en_US.UTF-8", "понеділок, 14 грудня 2026 р.",
        "понеділок, 14 грудня 2026 року"},
       {"Bulgarian", "en_US.UTF-8", "14 декември 2026 г., понеделник",

@@ -63,6 +63,10 @@ TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
       {"zh_CN.UTF-8", "cmn", "现在是15:05, 2003年1月20日星期一"},
       {"ko_KR.UTF-8", "ko", "지금은 오후 3:05, 2003년 1월 20일 월요일"},
       {"th_TH.UTF-8", "th", "เวลา 15:05, จันทร์ที่ 20 มกราคม 2003"},
+      {"sl_SI.UTF-8", "sl", "Ura je 15:05, ponedeljek, 20. januar 2003"},
+      {"lt_LT.UTF-8", "lt", "Dabar 15:05, 2003 sausio 20, Pirmadienis"},
+      {"lv_LV.UTF-8", "lv", "Pulkstenis ir 15:05, pirmdiena, 2003. gada 20. janvāris"},
+      {"mk_MK.UTF-8", "mk", "Сега е 15:05, понеделник, 20 јануари 2003"},
       // The verb after the time; the time in parentheses after the date:
       // none left over.
       {"eu_ES.UTF-8", "eu", "15:05 dira, 2003(e)ko urtarrilaren 20(a), astelehena"},
@@ -130,7 +134,13 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
       // that is not said ("2003 kl. 15.05.07"); a digit hour has no zero.
       {"nb_NO.UTF-8", "nb", "<c>", 20,
        "tjueende januar to tusen og tre, femten null fem og sju sekunder"},
-      {"lt_LT.UTF-8", "lt", "<hh:nn:ss>", 20, "15 05, 7 sekundės"},
+      // Times in the digits the voice reads, joined by blanks (some voices
+      // read a colon), seconds with the noun of the unit data.
+      {"be_BY.UTF-8", "be", "<hh:nn:ss>", 20, "15 05, 7 секунд"},
+      // Hours, minutes and seconds with their nouns in the form their number
+      // asks for.
+      {"lt_LT.UTF-8", "lt", "<hh:nn:ss>", 20,
+       "penkiolika valandų penkios minutės septynios sekundės"},
       // A marker after a joint goes too: on the 24-hour clock.
       {"sq_AL.UTF-8", "sq", "<ttttt>", 20, "15 05, 7 sekonda"},
       // Separate tags of a day and a month: the month's form after a day.
@@ -139,11 +149,10 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
       {"pl_PL.UTF-8", "pl", "<d> <mmmm> <yyyy>", 1,
        "pierwszego stycznia dwa tysiące trzeciego roku"},
       {"hu_HU.UTF-8", "hu", "<mmmm d.>, <yyyy.>", 1, "január elseje, 2003."},
-      // Digits where no rules of the language are known, times joined by
-      // blanks (some voices read a colon), seconds with the noun of the unit
-      // data; abbreviations left out.
+      // Abbreviations left out, the year's said in full.
       {"lt_LT.UTF-8", "lt", "<dddddd> <ttttt>", 20,
-       "2003 sausio 20, Pirmadienis 15 05, 7 sekundės"},
+       "du tūkstančiai trečiųjų metų sausio dvidešimtoji, Pirmadienis penkiolika valandų penkios "
+       "minutės septynios sekundės"},
       // Names of another language than the voice's: the text as it stands.
       {"de_DE.UTF-8", "es", "<ddddd>", 20, "20.01.2003"},
   };

@@ -58,6 +58,28 @@ TEST(DateAbbreviations, SaidInFullAfterAYearOrDay) {
   }
 }
 
+// Typed right after a day said in words: the abbreviation of a day at its
+// start, whole and after a blank, in full.
+TEST(DateAbbreviations, SaidInFullAfterADayInWords) {
+  const struct {
+    const char* language;
+    const char* typed;
+    const char* said;
+  } kCases[] = {
+      {"lt", " d.", " diena"},
+      {"lt-lt", " d., pirmadienis", " diena, pirmadienis"},
+      {"lt", " dienos", " dienos"},
+      {"lt", " d", " d"},
+      {"lt", "d.", "d."},
+      {"lt", " m.", " m."},
+      {"lt", "", ""},
+      {"ru", " d.", " d."},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(WithDayAbbreviationSaid(c.typed, c.language), c.said) << c.language << c.typed;
+  }
+}
+
 // The words a voice is given: Windows' long date for a Russian voice in an
 // American region (the sentence as it stands), and a date typed in a Russian
 // one.
@@ -69,7 +91,9 @@ TEST(DateAbbreviations, InTheWordsOfAVoice) {
   dates::RegionalSettings ru = us;
   ru.cldr_locale = "ru_RU.UTF-8";
   Sentence typed{"Сегодня 14 декабря 2026 г.", {}, &ru};
-  EXPECT_NE(Words(typed, "ru").find("2026 года"), std::string::npos) << Words(typed, "ru");
+  // The year before its noun is an ordinal, as natives say it.
+  EXPECT_NE(Words(typed, "ru").find("две тысячи двадцать шестого года"), std::string::npos)
+      << Words(typed, "ru");
 }
 
 }  // namespace
