@@ -12,6 +12,7 @@
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
 #include "spoken/scan.h"
+#include "spoken/turkic_numbers.h"
 #include "text/text_util.h"
 
 namespace quenvik::spoken {
@@ -26,8 +27,10 @@ std::string BaseLanguage(std::string_view voice_language) {
 
 bool ReadsNotItsRegionsScript(std::string_view voice_language) {
   // glibc writes Chuvash names in Latin letters, which the Chuvash voice
-  // reads as English.
-  return BaseLanguage(voice_language) == "cv";
+  // reads as English; the Cherokee voice reads neither the syllabary of its
+  // region's names nor digits.
+  const std::string base = BaseLanguage(voice_language);
+  return base == "cv" || base == "chr";
 }
 
 std::string WithoutAbbreviations(std::string_view p) {
@@ -191,7 +194,8 @@ constexpr ItIs kItIs[] = {
     {"cs", "Je "},          {"da", "Klokken er "},   {"el", "Η ώρα είναι "},
     {"es", "Son las "},     {"fi", "Kello on "},     {"hi", "अभी समय है "},
     {"hr", "Sada je "},     {"hu", "Most "},         {"id", "Sekarang pukul "},
-    {"it", "Sono le "},     {"ko", "지금은 "},       {"nb", "Klokka er "},
+    {"it", "Sono le "},     {"kk", "Қазір сағат "},  {"ky", "Азыр саат "},
+    {"uz", "Hozir soat "},  {"ko", "지금은 "},       {"nb", "Klokka er "},
     {"nl", "Het is "},      {"pl", "Jest godzina "}, {"pt", "São "},
     {"ro", "Este ora "},    {"ru", "Сейчас "},       {"sv", "Klockan är "},
     {"tr", "Saat "},        {"uk", "Зараз "},        {"vi", "Bây giờ là "},
@@ -594,6 +598,11 @@ class Speaker {
       std::string_view text = std::string_view(rendering).substr(at, p.length);
       at += p.length;
       if (ordinal && text.starts_with('.')) text.remove_prefix(1);
+      // "13-iyun": the hyphen of a day said in words is a blank.
+      if (ordinal && text.starts_with('-')) {
+        text.remove_prefix(1);
+        if (!text.starts_with(',') && !text.starts_with(' ')) out += ' ';
+      }
       ordinal = false;
       if (p.kind == PieceKind::kDay && AllDigits(text)) {
         if (rules_ != nullptr && !rules_->day_before.empty()) {
@@ -612,6 +621,7 @@ class Speaker {
       } else if (p.kind == PieceKind::kMonth) {
         out += MonthAfterDay(text, month);
       } else {
+        if (text.starts_with(',') && out.ends_with(' ')) out.pop_back();
         out += text;
       }
     }
@@ -709,8 +719,34 @@ class Speaker {
         }
         static_cast<void>(numeric_month);
         if (day && month) {
-          out += Date(value.year(), value.month(), value.day_of_month(), year);
+          const std::string date = Date(value.year(), value.month(), value.day_of_month(), year);
+          out += date;
           date_end = out.size();
+          // The word after the year that the long date ends with, which the
+          // tag writes after it too ("2026 ел"): said once.
+          const std::string_view word = std::string_view(date).substr(date.rfind(' ') + 1);
+          // Blanks that do not break a line are blanks too.
+          const auto trimmed = [](std::string_view t) {
+            for (bool more = true; more;) {
+              more = false;
+              for (std::string_view blank : {" ", "\u00a0", "\u202f"}) {
+                if (t.starts_with(blank)) {
+                  t.remove_prefix(blank.size());
+                  more = true;
+                }
+              }
+            }
+            return t;
+          };
+          std::size_t next = last + 1;
+          while (next < pieces.size() && trimmed(texts[next]).empty()) ++next;
+          if (year && next < pieces.size() && !word.empty() && !scan::IsDigit(word[0])) {
+            const std::string_view t = trimmed(texts[next]);
+            if (t.starts_with(word) &&
+                (t.size() == word.size() || !scan::IsWordByte(t[word.size()]))) {
+              texts[next] = t.substr(word.size());
+            }
+          }
           // A point after a day said in words is heard in them ("június 1.").
           if (SaysDays() && pieces[last].kind == PieceKind::kDay && last + 1 < pieces.size() &&
               texts[last + 1].starts_with('.')) {
@@ -874,6 +910,8 @@ class Speaker {
     if (rule_set == "&ordinal") return OrdinalWords(language, OrdinalForm::kNominative, n);
     if (rule_set == "&minutes") return MinutesWords(language, n);
     if (rule_set == "&seconds") return SecondsWords(language, n);
+    if (rule_set == "&turkic") return TurkicCardinal(language, n);
+    if (rule_set == "&turkic-ordinal") return TurkicOrdinal(language, n);
     if (rule_set == "&day-of-month") {
       return DayOfMonthWords(language, n,
                              dates::CldrSpellOut(rs_.cldr_locale, "%spellout-ordinal", n));

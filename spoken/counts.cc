@@ -11,6 +11,7 @@
 #include "spoken/cldr_language.h"
 #include "spoken/french.h"
 #include "spoken/scan.h"
+#include "spoken/turkic_numbers.h"
 
 namespace quenvik::spoken {
 namespace {
@@ -643,6 +644,8 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
     for (std::size_t s = 0; s < sets.size() && words.empty(); ++s) {
       words = dates::CldrSpellOut(locale, sets[s], static_cast<int>(count.value));
     }
+    // Languages ICU has no rules of, whose voices read no digits well.
+    if (words.empty()) words = TurkicCardinal(base, count.value);
     return words.empty() ? words : WithCountOne(std::move(words), base, count);
   });
 }

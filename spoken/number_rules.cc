@@ -147,6 +147,17 @@ constexpr NumberRules kRules[] = {
      .time = "{h} e {m}",
      .second_one = "e un secondo",
      .second_other = "e {s} secondi"},
+    // Years and days are ordinals, marked so by the region's words: "2026
+    // жылғы 13 маусым" is "екі мың жиырма алтыншы жылғы он үшінші маусым".
+    {.language = "kk",
+     .day = "%spellout-ordinal",
+     .year = "%spellout-ordinal",
+     .year_after = "жылғы",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .whole_hour = "{h} нөл нөл",
+     .zero = "нөл",
+     .second_other = "{s} секунд"},
     {.language = "ko",
      .day = "%spellout-cardinal-sinokorean",
      .year = "%spellout-cardinal-sinokorean",
@@ -157,6 +168,16 @@ constexpr NumberRules kRules[] = {
      .time = "{h} 시 {m} 분",
      .whole_hour = "{h} 시",
      .second_other = "{s} 초"},
+    // "2026-ж., 1-январь": the hyphen marks ordinals.
+    {.language = "ky",
+     .day = "%spellout-ordinal",
+     .year = "%spellout-ordinal",
+     .year_after = "жыл",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .whole_hour = "{h} нөл нөл",
+     .zero = "нөл",
+     .second_other = "{s} секунд"},
     {.language = "nb",
      .day = "%spellout-ordinal-masculine",
      .year = "%spellout-numbering-year",
@@ -257,6 +278,15 @@ constexpr NumberRules kRules[] = {
      .midnight = "midnatt",
      .second_one = "och en sekund",
      .second_other = "och {s} sekunder"},
+    // The Turkmen voice reads no digits: every number in words of our own.
+    {.language = "tk",
+     .day = "&turkic",
+     .year = "&turkic",
+     .hour = "&turkic",
+     .minute = "&turkic",
+     .whole_hour = "{h} nol nol",
+     .zero = "nol",
+     .second_other = "{s} sekunt"},
     {.language = "tr",
      .day = "%spellout-cardinal",
      .year = "%spellout-numbering-year",
@@ -278,6 +308,16 @@ constexpr NumberRules kRules[] = {
      .second_few = "і {s} секунди",
      .second_many = "і {s} секунд",
      .second_other = "і {s} секунди"},
+    // The Uzbek voice reads digits one by one. "13-iyun" is an ordinal.
+    {.language = "uz",
+     .day = "&turkic-ordinal",
+     .year = "&turkic",
+     .hour = "&turkic",
+     .minute = "&turkic",
+     .whole_hour = "{h} nol nol",
+     .midnight = "yarim tun",
+     .zero = "nol",
+     .second_other = "{s} soniya"},
     {.language = "vi",
      .day = "%spellout-cardinal",
      .year = "%spellout-cardinal",
@@ -352,6 +392,11 @@ constexpr Respelling kRespellings[] = {
     {"vi", "Tháng bốn", "Tháng tư"},
     // "-tionio" is read with the sound of "-tion".
     {"sv", "tionio", "tio nio", true},
+    // ICU's two thousandth: "эки миңинчи".
+    {"ky", "миңиңчи", "миңинчи", true},
+    // glibc writes Friday and Saturday with the Arabic heh, which the Urdu
+    // voice spells letter by letter: "جمعه" is said as "جمعہ".
+    {"ur", "\u0647", "\u06c1", true},
     // The modifier letter apostrophe is read as a word.
     {"uk", "\u02bc", "'", true},
 };

@@ -71,6 +71,10 @@ TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
       {"fr_FR.UTF-8", "fr-fr", ""},
       {"es_ES.UTF-8", "it", ""},
       {"C.UTF-8", "es", ""},
+      // The Cherokee voice reads neither the syllabary nor digits: English.
+      {"chr_US.UTF-8", "chr", ""},
+      // The words for "it is" where the time is in digits the voice reads.
+      {"uz_UZ.UTF-8", "uz", "Hozir soat 15:05, Dushanba, 20-Yanvar, 2003"},
   };
   const DateTime moment = DateTime::FromCivil(2003, 1, 20, 15, 5, 7);
   for (const auto& c : kCases) {
