@@ -11,6 +11,7 @@
 #include "spoken/japanese.h"
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
+#include "spoken/persian_ordinals.h"
 #include "spoken/scan.h"
 #include "spoken/turkic_numbers.h"
 #include "text/text_util.h"
@@ -517,7 +518,9 @@ class Speaker {
     // Seconds of zero are not said: "doce horas", not "doce y cero cero".
     const bool seconds = seconds_shown && second > 0;
     std::string h;
-    if (twelve) {
+    if (twelve && hour % 12 == 2 && !rules_->two_hours.empty()) {
+      h = rules_->two_hours;  // "下午兩點"
+    } else if (twelve) {
       h = Small(rules_->hour12 != nullptr ? rules_->hour12 : rules_->hour,
                 hour % 12 == 0 ? 12 : hour % 12);
     } else if (rules_->hour12 != nullptr && hour >= 1 && hour <= 12) {
@@ -865,8 +868,10 @@ class Speaker {
             texts[i] == rs_.standalone_month_names[m] ? rs_.month_names[m] : std::string(texts[i]),
             value.month());
         in_date = true;
+      } else if (k == PieceKind::kMonth) {
+        in_date = true;
+        out += MonthNumberSaid(texts[i]);  // "11月": "十一月"
       } else {
-        if (k == PieceKind::kMonth) in_date = true;
         out += texts[i];
       }
       // Text keeps the date's end: a time after it looks at what it says.
@@ -910,6 +915,9 @@ class Speaker {
     if (rule_set == "&ordinal") return OrdinalWords(language, OrdinalForm::kNominative, n);
     if (rule_set == "&minutes") return MinutesWords(language, n);
     if (rule_set == "&seconds") return SecondsWords(language, n);
+    if (rule_set == "&persian-ordinal") {
+      return PersianOrdinal(dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal", n));
+    }
     if (rule_set == "&turkic") return TurkicCardinal(language, n);
     if (rule_set == "&turkic-ordinal") return TurkicOrdinal(language, n);
     if (rule_set == "&day-of-month") {

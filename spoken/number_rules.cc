@@ -83,6 +83,13 @@ constexpr NumberRules kRules[] = {
      .zero = "null",
      .second_one = "ja üks sekund",
      .second_other = "ja {s} sekundit"},
+    // Days are ordinals ("سیزدهم ژوئن"), which ICU has not; years and times
+    // the digits the voice reads.
+    {.language = "fa",
+     .day = "&persian-ordinal",
+     .whole_hour = "{h} صفر صفر",
+     .zero = "صفر",
+     .second_other = "{s} ثانیه"},
     {.language = "fi",
      .day = "%spellout-ordinal",
      .year = "%spellout-numbering-year",
@@ -329,6 +336,20 @@ constexpr NumberRules kRules[] = {
      .time = "{h} giờ {m} phút",
      .whole_hour = "{h} giờ",
      .second_other = "{s} giây"},
+    // Cantonese as Chinese: years digit by digit ("二零二六年"), months and
+    // days, hours and minutes in words.
+    {.language = "yue",
+     .day = "%spellout-cardinal",
+     .year = "%spellout-numbering-year",
+     .month_number = "%spellout-cardinal",  // "3月" is read with another tone
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .two_hours = "兩",
+     .time = "{h}點{m}分",
+     .whole_hour = "{h}點",
+     .midnight = "零點",
+     .zero = "零",
+     .second_other = "{s}秒"},
     {.language = "zh",
      .day = "%spellout-cardinal",
      .year = "%spellout-numbering-year",

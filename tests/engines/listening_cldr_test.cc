@@ -369,6 +369,10 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       // The Hebrew voice reads no digits: numbers in words, days masculine.
       {"Hebrew", "he_IL.UTF-8", "<d mmmm yyyy>", Year(2026), "שלושה עשר במרץ אלפיים עשרים ושש"},
       {"Hebrew", "he_IL.UTF-8", "<h:nn>", Time(15, 30), "חמש עשרה שלושים"},
+      // Two o'clock is "兩點" in Cantonese, on the 12-hour clock too.
+      {"Chinese (Cantonese)", "yue_HK.UTF-8", "<ampm h:nn>", Time(14, 0), "下午兩點"},
+      {"Chinese (Cantonese)", "yue_HK.UTF-8", "<dddddd>", DateTime::FromCivil(2026, 11, 30, 12),
+       "二零二六年十一月三十日 星期一"},
       // glibc's Urdu Friday and Saturday have the Arabic heh, which the voice
       // spells; Tatar says the word after the year once.
       {"Urdu", "ur_PK.UTF-8", "<dddd>", DateTime::FromCivil(2026, 6, 12, 12, 0, 0), "جمعہ"},
@@ -631,6 +635,24 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "तेरह मार्च दो हज़ार छब्बीस"},
        {"रात के बारह बजे", "एक बजे", "सात बजकर पाँच मिनट", "बारह बजे",
         "पंद्रह बजकर तीस मिनट|पन्द्रह बजकर तीस मिनट", "तेईस बजकर उनसठ मिनट"}},
+      // Cantonese years digit by digit, hours and minutes with their words.
+      {"Chinese (Cantonese)",
+       "yue_HK.UTF-8",
+       "<h:nn>",
+       {"一月一日", "一月二日", "一月三日", "一月十三日", "一月二十一日|一月廿一日",
+        "一月三十一日"},
+       {"一九九九年三月十三日", "二零零零年三月十三日", "二零二六年三月十三日"},
+       {"零點", "一點", "七點零五分", "十二點", "十五點三十分|十五點半",
+        "二十三點五十九分|廿三點五十九分"}},
+      // Persian days are ordinals ("سیزدهم"); years and times the digits the
+      // voice reads.
+      {"Persian",
+       "fa_IR.UTF-8",
+       "<hh:nn>",
+       {"یکم ژانویه", "دوم ژانویه", "سوم ژانویه", "سیزدهم ژانویه", "بیست و یکم ژانویه",
+        "سی و یکم ژانویه"},
+       {"سیزدهم مارس 1999", "سیزدهم مارس 2000", "سیزدهم مارس 2026"},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
       // Uzbek days are ordinals ("13-iyun"); the voice reads digits one by
       // one, so every number is given in words.
       {"Uzbek",
