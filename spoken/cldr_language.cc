@@ -8,6 +8,7 @@
 #include "dates/format.h"
 #include "spoken/counts.h"
 #include "spoken/date_abbreviations.h"
+#include "spoken/day_ordinals.h"
 #include "spoken/japanese.h"
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
@@ -915,6 +916,7 @@ class Speaker {
     if (rule_set == "&ordinal") return OrdinalWords(language, OrdinalForm::kNominative, n);
     if (rule_set == "&minutes") return MinutesWords(language, n);
     if (rule_set == "&seconds") return SecondsWords(language, n);
+    if (rule_set == "&day-ordinal") return std::string(DayOrdinal(language, n));
     if (rule_set == "&persian-ordinal") {
       return PersianOrdinal(dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal", n));
     }

@@ -26,6 +26,15 @@ constexpr NumberRules kRules[] = {
      .whole_hour = "{h} часа",
      .second_one = "и {s} секунда",
      .second_other = "и {s} секунди"},
+    // Days are ordinals ("trinaesti juni"), which ICU has not; years and
+    // times the digits the voice reads.
+    {.language = "bs",
+     .day = "&day-ordinal",
+     .whole_hour = "{h} nula nula",
+     .zero = "nula",
+     .second_one = "i {s} sekunda",
+     .second_few = "i {s} sekunde",
+     .second_other = "i {s} sekundi"},
     {.language = "ca",
      .day = "%spellout-cardinal-masculine",
      .first_day = "%spellout-ordinal-masculine",
@@ -145,6 +154,14 @@ constexpr NumberRules kRules[] = {
      .time = "{h} lewat {m}",
      .midnight = "dua belas malam",
      .second_other = "{s} detik"},
+    // Days are ordinals ("sautjándi júní"), which ICU has not; years and
+    // times the digits the voice reads.
+    {.language = "is",
+     .day = "&day-ordinal",
+     .whole_hour = "{h} núll núll",
+     .zero = "núll",
+     .second_one = "og {s} sekúnda",
+     .second_other = "og {s} sekúndur"},
     {.language = "it",
      .day = "%spellout-numbering",
      .first_day = "%spellout-ordinal-masculine",
@@ -156,6 +173,13 @@ constexpr NumberRules kRules[] = {
      .second_other = "e {s} secondi"},
     // Years and days are ordinals, marked so by the region's words: "2026
     // жылғы 13 маусым" is "екі мың жиырма алтыншы жылғы он үшінші маусым".
+    // The first of a month is an ordinal ("პირველი იანვარი"), the others
+    // cardinals; all but the first the digits the voice reads.
+    {.language = "ka",
+     .first_day = "პირველი",
+     .whole_hour = "{h} ნული ნული",
+     .zero = "ნული",
+     .second_other = "{s} წამი"},
     {.language = "kk",
      .day = "%spellout-ordinal",
      .year = "%spellout-ordinal",
