@@ -437,6 +437,21 @@ constexpr Respelling kRespellings[] = {
     {"vi", "Tháng bốn", "Tháng tư"},
     // "-tionio" is read with the sound of "-tion".
     {"sv", "tionio", "tio nio", true},
+    // The zero-width joiner of glibc's Sinhala names ("බ්‍රහස්පතින්දා",
+    // "අප්‍රේල්") makes the voice say a consonant apart, as a letter.
+    {"si", "\u200d", "", true},
+    // The ending of an ordinal day ("13mh"), which the voice spells as
+    // English letters: the number is said.
+    {"gd", "0mh", "0", true},
+    {"gd", "1mh", "1", true},
+    {"gd", "2mh", "2", true},
+    {"gd", "3mh", "3", true},
+    {"gd", "4mh", "4", true},
+    {"gd", "5mh", "5", true},
+    {"gd", "6mh", "6", true},
+    {"gd", "7mh", "7", true},
+    {"gd", "8mh", "8", true},
+    {"gd", "9mh", "9", true},
     // ICU's two thousandth: "эки миңинчи".
     {"ky", "миңиңчи", "миңинчи", true},
     // glibc writes Friday and Saturday with the Arabic heh, which the Urdu

@@ -369,6 +369,13 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       // The Hebrew voice reads no digits: numbers in words, days masculine.
       {"Hebrew", "he_IL.UTF-8", "<d mmmm yyyy>", Year(2026), "שלושה עשר במרץ אלפיים עשרים ושש"},
       {"Hebrew", "he_IL.UTF-8", "<h:nn>", Time(15, 30), "חמש עשרה שלושים"},
+      // No letter said apart: Sinhala names without the joiner the voice
+      // breaks them at, the Scottish Gaelic day without its ending "mh"
+      // (read as English letters).
+      {"Sinhala", "si_LK.UTF-8", "<dddd>", DateTime::FromCivil(2026, 4, 2, 12), "බ්රහස්පතින්දා"},
+      {"Sinhala", "si_LK.UTF-8", "<mmmm>", DateTime::FromCivil(2026, 4, 2, 12), "අප්රේල්"},
+      {"Gaelic (Scottish)", "gd_GB.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 6, 13, 12),
+       "13 dhen Ògmhios"},
       // Two o'clock is "兩點" in Cantonese, on the 12-hour clock too.
       {"Chinese (Cantonese)", "yue_HK.UTF-8", "<ampm h:nn>", Time(14, 0), "下午兩點"},
       {"Chinese (Cantonese)", "yue_HK.UTF-8", "<dddddd>", DateTime::FromCivil(2026, 11, 30, 12),
