@@ -800,9 +800,22 @@ class Speaker {
             out.resize(date_end);
             out += ", ";
           }
+          // A marker before it that is an abbreviation ("సా.11.59"), which is
+          // not said: the time is said on the 24-hour clock too.
+          std::size_t before = i;
+          while (before > 0 && pieces[before - 1].kind == PieceKind::kText &&
+                 texts[before - 1].find_first_not_of(' ') == std::string_view::npos) {
+            --before;
+          }
+          const bool unsaid_marker_before =
+              twelve && before > 0 && pieces[before - 1].kind == PieceKind::kMarker &&
+              Sayable(texts[before - 1]).find_first_not_of(' ') == std::string::npos;
           if (twelve && is(marker, PieceKind::kMarker)) {
             out += Time(value.hour(), value.minute(), value.second(), seconds, rules_ == nullptr);
             i = marker + 1;
+          } else if (unsaid_marker_before) {
+            out += Time(value.hour(), value.minute(), value.second(), seconds, rules_ == nullptr);
+            i = last + 1;
           } else if (rules_ != nullptr) {
             // On the 12-hour clock after its marker ("오후 세 시 오 분").
             out += Time(value.hour(), value.minute(), value.second(), seconds, false, twelve);
@@ -876,7 +889,11 @@ class Speaker {
         out += texts[i];
       }
       // Text keeps the date's end: a time after it looks at what it says.
-      if (k != PieceKind::kText) date_end = std::string::npos;
+      // So does a marker that is not said ("సా.").
+      if (k != PieceKind::kText && !(k == PieceKind::kMarker && Sayable(texts[i]).find_first_not_of(
+                                                                    ' ') == std::string::npos)) {
+        date_end = std::string::npos;
+      }
       ++i;
     }
     flow.after_day = after_day;

@@ -369,6 +369,13 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       // The Hebrew voice reads no digits: numbers in words, days masculine.
       {"Hebrew", "he_IL.UTF-8", "<d mmmm yyyy>", Year(2026), "שלושה עשר במרץ אלפיים עשרים ושש"},
       {"Hebrew", "he_IL.UTF-8", "<h:nn>", Time(15, 30), "חמש עשרה שלושים"},
+      // A 12-hour time whose marker before it is an abbreviation, which is
+      // not said ("సా.11.59"), is said on the 24-hour clock, set apart from
+      // the year before it.
+      {"Telugu", "te_IN.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 6, 21, 23, 59, 9),
+       "23 59, 9 సెకన్లు"},
+      {"Telugu", "te_IN.UTF-8", "<c>", DateTime::FromCivil(2026, 6, 21, 23, 59, 0),
+       "21 జూన్, 2026, 23 59"},
       // No letter said apart: Sinhala names without the joiner the voice
       // breaks them at, the Scottish Gaelic day without its ending "mh"
       // (read as English letters).
