@@ -209,6 +209,14 @@ constexpr NumberRules kRules[] = {
      .whole_hour = "{h} нөл нөл",
      .zero = "нөл",
      .second_other = "{s} секунд"},
+    // Days are ordinals ("den dräizéngte Juni"); years and times the digits
+    // the voice reads.
+    {.language = "lb",
+     .day = "%spellout-ordinal-masculine",
+     .whole_hour = "{h} null null",
+     .zero = "null",
+     .second_one = "an {s} Sekonn",
+     .second_other = "an {s} Sekonnen"},
     {.language = "nb",
      .day = "%spellout-ordinal-masculine",
      .year = "%spellout-numbering-year",
@@ -437,6 +445,12 @@ constexpr Respelling kRespellings[] = {
     {"vi", "Tháng bốn", "Tháng tư"},
     // "-tionio" is read with the sound of "-tion".
     {"sv", "tionio", "tio nio", true},
+    // The final n of an ordinal goes before most consonants ("éischte
+    // Januar", "dräizéngten Abrëll"): before the months of J, F, M and S.
+    {"lb", "ten J", "te J", true},
+    {"lb", "ten F", "te F", true},
+    {"lb", "ten M", "te M", true},
+    {"lb", "ten S", "te S", true},
     // The zero-width joiner of glibc's Sinhala names ("බ්‍රහස්පතින්දා",
     // "අප්‍රේල්") makes the voice say a consonant apart, as a letter.
     {"si", "\u200d", "", true},

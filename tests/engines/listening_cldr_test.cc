@@ -672,6 +672,15 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "ოცდათერთმეტი იანვარი"},
        {nullptr, nullptr, nullptr},
        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+      // Luxembourgish days are ordinals, whose final n goes before most
+      // consonants.
+      {"Luxembourgish",
+       "lb_LU.UTF-8",
+       "<hh:nn>",
+       {"éischte Januar", "zweete Januar", "drëtte Januar", "dräizéngte Januar",
+        "eenanzwanzegste Januar", "eenandrëssegste Januar"},
+       {"dräizéngte Mäerz 1999", "dräizéngte Mäerz 2000", "dräizéngte Mäerz 2026"},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
       // Cantonese years digit by digit, hours and minutes with their words.
       {"Chinese (Cantonese)",
        "yue_HK.UTF-8",
