@@ -259,12 +259,30 @@ std::string_view Lowered(std::string_view word, std::string& buffer) {
   return buffer;
 }
 
+// The sign in the languages ICU spells out no numbers of, whose voices do
+// not say the "-" of "-1".
+struct MinusWord {
+  std::string_view language;
+  std::string_view word;
+};
+constexpr MinusWord kMinusWords[] = {
+    {"gu", "માઇનસ"}, {"ia", "minus"}, {"kn", "ಮೈನಸ್"}, {"ml", "മൈനസ്"}, {"mr", "उणे"},
+    {"or", "ମାଇନସ"}, {"pa", "ਮਾਈਨਸ"}, {"sd", "منفي"}, {"si", "ඍණ"},   {"te", "మైనస్"},
+    {"tt", "минус"}, {"ug", "مىنۇس"}, {"ur", "منفی"},
+};
+
 // The words of the sign of a number below zero in `locale`'s language, with
-// the blank after them ("ناقص "); "-" where ICU spells out no numbers.
+// the blank after them ("ناقص "); "-" where neither ICU nor our table has it.
 std::string MinusBefore(const std::string& locale) {
   const std::string minus_one = dates::CldrSpellOut(locale, "%spellout-numbering", -1);
   const std::string one = dates::CldrSpellOut(locale, "%spellout-numbering", 1);
-  if (one.empty() || minus_one.size() <= one.size() || !minus_one.ends_with(one)) return "-";
+  if (one.empty() || minus_one.size() <= one.size() || !minus_one.ends_with(one)) {
+    const std::string base = BaseLanguage(locale);
+    for (const MinusWord& m : kMinusWords) {
+      if (m.language == base) return std::string(m.word) + " ";
+    }
+    return "-";
+  }
   std::string minus = minus_one.substr(0, minus_one.size() - one.size());
   while (!minus.empty() && minus.back() == ' ') minus.pop_back();
   return minus.empty() ? "-" : minus + " ";
@@ -646,6 +664,11 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
     }
     // Languages ICU has no rules of, whose voices read no digits well.
     if (words.empty()) words = TurkicCardinal(base, count.value);
+    // Digits with the sign in words, where the voice would not say "-".
+    if (words.empty() && count.value < 0) {
+      const std::string minus = MinusBefore(locale);
+      if (minus != "-") return minus + std::to_string(-count.value);
+    }
     return words.empty() ? words : WithCountOne(std::move(words), base, count);
   });
 }

@@ -818,6 +818,10 @@ TEST(ListeningInEveryLanguage, CountsAgreeWithTheirNouns) {
       {"Polish", "pl_PL.UTF-8", "<h> godzin", 2, "dvʲˈɛ ɡɔdʑˈinɨ"},
       {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8", "<d>天", 2, "lˈiɑ2ŋ thˈiɛ5n"},
       {"Arabic", "ar_EG.UTF-8", "<d> أيام", 2, "jwmˈaːn"},
+      // The sign in words where the voice reads digits but not "-".
+      {"Urdu", "ur_PK.UTF-8", "<d> دن", -1, "mˈʌnfˌiː ˈeːk dˈɪn"},
+      {"Telugu", "te_IN.UTF-8", "<d> రోజు", -1, "mˈaɪnas ˈokaʈi rˈoːɟu"},
+      {"Marathi", "mr_IN.UTF-8", "<d> दिवस", -1, "ˈʊɳeː ˈeːk dˈɪvəs"},
       {"German", "de_DE.UTF-8", "Noch <d> Tage", 1, "nɔx aɪn tˈɑːk"},
       {"German", "de_DE.UTF-8", "seit <d> Tagen", 1, "zaɪt ˌaɪnəm tˈɑːk"},
       {"German", "de_DE.UTF-8", "In <n> Minuten", 1, "ɪn ˌaɪnɜ miːnˈuːtə"},
