@@ -637,9 +637,11 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
       }
     }
     // The rule sets to try, the most fitting first: Chinese counts its
-    // units with "两" for 2.
+    // units with "两" for 2, Cantonese with "兩".
     std::vector<std::string> sets;
-    if (!count.unit.empty() && base == "zh") sets.push_back("%spellout-cardinal-alternate2");
+    if (!count.unit.empty() && (base == "zh" || base == "yue")) {
+      sets.push_back("%spellout-cardinal-alternate2");
+    }
     std::vector<std::string> genders;
     if (count.gender == "common") {
       genders = {"common", "reale"};

@@ -817,6 +817,7 @@ TEST(ListeningInEveryLanguage, CountsAgreeWithTheirNouns) {
       {"Italian", "it_IT.UTF-8", "<h> ore", 1, "ˌʊna ˈora"},
       {"Polish", "pl_PL.UTF-8", "<h> godzin", 2, "dvʲˈɛ ɡɔdʑˈinɨ"},
       {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8", "<d>天", 2, "lˈiɑ2ŋ thˈiɛ5n"},
+      {"Chinese (Cantonese)", "yue_HK.UTF-8", "<d>天", 2, "lˈoenɡ5 tˈi1n"},
       {"Arabic", "ar_EG.UTF-8", "<d> أيام", 2, "jwmˈaːn"},
       // The sign in words where the voice reads digits but not "-".
       {"Urdu", "ur_PK.UTF-8", "<d> دن", -1, "mˈʌnfˌiː ˈeːk dˈɪn"},
