@@ -505,6 +505,9 @@ class Speaker {
       if (noun.size() <= 2 || noun.ends_with('.')) form = nullptr;
     }
     if (form == nullptr) {
+      // The Tatar noun, which CLDR names not, in the singular after every
+      // number ("9 секунд"); else the digits as written.
+      if (BaseLanguage(rs_.cldr_locale) == "tt") return ", " + std::to_string(second) + " секунд";
       if (written.empty()) return (second < 10 ? " 0" : " ") + std::to_string(second);
       return " " + std::string(written);
     }

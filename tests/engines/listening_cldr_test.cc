@@ -392,6 +392,9 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Urdu", "ur_PK.UTF-8", "<dddd>", DateTime::FromCivil(2026, 6, 12, 12, 0, 0), "جمعہ"},
       {"Urdu", "ur_PK.UTF-8", "<dddd>", DateTime::FromCivil(2026, 6, 13, 12, 0, 0), "ہفتہ"},
       {"Tatar", "tt_RU.UTF-8", "<dddddd>", Year(2026), "13 март, 2026 ел, җомга"},
+      // Tatar seconds with their noun, which CLDR names not.
+      {"Tatar", "tt_RU.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 23, 59, 9),
+       "23 59, 9 секунд"},
       // Finnish "klo" is "kello"; Swedish 49 is "fyrtio nio", not "-tion".
       {"Finnish", "fi_FI.UTF-8", "klo <hh.nn>", Time(7, 5), "kello seitsemän nolla viisi"},
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 49), "femton och fyrtio nio"},
