@@ -246,8 +246,8 @@ std::string DateOf(std::string_view p, std::string_view time) {
   };
   if (has_date(after)) {
     // The time first ("'lúc' HH:mm EEEE, d MMMM, y").
-    while (!after.empty() &&
-           (after.front() == ' ' || after.front() == ',' || after.front() == '\'')) {
+    while (!after.empty() && (after.front() == ' ' || after.front() == ',' ||
+                              after.front() == '/' || after.front() == '\'')) {
       if (after.front() == '\'') {
         const std::size_t close = after.find('\'', 1);
         if (close == std::string_view::npos) return {};
@@ -260,7 +260,7 @@ std::string DateOf(std::string_view p, std::string_view time) {
   }
   for (bool more = true; more && !before.empty();) {
     const char c = before.back();
-    if (c == ' ' || c == ',') {
+    if (c == ' ' || c == ',' || c == '/') {  // "d MMMM y, EEEE/HH:mm"
       before.remove_suffix(1);
     } else if (c == '\'') {
       const std::size_t open = before.substr(0, before.size() - 1).rfind('\'');
