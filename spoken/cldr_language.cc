@@ -30,9 +30,10 @@ std::string BaseLanguage(std::string_view voice_language) {
 bool ReadsNotItsRegionsScript(std::string_view voice_language) {
   // glibc writes Chuvash names in Latin letters, which the Chuvash voice
   // reads as English; the Cherokee voice reads neither the syllabary of its
-  // region's names nor digits.
+  // region's names nor digits; the Konkani voice spells out the vowel signs
+  // of every Devanagari word ("दोन" as "do-kaar n").
   const std::string base = BaseLanguage(voice_language);
-  return base == "cv" || base == "chr";
+  return base == "cv" || base == "chr" || base == "kok";
 }
 
 std::string WithoutAbbreviations(std::string_view p) {

@@ -70,8 +70,8 @@ void RequireLocale(const char* name) {
 }
 
 // Every voice whose language has CLDR data and a region among the installed
-// locales, but English, German and French, and Chuvash (whose built-in
-// sentences are English); Japanese in kana.
+// locales, but English, German and French, and Chuvash, Cherokee and Konkani
+// (whose built-in sentences are English); Japanese in kana.
 struct Covered {
   const char* voice;
   const char* locale;
@@ -116,7 +116,6 @@ constexpr Covered kCovered[] = {
     {"Greenlandic", "kl_GL.UTF-8"},
     {"Kannada", "kn_IN.UTF-8"},
     {"Korean", "ko_KR.UTF-8"},
-    {"Konkani", "kok_IN.UTF-8"},
     {"Kyrgyz", "ky_KG.UTF-8"},
     {"Luxembourgish", "lb_LU.UTF-8"},
     {"Lithuanian", "lt_LT.UTF-8"},

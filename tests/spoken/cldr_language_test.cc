@@ -71,8 +71,10 @@ TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
       {"fr_FR.UTF-8", "fr-fr", ""},
       {"es_ES.UTF-8", "it", ""},
       {"C.UTF-8", "es", ""},
-      // The Cherokee voice reads neither the syllabary nor digits: English.
+      // The Cherokee voice reads neither the syllabary nor digits, the
+      // Konkani voice spells Devanagari's vowel signs: English.
       {"chr_US.UTF-8", "chr", ""},
+      {"kok_IN.UTF-8", "kok", ""},
       // The words for "it is" where the time is in digits the voice reads.
       {"uz_UZ.UTF-8", "uz", "Hozir soat 15:05, Dushanba, 20-Yanvar, 2003"},
       {"af_ZA.UTF-8", "af", "Dit is 15:05, Maandag 20 Januarie 2003"},
