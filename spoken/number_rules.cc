@@ -334,6 +334,13 @@ constexpr NumberRules kRules[] = {
      .midnight = "sıfır sıfır",
      .zero = "sıfır",
      .second_other = "{s} saniye"},
+    // Days are ordinals ("13-ئىيۇن"), which ICU has not; years and times the
+    // digits the voice reads.
+    {.language = "ug",
+     .day = "&day-ordinal",
+     .whole_hour = "{h} نۆل نۆل",
+     .zero = "نۆل",
+     .second_other = "{s} سېكۇنت"},
     {.language = "uk",
      .day = "&genitive",
      .year = "&genitive",

@@ -674,6 +674,14 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "ოცდათერთმეტი იანვარი"},
        {nullptr, nullptr, nullptr},
        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+      // Uyghur days are ordinals ("13-ئىيۇن"), as in Uzbek.
+      {"Uyghur",
+       "ug_CN.UTF-8",
+       "<hh:nn>",
+       {"بىرىنچى يانۋار", "ئىككىنچى يانۋار", "ئۈچىنچى يانۋار", "ئون ئۈچىنچى يانۋار",
+        "يىگىرمە بىرىنچى يانۋار", "ئوتتۇز بىرىنچى يانۋار"},
+       {nullptr, nullptr, nullptr},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
       // Luxembourgish days are ordinals, whose final n goes before most
       // consonants.
       {"Luxembourgish",
