@@ -1116,7 +1116,8 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
     at = tag.begin + tag.length;
   }
   out += speaker.Typed(text.substr(at));
-  return WithNativeDigits(RespelledFor(base, WithDateAbbreviationsSaid(out, base)), base);
+  return WithTurkicNumbers(
+      base, WithNativeDigits(RespelledFor(base, WithDateAbbreviationsSaid(out, base)), base));
 }
 
 }  // namespace quenvik::spoken

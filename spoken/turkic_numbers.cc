@@ -89,4 +89,27 @@ std::string TurkicOrdinal(std::string_view language, long long n) {
   return out;
 }
 
+std::string WithTurkicNumbers(std::string_view language, std::string_view text) {
+  if (TurkicCardinal(language, 0).empty()) return std::string(text);
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] < '0' || text[i] > '9') {
+      out += text[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end - i > 9) {
+      out.append(text.substr(i, end - i));
+    } else {
+      long long n = 0;
+      for (std::size_t k = i; k < end; ++k) n = n * 10 + (text[k] - '0');
+      out += TurkicCardinal(language, n);
+    }
+    i = end;
+  }
+  return out;
+}
+
 }  // namespace quenvik::spoken

@@ -18,4 +18,10 @@ std::string TurkicCardinal(std::string_view language, long long n);
 // empty for another language or a number out of range.
 std::string TurkicOrdinal(std::string_view language, long long n);
 
+// `text` with every whole number of up to nine digits in words of
+// `language` ("uz", "tk"): the numbers a tag or the user wrote alone ("<h>",
+// "<yyyy>", "3 kun"), which the voice would read digit by digit or not at
+// all; other text as it is.
+std::string WithTurkicNumbers(std::string_view language, std::string_view text);
+
 }  // namespace quenvik::spoken

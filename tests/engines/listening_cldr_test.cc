@@ -391,6 +391,10 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Urdu", "ur_PK.UTF-8", "<dddd>", DateTime::FromCivil(2026, 6, 12, 12, 0, 0), "جمعہ"},
       {"Urdu", "ur_PK.UTF-8", "<dddd>", DateTime::FromCivil(2026, 6, 13, 12, 0, 0), "ہفتہ"},
       {"Tatar", "tt_RU.UTF-8", "<dddddd>", Year(2026), "13 март, 2026 ел, җомга"},
+      // Numbers alone in Uzbek and Turkmen in words too: the voices read them
+      // digit by digit, or not at all.
+      {"Uzbek", "uz_UZ.UTF-8", "<yyyy> yil", Year(2026), "ikki ming yigirma olti yil"},
+      {"Turkmen", "tk_TM.UTF-8", "sagat <h>", Time(15, 0), "sagat on bäş"},
       // Tatar seconds with their noun, which CLDR names not.
       {"Tatar", "tt_RU.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 23, 59, 9),
        "23 59, 9 секунд"},

@@ -46,5 +46,15 @@ TEST(TurkicNumbers, AsTheGrammarsSayThem) {
   }
 }
 
+// Numbers written alone in a sentence, whole: no digit is left for the
+// voice; a run too long to be a number stays.
+TEST(TurkicNumbers, EveryNumberOfASentence) {
+  EXPECT_EQ(WithTurkicNumbers("uz", "soat 12, 2026-yil, 05"),
+            "soat o'n ikki, ikki ming yigirma olti-yil, besh");
+  EXPECT_EQ(WithTurkicNumbers("tk", "3 gün"), "üç gün");
+  EXPECT_EQ(WithTurkicNumbers("tk", "1234567890"), "1234567890");
+  EXPECT_EQ(WithTurkicNumbers("tr", "3 gün"), "3 gün");
+}
+
 }  // namespace
 }  // namespace quenvik::spoken
