@@ -75,6 +75,13 @@ ka_GE.UTF-8 ka
 ta_IN.UTF-8 ta
 eu_ES.UTF-8 eu
 th_TH.UTF-8 th
+uz_UZ.UTF-8 uz
+tk_TM.UTF-8 tk
+kk_KZ.UTF-8 kk
+yue_HK.UTF-8 yue
+ur_PK.UTF-8 ur
+is_IS.UTF-8 is
+te_IN.UTF-8 te
 LOCALES
 
 for locale in C.UTF-8 en_US.UTF-8 de_DE.UTF-8; do

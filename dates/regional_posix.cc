@@ -260,9 +260,14 @@ RegionalSettings RegionalSettings::FromLocale(const std::string& name) {
   if (loc == static_cast<locale_t>(nullptr)) return UsEnglish();
 
   RegionalSettings s;
+  // glibc's Turkmen day names begin with Monday where every other locale's
+  // begin with Sunday, so that its own %A names the day after.
+  const std::string_view base = std::string_view(name).substr(0, name.find_first_of(".@"));
+  const int from_monday = base == "tk_TM" ? 1 : 0;
   for (int i = 0; i < 7; ++i) {
-    s.day_names[static_cast<std::size_t>(i)] = Clean(nl_langinfo_l(DAY_1 + i, loc));
-    s.day_abbreviations[static_cast<std::size_t>(i)] = Clean(nl_langinfo_l(ABDAY_1 + i, loc));
+    const int day = (i + 7 - from_monday) % 7;
+    s.day_names[static_cast<std::size_t>(i)] = Clean(nl_langinfo_l(DAY_1 + day, loc));
+    s.day_abbreviations[static_cast<std::size_t>(i)] = Clean(nl_langinfo_l(ABDAY_1 + day, loc));
   }
   // %B is the form written with a day, %OB the one standing alone; a locale
   // without its own stand-alone forms gives the same names for both.

@@ -88,8 +88,8 @@ void CheckFormat(const std::string& tmpl, const dates::DateTime& value,
     }
   }
   Check(spoken::Words(got, "") == got.text);
-  for (const char* language :
-       {"en-us", "en", "de", "fr", "fr-be", "fr-ch", "es", "pl", "ja", "ru", "lt", "ky"}) {
+  for (const char* language : {"en-us", "en", "de", "fr", "fr-be", "fr-ch", "es", "pl", "ja", "ru",
+                               "lt", "ky", "uz", "te", "yue"}) {
     (void)spoken::Words(got, language);
   }
 }
@@ -132,8 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string tmpl(fuzzing::Text(data, size));
   CheckFormat(tmpl, value, us);
   CheckFormat(tmpl, value, day_first);
-  // Spanish words from the CLDR data and ICU's spell-out, and Polish digits.
-  for (const char* locale : {"es_ES.UTF-8", "pl_PL.UTF-8"}) {
+  // Spanish words from the CLDR data and ICU's spell-out, Polish ordinals of
+  // our own, Uzbek numbers of our own, Telugu markers before the hour and
+  // Cantonese months in words.
+  for (const char* locale :
+       {"es_ES.UTF-8", "pl_PL.UTF-8", "uz_UZ.UTF-8", "te_IN.UTF-8", "yue_HK.UTF-8"}) {
     dates::RegionalSettings s = day_first;
     s.cldr_locale = locale;
     CheckFormat(tmpl, value, s);

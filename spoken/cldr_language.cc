@@ -11,11 +11,14 @@
 #include "spoken/counts.h"
 #include "spoken/date_abbreviations.h"
 #include "spoken/date_ordinals.h"
+#include "spoken/day_ordinals.h"
 #include "spoken/japanese.h"
 #include "spoken/number_rules.h"
 #include "spoken/ordinal_words.h"
+#include "spoken/persian_ordinals.h"
 #include "spoken/scan.h"
 #include "spoken/thai.h"
+#include "spoken/turkic_numbers.h"
 #include "text/text_util.h"
 
 namespace quenvik::spoken {
@@ -30,8 +33,11 @@ std::string BaseLanguage(std::string_view voice_language) {
 
 bool ReadsNotItsRegionsScript(std::string_view voice_language) {
   // glibc writes Chuvash names in Latin letters, which the Chuvash voice
-  // reads as English.
-  return BaseLanguage(voice_language) == "cv";
+  // reads as English; the Cherokee voice reads neither the syllabary of its
+  // region's names nor digits; the Konkani voice spells out the vowel signs
+  // of every Devanagari word ("दोन" as "do-kaar n").
+  const std::string base = BaseLanguage(voice_language);
+  return base == "cv" || base == "chr" || base == "kok";
 }
 
 std::string WithoutAbbreviations(std::string_view p) {
@@ -191,16 +197,33 @@ struct ItIs {
   std::string_view words;  // with the blank after them where the language writes one
 };
 constexpr ItIs kItIs[] = {
-    {"ar", "الساعة الآن "}, {"bg", "Часът е "},       {"ca", "Són les "},
-    {"cs", "Je "},          {"da", "Klokken er "},    {"el", "Η ώρα είναι "},
-    {"es", "Son las "},     {"fi", "Kello on "},      {"hi", "अभी समय है "},
-    {"hr", "Sada je "},     {"hu", "Most "},          {"id", "Sekarang pukul "},
-    {"it", "Sono le "},     {"ko", "지금은 "},        {"nb", "Klokka er "},
-    {"nl", "Het is "},      {"pl", "Jest godzina "},  {"pt", "São "},
-    {"ro", "Este ora "},    {"ru", "Сейчас "},        {"sv", "Klockan är "},
-    {"th", "เวลา "},        {"tr", "Saat "},          {"uk", "Зараз "},
-    {"vi", "Bây giờ là "},  {"zh", "现在是"},         {"sl", "Ura je "},
-    {"lt", "Dabar "},       {"lv", "Pulkstenis ir "}, {"mk", "Сега е "},
+    {"af", "Dit is "},      {"ar", "الساعة الآن "},
+    {"az", "Saat "},        {"bg", "Часът е "},
+    {"bn", "এখন সময় "},     {"bs", "Sada je "},
+    {"ca", "Són les "},     {"cs", "Je "},
+    {"da", "Klokken er "},  {"el", "Η ώρα είναι "},
+    {"es", "Son las "},     {"fa", "ساعت "},
+    {"fi", "Kello on "},    {"gu", "અત્યારે સમય "},
+    {"hi", "अभी समय है "},   {"hr", "Sada je "},
+    {"hu", "Most "},        {"id", "Sekarang pukul "},
+    {"is", "Klukkan er "},  {"it", "Sono le "},
+    {"ka", "ახლა "},        {"kk", "Қазір сағат "},
+    {"kn", "ಈಗ ಸಮಯ "},      {"ko", "지금은 "},
+    {"ky", "Азыр саат "},   {"lb", "Et ass "},
+    {"lt", "Dabar "},       {"lv", "Pulkstenis ir "},
+    {"mk", "Сега е "},      {"ml", "ഇപ്പോൾ സമയം "},
+    {"mr", "आता वेळ "},      {"ms", "Sekarang pukul "},
+    {"nb", "Klokka er "},   {"nl", "Het is "},
+    {"pa", "ਹੁਣ ਸਮਾਂ "},      {"pl", "Jest godzina "},
+    {"pt", "São "},         {"ro", "Este ora "},
+    {"ru", "Сейчас "},      {"sl", "Ura je "},
+    {"sq", "Ora është "},   {"sv", "Klockan är "},
+    {"ta", "இப்போது நேரம் "}, {"te", "ఇప్పుడు సమయం "},
+    {"th", "เวลา "},        {"tk", "Sagat "},
+    {"tr", "Saat "},        {"uk", "Зараз "},
+    {"ur", "اس وقت "},      {"uz", "Hozir soat "},
+    {"vi", "Bây giờ là "},  {"yue", "而家係"},
+    {"zh", "现在是"},
 };
 
 // Languages that say the verb after the time instead ("Hamabostak eta
@@ -235,8 +258,8 @@ std::string DateOf(std::string_view p, std::string_view time) {
   };
   if (has_date(after)) {
     // The time first ("'lúc' HH:mm EEEE, d MMMM, y").
-    while (!after.empty() &&
-           (after.front() == ' ' || after.front() == ',' || after.front() == '\'')) {
+    while (!after.empty() && (after.front() == ' ' || after.front() == ',' ||
+                              after.front() == '/' || after.front() == '\'')) {
       if (after.front() == '\'') {
         const std::size_t close = after.find('\'', 1);
         if (close == std::string_view::npos) return {};
@@ -249,7 +272,8 @@ std::string DateOf(std::string_view p, std::string_view time) {
   }
   for (bool more = true; more && !before.empty();) {
     const char c = before.back();
-    if (c == ' ' || c == ',' || c == '(') {  // "... EEEE (HH:mm)"
+    if (c == ' ' || c == ',' || c == '(' ||
+        c == '/') {  // "... EEEE (HH:mm)", "d MMMM y, EEEE/HH:mm"
       before.remove_suffix(1);
     } else if (c == '\'') {
       const std::size_t open = before.substr(0, before.size() - 1).rfind('\'');
@@ -498,6 +522,9 @@ class Speaker {
       if (noun.size() <= 2 || noun.ends_with('.')) form = nullptr;
     }
     if (form == nullptr) {
+      // The Tatar noun, which CLDR names not, in the singular after every
+      // number ("9 секунд"); else the digits as written.
+      if (BaseLanguage(rs_.cldr_locale) == "tt") return ", " + std::to_string(second) + " секунд";
       if (written.empty()) return (second < 10 ? " 0" : " ") + std::to_string(second);
       return " " + std::string(written);
     }
@@ -544,7 +571,9 @@ class Speaker {
     // Seconds of zero are not said: "doce horas", not "doce y cero cero".
     const bool seconds = seconds_shown && second > 0;
     std::string h;
-    if (twelve) {
+    if (twelve && hour % 12 == 2 && !rules_->two_hours.empty()) {
+      h = rules_->two_hours;  // "下午兩點"
+    } else if (twelve) {
       h = Small(rules_->hour12 != nullptr ? rules_->hour12 : rules_->hour,
                 hour % 12 == 0 ? 12 : hour % 12);
     } else if (rules_->hour12 != nullptr && hour >= 1 && hour <= 12) {
@@ -629,6 +658,11 @@ class Speaker {
       std::string_view text = std::string_view(rendering).substr(at, p.length);
       at += p.length;
       if (ordinal && text.starts_with('.')) text.remove_prefix(1);
+      // "13-iyun": the hyphen of a day said in words is a blank.
+      if (ordinal && text.starts_with('-')) {
+        text.remove_prefix(1);
+        if (!text.starts_with(',') && !text.starts_with(' ')) out += ' ';
+      }
       ordinal = false;
       if (p.kind == PieceKind::kDay && AllDigits(text)) {
         if (rules_ != nullptr && !rules_->day_before.empty()) {
@@ -647,6 +681,7 @@ class Speaker {
       } else if (p.kind == PieceKind::kMonth) {
         out += MonthAfterDay(text, month);
       } else {
+        if (text.starts_with(',') && out.ends_with(' ')) out.pop_back();
         out += text;
       }
     }
@@ -751,8 +786,34 @@ class Speaker {
         }
         static_cast<void>(numeric_month);
         if (day && month) {
-          out += Date(value.year(), value.month(), value.day_of_month(), year);
+          const std::string date = Date(value.year(), value.month(), value.day_of_month(), year);
+          out += date;
           date_end = out.size();
+          // The word after the year that the long date ends with, which the
+          // tag writes after it too ("2026 ел"): said once.
+          const std::string_view word = std::string_view(date).substr(date.rfind(' ') + 1);
+          // Blanks that do not break a line are blanks too.
+          const auto trimmed = [](std::string_view t) {
+            for (bool more = true; more;) {
+              more = false;
+              for (std::string_view blank : {" ", "\u00a0", "\u202f"}) {
+                if (t.starts_with(blank)) {
+                  t.remove_prefix(blank.size());
+                  more = true;
+                }
+              }
+            }
+            return t;
+          };
+          std::size_t next = last + 1;
+          while (next < pieces.size() && trimmed(texts[next]).empty()) ++next;
+          if (year && next < pieces.size() && !word.empty() && !scan::IsDigit(word[0])) {
+            const std::string_view t = trimmed(texts[next]);
+            if (t.starts_with(word) &&
+                (t.size() == word.size() || !scan::IsWordByte(t[word.size()]))) {
+              texts[next] = t.substr(word.size());
+            }
+          }
           // A point after a day said in words is heard in them ("június 1.").
           if (SaysDays() && pieces[last].kind == PieceKind::kDay && last + 1 < pieces.size() &&
               texts[last + 1].starts_with('.')) {
@@ -802,9 +863,22 @@ class Speaker {
             out.resize(date_end);
             out += ", ";
           }
+          // A marker before it that is an abbreviation ("సా.11.59"), which is
+          // not said: the time is said on the 24-hour clock too.
+          std::size_t before = i;
+          while (before > 0 && pieces[before - 1].kind == PieceKind::kText &&
+                 texts[before - 1].find_first_not_of(' ') == std::string_view::npos) {
+            --before;
+          }
+          const bool unsaid_marker_before =
+              twelve && before > 0 && pieces[before - 1].kind == PieceKind::kMarker &&
+              Sayable(texts[before - 1]).find_first_not_of(' ') == std::string::npos;
           if (twelve && is(marker, PieceKind::kMarker)) {
             out += Time(value.hour(), value.minute(), value.second(), seconds, rules_ == nullptr);
             i = marker + 1;
+          } else if (unsaid_marker_before) {
+            out += Time(value.hour(), value.minute(), value.second(), seconds, rules_ == nullptr);
+            i = last + 1;
           } else if (rules_ != nullptr) {
             // On the 12-hour clock after its marker ("오후 세 시 오 분").
             out += Time(value.hour(), value.minute(), value.second(), seconds, false, twelve);
@@ -872,12 +946,18 @@ class Speaker {
             texts[i] == rs_.standalone_month_names[m] ? rs_.month_names[m] : std::string(texts[i]),
             value.month());
         in_date = true;
+      } else if (k == PieceKind::kMonth) {
+        in_date = true;
+        out += MonthNumberSaid(texts[i]);  // "11月": "十一月"
       } else {
-        if (k == PieceKind::kMonth) in_date = true;
         out += texts[i];
       }
       // Text keeps the date's end: a time after it looks at what it says.
-      if (k != PieceKind::kText) date_end = std::string::npos;
+      // So does a marker that is not said ("సా.").
+      if (k != PieceKind::kText && !(k == PieceKind::kMarker && Sayable(texts[i]).find_first_not_of(
+                                                                    ' ') == std::string::npos)) {
+        date_end = std::string::npos;
+      }
       ++i;
     }
     flow.after_day = after_day;
@@ -917,6 +997,12 @@ class Speaker {
     if (rule_set == "&ordinal") return OrdinalWords(language, OrdinalForm::kNominative, n);
     if (rule_set == "&minutes") return MinutesWords(language, n);
     if (rule_set == "&seconds") return SecondsWords(language, n);
+    if (rule_set == "&day-ordinal") return std::string(DayOrdinal(language, n));
+    if (rule_set == "&persian-ordinal") {
+      return PersianOrdinal(dates::CldrSpellOut(rs_.cldr_locale, "%spellout-cardinal", n));
+    }
+    if (rule_set == "&turkic") return TurkicCardinal(language, n);
+    if (rule_set == "&turkic-ordinal") return TurkicOrdinal(language, n);
     if (rule_set == "&day-of-month") {
       return DayOfMonthWords(language, n,
                              dates::CldrSpellOut(rs_.cldr_locale, "%spellout-ordinal", n));
@@ -1145,7 +1231,7 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
   out = RespelledFor(base, std::move(out));
   if (base == "eu") out = BasqueForTheVoice(out);  // "2026(e)ko", "-1 egun"
   if (base == "th") out = ThaiForTheVoice(out, sentence.settings->cldr_locale);
-  return WithNativeDigits(std::move(out), base);
+  return WithTurkicNumbers(base, WithNativeDigits(std::move(out), base));
 }
 
 }  // namespace quenvik::spoken

@@ -17,7 +17,9 @@ namespace quenvik::spoken {
 std::string BaseLanguage(std::string_view voice_language);
 
 // Whether the voice of `voice_language` cannot read the script its region
-// writes dates in (Chuvash: glibc writes its names in Latin letters). Its
+// writes dates in (Chuvash: glibc writes its names in Latin letters;
+// Cherokee: its voice reads neither the syllabary nor digits; Konkani: its
+// voice spells the vowel signs of Devanagari). Its
 // built-in sentences are the English ones, written with English names and
 // spoken by an English voice. (Japanese is said in kana: spoken/japanese.h.)
 bool ReadsNotItsRegionsScript(std::string_view voice_language);

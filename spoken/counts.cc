@@ -11,6 +11,7 @@
 #include "spoken/cldr_language.h"
 #include "spoken/french.h"
 #include "spoken/scan.h"
+#include "spoken/turkic_numbers.h"
 
 namespace quenvik::spoken {
 namespace {
@@ -258,12 +259,30 @@ std::string_view Lowered(std::string_view word, std::string& buffer) {
   return buffer;
 }
 
+// The sign in the languages ICU spells out no numbers of, whose voices do
+// not say the "-" of "-1".
+struct MinusWord {
+  std::string_view language;
+  std::string_view word;
+};
+constexpr MinusWord kMinusWords[] = {
+    {"gu", "માઇનસ"}, {"ia", "minus"}, {"kn", "ಮೈನಸ್"}, {"ml", "മൈനസ്"}, {"mr", "उणे"},
+    {"or", "ମାଇନସ"}, {"pa", "ਮਾਈਨਸ"}, {"sd", "منفي"}, {"si", "ඍණ"},   {"te", "మైనస్"},
+    {"tt", "минус"}, {"ug", "مىنۇس"}, {"ur", "منفی"},
+};
+
 // The words of the sign of a number below zero in `locale`'s language, with
-// the blank after them ("ناقص "); "-" where ICU spells out no numbers.
+// the blank after them ("ناقص "); "-" where neither ICU nor our table has it.
 std::string MinusBefore(const std::string& locale) {
   const std::string minus_one = dates::CldrSpellOut(locale, "%spellout-numbering", -1);
   const std::string one = dates::CldrSpellOut(locale, "%spellout-numbering", 1);
-  if (one.empty() || minus_one.size() <= one.size() || !minus_one.ends_with(one)) return "-";
+  if (one.empty() || minus_one.size() <= one.size() || !minus_one.ends_with(one)) {
+    const std::string base = BaseLanguage(locale);
+    for (const MinusWord& m : kMinusWords) {
+      if (m.language == base) return std::string(m.word) + " ";
+    }
+    return "-";
+  }
   std::string minus = minus_one.substr(0, minus_one.size() - one.size());
   while (!minus.empty() && minus.back() == ' ') minus.pop_back();
   return minus.empty() ? "-" : minus + " ";
@@ -618,9 +637,11 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
       }
     }
     // The rule sets to try, the most fitting first: Chinese counts its
-    // units with "两" for 2.
+    // units with "两" for 2, Cantonese with "兩".
     std::vector<std::string> sets;
-    if (!count.unit.empty() && base == "zh") sets.push_back("%spellout-cardinal-alternate2");
+    if (!count.unit.empty() && (base == "zh" || base == "yue")) {
+      sets.push_back("%spellout-cardinal-alternate2");
+    }
     std::vector<std::string> genders;
     if (count.gender == "common") {
       genders = {"common", "reale"};
@@ -642,6 +663,13 @@ Sentence WithCountWords(const Sentence& sentence, std::string_view voice_languag
     std::string words;
     for (std::size_t s = 0; s < sets.size() && words.empty(); ++s) {
       words = dates::CldrSpellOut(locale, sets[s], static_cast<int>(count.value));
+    }
+    // Languages ICU has no rules of, whose voices read no digits well.
+    if (words.empty()) words = TurkicCardinal(base, count.value);
+    // Digits with the sign in words, where the voice would not say "-".
+    if (words.empty() && count.value < 0) {
+      const std::string minus = MinusBefore(locale);
+      if (minus != "-") return minus + std::to_string(-count.value);
     }
     return words.empty() ? words : WithCountOne(std::move(words), base, count);
   });

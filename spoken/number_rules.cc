@@ -34,6 +34,15 @@ constexpr NumberRules kRules[] = {
      .whole_hour = "{h} часа",
      .second_one = "и {s} секунда",
      .second_other = "и {s} секунди"},
+    // Days are ordinals ("trinaesti juni"), which ICU has not; years and
+    // times the digits the voice reads.
+    {.language = "bs",
+     .day = "&day-ordinal",
+     .whole_hour = "{h} nula nula",
+     .zero = "nula",
+     .second_one = "i {s} sekunda",
+     .second_few = "i {s} sekunde",
+     .second_other = "i {s} sekundi"},
     {.language = "ca",
      .day = "%spellout-cardinal-masculine",
      .first_day = "%spellout-ordinal-masculine",
@@ -102,6 +111,13 @@ constexpr NumberRules kRules[] = {
      .zero = "null",
      .second_one = "ja üks sekund",
      .second_other = "ja {s} sekundit"},
+    // Days are ordinals ("سیزدهم ژوئن"), which ICU has not; years and times
+    // the digits the voice reads.
+    {.language = "fa",
+     .day = "&persian-ordinal",
+     .whole_hour = "{h} صفر صفر",
+     .zero = "صفر",
+     .second_other = "{s} ثانیه"},
     {.language = "fi",
      .day = "%spellout-ordinal",
      .year = "%spellout-numbering-year",
@@ -157,6 +173,14 @@ constexpr NumberRules kRules[] = {
      .time = "{h} lewat {m}",
      .midnight = "dua belas malam",
      .second_other = "{s} detik"},
+    // Days are ordinals ("sautjándi júní"), which ICU has not; years and
+    // times the digits the voice reads.
+    {.language = "is",
+     .day = "&day-ordinal",
+     .whole_hour = "{h} núll núll",
+     .zero = "núll",
+     .second_one = "og {s} sekúnda",
+     .second_other = "og {s} sekúndur"},
     {.language = "it",
      .day = "%spellout-numbering",
      .first_day = "%spellout-ordinal-masculine",
@@ -166,6 +190,24 @@ constexpr NumberRules kRules[] = {
      .time = "{h} e {m}",
      .second_one = "e un secondo",
      .second_other = "e {s} secondi"},
+    // Years and days are ordinals, marked so by the region's words: "2026
+    // жылғы 13 маусым" is "екі мың жиырма алтыншы жылғы он үшінші маусым".
+    // The first of a month is an ordinal ("პირველი იანვარი"), the others
+    // cardinals; all but the first the digits the voice reads.
+    {.language = "ka",
+     .first_day = "პირველი",
+     .whole_hour = "{h} ნული ნული",
+     .zero = "ნული",
+     .second_other = "{s} წამი"},
+    {.language = "kk",
+     .day = "%spellout-ordinal",
+     .year = "%spellout-ordinal",
+     .year_after = "жылғы",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .whole_hour = "{h} нөл нөл",
+     .zero = "нөл",
+     .second_other = "{s} секунд"},
     {.language = "ko",
      .day = "%spellout-cardinal-sinokorean",
      .year = "%spellout-cardinal-sinokorean",
@@ -177,6 +219,24 @@ constexpr NumberRules kRules[] = {
      .time = "{h} 시 {m} 분",
      .whole_hour = "{h} 시",
      .second_other = "{s} 초"},
+    // "2026-ж., 1-январь": the hyphen marks ordinals.
+    {.language = "ky",
+     .day = "%spellout-ordinal",
+     .year = "%spellout-ordinal",
+     .year_after = "жыл",
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .whole_hour = "{h} нөл нөл",
+     .zero = "нөл",
+     .second_other = "{s} секунд"},
+    // Days are ordinals ("den dräizéngte Juni"); years and times the digits
+    // the voice reads.
+    {.language = "lb",
+     .day = "%spellout-ordinal-masculine",
+     .whole_hour = "{h} null null",
+     .zero = "null",
+     .second_one = "an {s} Sekonn",
+     .second_other = "an {s} Sekonnen"},
     // Days are ordinals, the feminine of "diena" ("birželio tryliktoji"),
     // years ordinals in the genitive before "metų"; hours, minutes and
     // seconds with their nouns ("septynios valandos penkios minutės").
@@ -329,6 +389,15 @@ constexpr NumberRules kRules[] = {
      .midnight = "midnatt",
      .second_one = "och en sekund",
      .second_other = "och {s} sekunder"},
+    // The Turkmen voice reads no digits: every number in words of our own.
+    {.language = "tk",
+     .day = "&turkic",
+     .year = "&turkic",
+     .hour = "&turkic",
+     .minute = "&turkic",
+     .whole_hour = "{h} nol nol",
+     .zero = "nol",
+     .second_other = "{s} sekunt"},
     {.language = "tr",
      .day = "%spellout-cardinal",
      .year = "%spellout-numbering-year",
@@ -337,6 +406,13 @@ constexpr NumberRules kRules[] = {
      .midnight = "sıfır sıfır",
      .zero = "sıfır",
      .second_other = "{s} saniye"},
+    // Days are ordinals ("13-ئىيۇن"), which ICU has not; years and times the
+    // digits the voice reads.
+    {.language = "ug",
+     .day = "&day-ordinal",
+     .whole_hour = "{h} نۆل نۆل",
+     .zero = "نۆل",
+     .second_other = "{s} سېكۇنت"},
     {.language = "uk",
      .day = "&genitive",
      .year = "&genitive",
@@ -350,6 +426,16 @@ constexpr NumberRules kRules[] = {
      .second_few = "і {s} секунди",
      .second_many = "і {s} секунд",
      .second_other = "і {s} секунди"},
+    // The Uzbek voice reads digits one by one. "13-iyun" is an ordinal.
+    {.language = "uz",
+     .day = "&turkic-ordinal",
+     .year = "&turkic",
+     .hour = "&turkic",
+     .minute = "&turkic",
+     .whole_hour = "{h} nol nol",
+     .midnight = "yarim tun",
+     .zero = "nol",
+     .second_other = "{s} soniya"},
     {.language = "vi",
      .day = "%spellout-cardinal",
      .year = "%spellout-cardinal",
@@ -361,6 +447,20 @@ constexpr NumberRules kRules[] = {
      .time = "{h} giờ {m} phút",
      .whole_hour = "{h} giờ",
      .second_other = "{s} giây"},
+    // Cantonese as Chinese: years digit by digit ("二零二六年"), months and
+    // days, hours and minutes in words.
+    {.language = "yue",
+     .day = "%spellout-cardinal",
+     .year = "%spellout-numbering-year",
+     .month_number = "%spellout-cardinal",  // "3月" is read with another tone
+     .hour = "%spellout-cardinal",
+     .minute = "%spellout-cardinal",
+     .two_hours = "兩",
+     .time = "{h}點{m}分",
+     .whole_hour = "{h}點",
+     .midnight = "零點",
+     .zero = "零",
+     .second_other = "{s}秒"},
     // Thai: the hour and its minutes as a clock announces them.
     {.language = "th",
      .day = "%spellout-cardinal",
@@ -437,6 +537,32 @@ constexpr Respelling kRespellings[] = {
     {"vi", "Tháng bốn", "Tháng tư"},
     // "-tionio" is read with the sound of "-tion".
     {"sv", "tionio", "tio nio", true},
+    // The final n of an ordinal goes before most consonants ("éischte
+    // Januar", "dräizéngten Abrëll"): before the months of J, F, M and S.
+    {"lb", "ten J", "te J", true},
+    {"lb", "ten F", "te F", true},
+    {"lb", "ten M", "te M", true},
+    {"lb", "ten S", "te S", true},
+    // The zero-width joiner of glibc's Sinhala names ("බ්‍රහස්පතින්දා",
+    // "අප්‍රේල්") makes the voice say a consonant apart, as a letter.
+    {"si", "\u200d", "", true},
+    // The ending of an ordinal day ("13mh"), which the voice spells as
+    // English letters: the number is said.
+    {"gd", "0mh", "0", true},
+    {"gd", "1mh", "1", true},
+    {"gd", "2mh", "2", true},
+    {"gd", "3mh", "3", true},
+    {"gd", "4mh", "4", true},
+    {"gd", "5mh", "5", true},
+    {"gd", "6mh", "6", true},
+    {"gd", "7mh", "7", true},
+    {"gd", "8mh", "8", true},
+    {"gd", "9mh", "9", true},
+    // ICU's two thousandth: "эки миңинчи".
+    {"ky", "миңиңчи", "миңинчи", true},
+    // glibc writes Friday and Saturday with the Arabic heh, which the Urdu
+    // voice spells letter by letter: "جمعه" is said as "جمعہ".
+    {"ur", "\u0647", "\u06c1", true},
     // The modifier letter apostrophe is read as a word.
     {"uk", "\u02bc", "'", true},
 };

@@ -115,6 +115,26 @@ TEST(Regional, WeeksOfTheRegion) {
   }
 }
 
+// The names of the week's days as their region says them: glibc's Turkmen
+// list begins with Monday, which its own %A reads as Sunday's.
+TEST(Regional, DayNamesOfTheirDays) {
+  const struct {
+    const char* locale;
+    const char* sunday;
+    const char* saturday;
+  } kCases[] = {
+      {"tk_TM.UTF-8", "Ýekşenbe Ýek", "Şenbe Şen"},
+      {"uz_UZ.UTF-8", "Yakshanba Yak", "Shanba Sha"},
+      {"de_DE.UTF-8", "Sonntag So", "Samstag Sa"},
+  };
+  for (const auto& c : kCases) {
+    REQUIRE_LOCALE(c.locale);
+    const RegionalSettings rs = RegionalSettings::FromLocale(c.locale);
+    EXPECT_EQ(FormatDate(DateTime::FromCivil(2026, 6, 14), "dddd ddd", rs), c.sunday) << c.locale;
+    EXPECT_EQ(FormatDate(DateTime::FromCivil(2026, 6, 13), "dddd ddd", rs), c.saturday) << c.locale;
+  }
+}
+
 TEST(Regional, TwelveHourTimesWithoutMarkersAreWritten24Hour) {
   REQUIRE_LOCALE("ms_MY.UTF-8");
   const RegionalSettings ms = RegionalSettings::FromLocale("ms_MY.UTF-8");

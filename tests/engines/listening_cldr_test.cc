@@ -70,8 +70,8 @@ void RequireLocale(const char* name) {
 }
 
 // Every voice whose language has CLDR data and a region among the installed
-// locales, but English, German and French, and Chuvash (whose built-in
-// sentences are English); Japanese in kana.
+// locales, but English, German and French, and Chuvash, Cherokee and Konkani
+// (whose built-in sentences are English); Japanese in kana.
 struct Covered {
   const char* voice;
   const char* locale;
@@ -116,7 +116,6 @@ constexpr Covered kCovered[] = {
     {"Greenlandic", "kl_GL.UTF-8"},
     {"Kannada", "kn_IN.UTF-8"},
     {"Korean", "ko_KR.UTF-8"},
-    {"Konkani", "kok_IN.UTF-8"},
     {"Kyrgyz", "ky_KG.UTF-8"},
     {"Luxembourgish", "lb_LU.UTF-8"},
     {"Lithuanian", "lt_LT.UTF-8"},
@@ -455,6 +454,36 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       {"Slovenian", "sl_SI.UTF-8", "Danes je <d>. <mmmm>.", Day(21),
        "Danes je enaindvajsetega januarja."},
       {"Czech", "cs_CZ.UTF-8", "<d>. <mmmm>", Day(3), "třetího ledna"},
+      // A 12-hour time whose marker before it is an abbreviation, which is
+      // not said ("సా.11.59"), is said on the 24-hour clock, set apart from
+      // the year before it.
+      {"Telugu", "te_IN.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 6, 21, 23, 59, 9),
+       "23 59, 9 సెకన్లు"},
+      {"Telugu", "te_IN.UTF-8", "<c>", DateTime::FromCivil(2026, 6, 21, 23, 59, 0),
+       "21 జూన్, 2026, 23 59"},
+      // No letter said apart: Sinhala names without the joiner the voice
+      // breaks them at, the Scottish Gaelic day without its ending "mh"
+      // (read as English letters).
+      {"Sinhala", "si_LK.UTF-8", "<dddd>", DateTime::FromCivil(2026, 4, 2, 12), "බ්රහස්පතින්දා"},
+      {"Sinhala", "si_LK.UTF-8", "<mmmm>", DateTime::FromCivil(2026, 4, 2, 12), "අප්රේල්"},
+      {"Gaelic (Scottish)", "gd_GB.UTF-8", "<d mmmm>", DateTime::FromCivil(2026, 6, 13, 12),
+       "13 dhen Ògmhios"},
+      // Two o'clock is "兩點" in Cantonese, on the 12-hour clock too.
+      {"Chinese (Cantonese)", "yue_HK.UTF-8", "<ampm h:nn>", Time(14, 0), "下午兩點"},
+      {"Chinese (Cantonese)", "yue_HK.UTF-8", "<dddddd>", DateTime::FromCivil(2026, 11, 30, 12),
+       "二零二六年十一月三十日 星期一"},
+      // glibc's Urdu Friday and Saturday have the Arabic heh, which the voice
+      // spells; Tatar says the word after the year once.
+      {"Urdu", "ur_PK.UTF-8", "<dddd>", DateTime::FromCivil(2026, 6, 12, 12, 0, 0), "جمعہ"},
+      {"Urdu", "ur_PK.UTF-8", "<dddd>", DateTime::FromCivil(2026, 6, 13, 12, 0, 0), "ہفتہ"},
+      {"Tatar", "tt_RU.UTF-8", "<dddddd>", Year(2026), "13 март, 2026 ел, җомга"},
+      // Numbers alone in Uzbek and Turkmen in words too: the voices read them
+      // digit by digit, or not at all.
+      {"Uzbek", "uz_UZ.UTF-8", "<yyyy> yil", Year(2026), "ikki ming yigirma olti yil"},
+      {"Turkmen", "tk_TM.UTF-8", "sagat <h>", Time(15, 0), "sagat on bäş"},
+      // Tatar seconds with their noun, which CLDR names not.
+      {"Tatar", "tt_RU.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 3, 13, 23, 59, 9),
+       "23 59, 9 секунд"},
       // Finnish "klo" is "kello"; Swedish 49 is "fyrtio nio", not "-tion".
       {"Finnish", "fi_FI.UTF-8", "klo <hh.nn>", Time(7, 5), "kello seitsemän nolla viisi"},
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 49), "femton och fyrtio nio"},
@@ -797,6 +826,106 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "трынаццатага сакавіка двухтысячнага года",
         "трынаццатага сакавіка дзве тысячы дваццаць шостага года"},
        {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
+      // Icelandic and Bosnian days are ordinals ("1." is "fyrsti", "prvi"),
+      // Georgian the first only; years the digits the voice reads.
+      {"Icelandic",
+       "is_IS.UTF-8",
+       "<hh:nn>",
+       {"fyrsti janúar", "annar janúar", "þriðji janúar", "þrettándi janúar",
+        "tuttugasti og fyrsti janúar", "þrítugasti og fyrsti janúar"},
+       {"þrettándi mars 1999", "þrettándi mars 2000", "þrettándi mars 2026"},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+      {"Bosnian",
+       "bs_BA.UTF-8",
+       "<hh:nn>",
+       {"prvi januar", "drugi januar", "treći januar", "trinaesti januar", "dvadeset prvi januar",
+        "trideset prvi januar"},
+       {"trinaesti mart 1999", "trinaesti mart 2000", "trinaesti mart 2026"},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+      {"Georgian",
+       "ka_GE.UTF-8",
+       "<hh:nn>",
+       {"პირველი იანვარი", "ორი იანვარი", "სამი იანვარი", "ცამეტი იანვარი", "ოცდაერთი იანვარი",
+        "ოცდათერთმეტი იანვარი"},
+       {nullptr, nullptr, nullptr},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+      // Uyghur days are ordinals ("13-ئىيۇن"), as in Uzbek.
+      {"Uyghur",
+       "ug_CN.UTF-8",
+       "<hh:nn>",
+       {"بىرىنچى يانۋار", "ئىككىنچى يانۋار", "ئۈچىنچى يانۋار", "ئون ئۈچىنچى يانۋار",
+        "يىگىرمە بىرىنچى يانۋار", "ئوتتۇز بىرىنچى يانۋار"},
+       {nullptr, nullptr, nullptr},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+      // Luxembourgish days are ordinals, whose final n goes before most
+      // consonants.
+      {"Luxembourgish",
+       "lb_LU.UTF-8",
+       "<hh:nn>",
+       {"éischte Januar", "zweete Januar", "drëtte Januar", "dräizéngte Januar",
+        "eenanzwanzegste Januar", "eenandrëssegste Januar"},
+       {"dräizéngte Mäerz 1999", "dräizéngte Mäerz 2000", "dräizéngte Mäerz 2026"},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+      // Cantonese years digit by digit, hours and minutes with their words.
+      {"Chinese (Cantonese)",
+       "yue_HK.UTF-8",
+       "<h:nn>",
+       {"一月一日", "一月二日", "一月三日", "一月十三日", "一月二十一日|一月廿一日",
+        "一月三十一日"},
+       {"一九九九年三月十三日", "二零零零年三月十三日", "二零二六年三月十三日"},
+       {"零點", "一點", "七點零五分", "十二點", "十五點三十分|十五點半",
+        "二十三點五十九分|廿三點五十九分"}},
+      // Persian days are ordinals ("سیزدهم"); years and times the digits the
+      // voice reads.
+      {"Persian",
+       "fa_IR.UTF-8",
+       "<hh:nn>",
+       {"یکم ژانویه", "دوم ژانویه", "سوم ژانویه", "سیزدهم ژانویه", "بیست و یکم ژانویه",
+        "سی و یکم ژانویه"},
+       {"سیزدهم مارس 1999", "سیزدهم مارس 2000", "سیزدهم مارس 2026"},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+      // Uzbek days are ordinals ("13-iyun"); the voice reads digits one by
+      // one, so every number is given in words.
+      {"Uzbek",
+       "uz_UZ.UTF-8",
+       "<hh:nn>",
+       {"birinchi yanvar", "ikkinchi yanvar", "uchinchi yanvar", "o'n uchinchi yanvar",
+        "yigirma birinchi yanvar", "o'ttiz birinchi yanvar"},
+       {"o'n uchinchi mart bir ming to'qqiz yuz to'qson to'qqiz", "o'n uchinchi mart ikki ming",
+        "o'n uchinchi mart ikki ming yigirma olti"},
+       {"yarim tun|nol nol nol", "bir nol nol", "yetti nol besh", "o'n ikki nol nol",
+        "o'n besh o'ttiz", "yigirma uch ellik to'qqiz"}},
+      // The Turkmen voice reads no digits at all.
+      {"Turkmen",
+       "tk_TM.UTF-8",
+       "<hh:nn>",
+       {"bir ýanwar", "iki ýanwar", "üç ýanwar", "on üç ýanwar", "ýigrimi bir ýanwar",
+        "otuz bir ýanwar"},
+       {"on üç mart müň dokuz ýüz togsan dokuz", "on üç mart iki müň",
+        "on üç mart iki müň ýigrimi alty"},
+       {"nol nol nol", "bir nol nol", "ýedi nol bäş", "on iki nol nol", "on bäş otuz",
+        "ýigrimi üç elli dokuz"}},
+      // Kazakh and Kyrgyz years and days are ordinals, the year with its word
+      // ("2026 жылғы", "2026-жыл").
+      {"Kazakh",
+       "kk_KZ.UTF-8",
+       "<hh:nn>",
+       {"бірінші қаңтар", "екінші қаңтар", "үшінші қаңтар", "он үшінші қаңтар",
+        "жиырма бірінші қаңтар", "отыз бірінші қаңтар"},
+       {"мың тоғыз жүз тоқсан тоғызыншы жылғы он үшінші наурыз|"
+        "бір мың тоғыз жүз тоқсан тоғызыншы жылғы он үшінші наурыз",
+        "екі мыңыншы жылғы он үшінші наурыз", "екі мың жиырма алтыншы жылғы он үшінші наурыз"},
+       {"нөл нөл нөл", "бір нөл нөл", "жеті нөл бес", "он екі нөл нөл", "он бес отыз",
+        "жиырма үш елу тоғыз"}},
+      {"Kyrgyz",
+       "ky_KG.UTF-8",
+       "<hh:nn>",
+       {"биринчи январь", "экинчи январь", "үчүнчү январь", "он үчүнчү январь",
+        "жыйырма биринчи январь", "отуз биринчи январь"},
+       {"бир миң тогуз жүз токсон тогузунчу жыл, он үчүнчү март", "эки миңинчи жыл, он үчүнчү март",
+        "эки миң жыйырма алтынчы жыл, он үчүнчү март"},
+       {"нөл нөл нөл", "бир нөл нөл", "жети нөл беш", "он эки нөл нөл", "он беш отуз",
+        "жыйырма үч элүү тогуз"}},
       {"Arabic",
        "ar_EG.UTF-8",
        "<h:nn>",
@@ -902,7 +1031,12 @@ TEST(ListeningInEveryLanguage, CountsAgreeWithTheirNouns) {
       {"Italian", "it_IT.UTF-8", "<h> ore", 1, "ˌʊna ˈora"},
       {"Polish", "pl_PL.UTF-8", "<h> godzin", 2, "dvʲˈɛ ɡɔdʑˈinɨ"},
       {"Chinese (Mandarin, latin as Pinyin)", "zh_CN.UTF-8", "<d>天", 2, "lˈiɑ2ŋ thˈiɛ5n"},
+      {"Chinese (Cantonese)", "yue_HK.UTF-8", "<d>天", 2, "lˈoenɡ5 tˈi1n"},
       {"Arabic", "ar_EG.UTF-8", "<d> أيام", 2, "jwmˈaːn"},
+      // The sign in words where the voice reads digits but not "-".
+      {"Urdu", "ur_PK.UTF-8", "<d> دن", -1, "mˈʌnfˌiː ˈeːk dˈɪn"},
+      {"Telugu", "te_IN.UTF-8", "<d> రోజు", -1, "mˈaɪnas ˈokaʈi rˈoːɟu"},
+      {"Marathi", "mr_IN.UTF-8", "<d> दिवस", -1, "ˈʊɳeː ˈeːk dˈɪvəs"},
       {"German", "de_DE.UTF-8", "Noch <d> Tage", 1, "nɔx aɪn tˈɑːk"},
       {"German", "de_DE.UTF-8", "seit <d> Tagen", 1, "zaɪt ˌaɪnəm tˈɑːk"},
       {"German", "de_DE.UTF-8", "In <n> Minuten", 1, "ɪn ˌaɪnɜ miːnˈuːtə"},
@@ -991,6 +1125,14 @@ TEST(ListeningInEveryLanguage, CountsAsEachGrammarSaysThem) {
        "<d> dagar",
        {"en dag", "två dagar", "fem dagar", "tjugoen dagar|tjugoett dagar", "tjugotvå dagar",
         "minus en dag"}},
+      {"Uzbek",
+       "uz_UZ.UTF-8",
+       "<d> kun",
+       {"bir kun", "ikki kun", "besh kun", "yigirma bir kun", "yigirma ikki kun", "minus bir kun"}},
+      {"Turkmen",
+       "tk_TM.UTF-8",
+       "<d> gün",
+       {"bir gün", "iki gün", "bäş gün", "ýigrimi bir gün", "ýigrimi iki gün", "minus bir gün"}},
       {"Turkish",
        "tr_TR.UTF-8",
        "<d> gün",

@@ -79,6 +79,16 @@ TEST(CldrLanguage, DefaultSentenceFromTheRegionsData) {
       {"fr_FR.UTF-8", "fr-fr", ""},
       {"es_ES.UTF-8", "it", ""},
       {"C.UTF-8", "es", ""},
+      // The Cherokee voice reads neither the syllabary nor digits, the
+      // Konkani voice spells Devanagari's vowel signs: English.
+      {"chr_US.UTF-8", "chr", ""},
+      {"kok_IN.UTF-8", "kok", ""},
+      // The words for "it is" where the time is in digits the voice reads.
+      {"uz_UZ.UTF-8", "uz", "Hozir soat 15:05, Dushanba, 20-Yanvar, 2003"},
+      {"af_ZA.UTF-8", "af", "Dit is 15:05, Maandag 20 Januarie 2003"},
+      // The slash between the date and the time is no comma after the date.
+      {"az_AZ.UTF-8", "az", "Saat 15:05, 20 yanvar 2003, bazar ertəsi"},
+      {"yue_HK.UTF-8", "yue", "而家係下午3:05, 2003年1月20日 星期一"},
   };
   const DateTime moment = DateTime::FromCivil(2003, 1, 20, 15, 5, 7);
   for (const auto& c : kCases) {
