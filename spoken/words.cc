@@ -671,20 +671,40 @@ bool OneTime(std::string_view rendering, const std::vector<Piece>& pieces) {
   return i == pieces.size();
 }
 
+// Whether a tag's pattern is an AM/PM marker alone.
+bool IsMarkerPattern(std::string_view pattern) {
+  static constexpr std::string_view kMarkers[] = {"am/pm", "a/p", "ampm"};
+  for (std::string_view marker : kMarkers) {
+    if (pattern.size() == marker.size() &&
+        std::equal(pattern.begin(), pattern.end(), marker.begin(),
+                   [](char a, char b) { return text::AsciiLower(a) == b; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The text between two tags of one time as a pattern: the region's time
-// separator as its token, a point, a colon or blanks as they are; empty
-// where it cannot join them.
-std::string JointPattern(std::string_view joint, const dates::RegionalSettings& rs) {
+// separator as its token, a point or a colon as they are, blanks before a
+// marker; empty where it cannot join them.
+std::string JointPattern(std::string_view joint, std::string_view next_pattern,
+                         const dates::RegionalSettings& rs) {
   // Not a separator of words ("시 " of "<h>시 <n>분"): the word after the
   // minutes belongs to it.
   if (!joint.empty() && joint == rs.time_separator &&
       std::none_of(joint.begin(), joint.end(), scan::IsWordByte)) {
     return ":";
   }
-  if (joint == ":" || joint == "." || joint.find_first_not_of(' ') == std::string_view::npos) {
+  if (joint == ":" || joint == "." ||
+      (joint.find_first_not_of(' ') == std::string_view::npos && IsMarkerPattern(next_pattern))) {
     return "\"" + std::string(joint) + "\"";
   }
   return {};
+}
+
+// Whether [begin, begin + length) lies in a text of `size` bytes.
+bool Inside(std::size_t begin, std::size_t length, std::size_t size) {
+  return begin <= size && length <= size - begin;
 }
 
 // The tags of a sentence with an hour, its minutes, perhaps seconds and a
@@ -698,6 +718,38 @@ std::optional<std::vector<TagWrite>> ClockTagsJoined(const Sentence& sentence,
   constexpr std::size_t kMost = 4;  // hour, minutes, seconds, marker
   std::optional<std::vector<TagWrite>> out;
   std::vector<Piece> pieces;
+  // A sentence's times are mostly written alike: each joined pattern is
+  // rendered once.
+  struct Tried {
+    dates::DateTime value;
+    std::string pattern;
+    std::string rendering;  // empty: not one time
+  };
+  constexpr std::size_t kRemembered = 4;
+  std::vector<Tried> tried;
+  std::size_t oldest = 0;
+  const auto render = [&](const dates::DateTime& value,
+                          const std::string& pattern) -> const std::string& {
+    for (const Tried& t : tried) {
+      if (t.value == value && t.pattern == pattern) return t.rendering;
+    }
+    Tried* t = nullptr;
+    if (tried.size() < kRemembered) {
+      t = &tried.emplace_back();
+    } else {
+      t = &tried[oldest];
+      oldest = (oldest + 1) % kRemembered;
+    }
+    t->value = value;
+    t->pattern = pattern;
+    t->rendering.clear();
+    try {
+      t->rendering = dates::FormatPieces(value, pattern, rs, pieces);
+      if (!OneTime(t->rendering, pieces)) t->rendering.clear();
+    } catch (const dates::DateError&) {
+    }
+    return t->rendering;
+  };
   for (std::size_t i = 0; i < tags.size();) {
     // The tags that follow this one, each joined to the one before.
     std::string patterns[kMost];
@@ -706,13 +758,13 @@ std::optional<std::vector<TagWrite>> ClockTagsJoined(const Sentence& sentence,
     while (last + 1 < tags.size() && last + 1 - i < kMost) {
       const TagWrite& before = tags[last];
       const TagWrite& next = tags[last + 1];
-      if (before.begin > text.size() || before.length > text.size() - before.begin) break;
-      const std::size_t end = before.begin + before.length;
-      if (next.value != tags[i].value || next.begin < end || next.begin > text.size() ||
-          next.begin - end > 4) {
+      if (!Inside(before.begin, before.length, text.size()) ||
+          !Inside(next.begin, next.length, text.size())) {
         break;
       }
-      const std::string joint = JointPattern(text.substr(end, next.begin - end), rs);
+      const std::size_t end = before.begin + before.length;
+      if (next.value != tags[i].value || next.begin < end || next.begin - end > 4) break;
+      const std::string joint = JointPattern(text.substr(end, next.begin - end), next.pattern, rs);
       if (joint.empty()) break;
       patterns[last + 1 - i] = patterns[last - i] + joint + next.pattern;
       ++last;
@@ -721,14 +773,9 @@ std::optional<std::vector<TagWrite>> ClockTagsJoined(const Sentence& sentence,
     for (; last > i && !joined; --last) {
       const std::size_t begin = tags[i].begin;
       const std::size_t length = tags[last].begin + tags[last].length - begin;
-      if (begin > text.size() || length > text.size() - begin) continue;
       const std::string& pattern = patterns[last - i];
-      try {
-        const std::string rendering = dates::FormatPieces(tags[i].value, pattern, rs, pieces);
-        if (rendering != text.substr(begin, length) || !OneTime(rendering, pieces)) continue;
-      } catch (const dates::DateError&) {
-        continue;
-      }
+      const std::string& rendering = render(tags[i].value, pattern);
+      if (rendering.empty() || rendering != text.substr(begin, length)) continue;
       if (!out) out.emplace(tags.begin(), tags.begin() + static_cast<std::ptrdiff_t>(i));
       out->push_back({begin, length, tags[i].value, pattern});
       i = last + 1;
@@ -808,11 +855,18 @@ std::string WordsOf(const Sentence& sentence, std::string_view language_tag) {
     typed_from = tag.end;
   }
   FindTyped(text, typed_from, text.size(), language, rs, spans);
-  for (const Said& field : fields) {
-    const auto after = std::find_if(spans.begin(), spans.end(),
-                                    [&](const Said& s) { return s.end > field.begin; });
-    if (after != spans.end() && after->begin < field.end) continue;
-    spans.insert(after, field);
+  if (!fields.empty()) {
+    // Both in order: merged in one pass.
+    std::vector<Said> all;
+    all.reserve(spans.size() + fields.size());
+    std::size_t next = 0;
+    for (const Said& field : fields) {
+      while (next < spans.size() && spans[next].end <= field.begin) all.push_back(spans[next++]);
+      if (next < spans.size() && spans[next].begin < field.end) continue;  // read as more
+      all.push_back(field);
+    }
+    all.insert(all.end(), spans.begin() + static_cast<std::ptrdiff_t>(next), spans.end());
+    spans = std::move(all);
   }
   if (IsEnglish(language)) EnglishCounts(sentence, spans);
 
