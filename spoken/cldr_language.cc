@@ -822,8 +822,8 @@ class Speaker {
                                                                                 : rules_->hour,
                            hour);
       } else if ((k == PieceKind::kMinute || k == PieceKind::kSecond) && AllDigits(texts[i])) {
-        // So are minutes and seconds alone.
-        // Our own rules of minutes and seconds say their noun: a plain number.
+        // So are minutes and seconds alone; where our own rules of minutes
+        // say their noun ("خمس دقائق"), a plain number.
         const int n = k == PieceKind::kMinute ? value.minute() : value.second();
         const char* set = rules_ == nullptr ? nullptr : rules_->minute;
         if (set != nullptr && std::string_view(set) == "&minutes") set = "%spellout-numbering";
