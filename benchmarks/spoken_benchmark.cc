@@ -47,6 +47,19 @@ void BM_WordsLongSentence(benchmark::State& state) {
 }
 BENCHMARK(BM_WordsLongSentence)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// 20 000 hours, minutes and seconds from tags of their own, joined into times
+// or alone.
+void BM_WordsClockFieldsApart(benchmark::State& state) {
+  std::string tmpl;
+  for (int i = 0; i < 2500; ++i) tmpl += "at <hh>:<nn>:<ss>, <hh> <nn> <ss> ";
+  const auto sentence = Expanded(tmpl);
+  const char* language = kLanguages[state.range(0)];
+  state.SetLabel(std::string(language) + ", " + std::to_string(sentence.text.size()) +
+                 " characters");
+  for (auto _ : state) benchmark::DoNotOptimize(quenvik::spoken::Words(sentence, language));
+}
+BENCHMARK(BM_WordsClockFieldsApart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 // Typed times and dates read by each kind of voice, on 100 000 characters.
 void BM_WordsTypedText(benchmark::State& state) {
   constexpr const char* kTyped[][2] = {

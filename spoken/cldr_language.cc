@@ -914,14 +914,25 @@ class Speaker {
         out += Day(value.day_of_month());
         in_date = true;
         after_day = true;
-      } else if ((k == PieceKind::kHour || k == PieceKind::kHour12) && AllDigits(texts[i]) &&
-                 rules_ != nullptr && rules_->hour12 != nullptr) {
-        // An hour alone, where the hours 1..12 have words of their own ("아홉
-        // 시", not the "구" of its digit).
+      } else if ((k == PieceKind::kHour || k == PieceKind::kHour12) && AllDigits(texts[i])) {
+        // An hour alone is a number, never its digits one by one ("07"), in
+        // the words of the hours 1..12 where they have their own ("아홉 시",
+        // not the "구" of its digit).
         const int hour = k == PieceKind::kHour12 && value.hour() % 12 == 0 ? 12
                          : k == PieceKind::kHour12                         ? value.hour() % 12
                                                                            : value.hour();
-        out += Small(hour >= 1 && hour <= 12 ? rules_->hour12 : rules_->hour, hour);
+        out += rules_ == nullptr
+                   ? std::to_string(hour)
+                   : Small(hour >= 1 && hour <= 12 && rules_->hour12 != nullptr ? rules_->hour12
+                                                                                : rules_->hour,
+                           hour);
+      } else if ((k == PieceKind::kMinute || k == PieceKind::kSecond) && AllDigits(texts[i])) {
+        // So are minutes and seconds alone; where our own rules of minutes
+        // say their noun ("خمس دقائق"), a plain number.
+        const int n = k == PieceKind::kMinute ? value.minute() : value.second();
+        const char* set = rules_ == nullptr ? nullptr : rules_->minute;
+        if (set != nullptr && std::string_view(set) == "&minutes") set = "%spellout-numbering";
+        out += Small(set, n);
       } else if (k == PieceKind::kYear && texts[i].size() == 4 &&
                  (in_date || with_month || (rules_ != nullptr && rules_->year_alone))) {
         out += Year(value.year());

@@ -529,6 +529,15 @@ std::string TagWords(std::string_view rendering, const std::vector<Piece>& piece
         break;
       case PieceKind::kText:
         if (expected != nullptr) text.remove_prefix(FieldCounterAt(text, *expected));
+        // A colon or point typed between the fields of a time ("<hh>:<nn>")
+        // parts them as the region's separator does.
+        if ((text == ":" || text == ".") &&
+            (last_field == PieceKind::kHour || last_field == PieceKind::kHour12 ||
+             last_field == PieceKind::kMinute)) {
+          segments.push_back({" ", false});
+          expected = nullptr;
+          break;
+        }
         if (!text.empty()) {
           segments.push_back({std::string(text), false});
           expected = nullptr;

@@ -54,6 +54,9 @@ struct Said {
   // "der 8.", "le 1 mars"), else read as written.
   bool alone = false;
   bool quarter = false;
+  // kCount: an hour, minutes or seconds that a tag wrote without the rest of
+  // its time ("<hh>"), said as a number, never digit by digit ("07").
+  bool clock_field = false;
 };
 
 // A date typed at [begin, end); a year of 0 means none was written.

@@ -81,7 +81,9 @@ class SpanFinder {
       std::size_t next = i + 1;
       if (k == PieceKind::kHour || k == PieceKind::kHour12) {
         span = Time(i, next);
-        if (!span && k == PieceKind::kHour) span = Hour(i);
+        if (!span) span = k == PieceKind::kHour ? Hour(i) : Field(i);
+      } else if (k == PieceKind::kMinute || k == PieceKind::kSecond) {
+        span = Field(i);
       } else if (IsDateField(k)) {
         span = Date(i, next);
         if (!span) span = Alone(i);
@@ -128,6 +130,23 @@ class SpanFinder {
     said.end = starts_[i + 1];
     said.time.hour = value_.hour();
     said.time.hour_padded = pieces_[i].length == 2 && TextOf(i)[0] == '0';
+    return said;
+  }
+
+  // Minutes, seconds or an hour on the 12-hour clock without the rest of
+  // their time: a number.
+  std::optional<Said> Field(std::size_t i) const {
+    const std::string_view t = TextOf(i);
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    const PieceKind k = pieces_[i].kind;
+    const int hour12 = value_.hour() % 12 == 0 ? 12 : value_.hour() % 12;
+    const int n = k == PieceKind::kMinute   ? value_.minute()
+                  : k == PieceKind::kSecond ? value_.second()
+                                            : hour12;
+    Said said = NumberSaid(Said::Kind::kCount, starts_[i], starts_[i + 1], n);
+    said.clock_field = true;
     return said;
   }
 
@@ -413,9 +432,17 @@ std::vector<Said> TagSpans(const Sentence& sentence, Language language,
     return (s.begin >= 2 && joint(text[s.begin - 1]) && scan::IsDigit(text[s.begin - 2])) ||
            (scan::At(text, s.end, joint) && scan::At(text, s.end + 1, scan::IsDigit));
   };
+  // An hour without the language's word for it is a number like any other
+  // field of the clock alone.
+  for (Said& s : spans) {
+    if (s.kind == Said::Kind::kHour && HourWordAfter(language, text, s.end) == 0) {
+      s.kind = Said::Kind::kCount;
+      s.number = s.time.hour;
+      s.clock_field = true;
+    }
+  }
   std::erase_if(spans, [&](const Said& s) {
-    return (s.kind == Said::Kind::kHour && HourWordAfter(language, text, s.end) == 0) ||
-           (s.alone && !SaidAsOrdinal(language, text, s, rs)) ||
+    return (s.alone && !SaidAsOrdinal(language, text, s, rs)) ||
            (s.kind == Said::Kind::kYear && in_typed_date(s));
   });
   return spans;
@@ -472,7 +499,12 @@ void AppendSpanWords(std::string& out, const Said& span, Language language,
           return;
         case Said::Kind::kCount:
           // A count of an interval tag, as a number, not as a year would be
-          // said: "one thousand nine hundred twenty-six years".
+          // said: "one thousand nine hundred twenty-six years". A field of
+          // the clock alone without its leading zero, as the voice reads it.
+          if (span.clock_field) {
+            out += std::to_string(span.number);
+            return;
+          }
           if (span.number < 0) out += "minus ";
           out += CardinalWords(span.number < 0 ? -span.number : span.number);
           return;
@@ -607,6 +639,157 @@ std::string_view DateTimeJoint(Language language) {
   return " à ";
 }
 
+// Whether `pieces` of `rendering` are one time of the clock: an hour, a
+// separator, minutes, perhaps a separator and seconds, perhaps blanks and
+// the marker.
+bool OneTime(std::string_view rendering, const std::vector<Piece>& pieces) {
+  std::size_t i = 0, at = 0;
+  const auto text = [&] { return rendering.substr(at, pieces[i].length); };
+  const auto take = [&](auto test) {
+    if (i >= pieces.size() || !test(pieces[i].kind)) return false;
+    at += pieces[i++].length;
+    return true;
+  };
+  const auto separator = [&](PieceKind k) {
+    return k == PieceKind::kSeparator ||
+           (k == PieceKind::kText && (text() == ":" || text() == "."));
+  };
+  const auto is = [](PieceKind want) { return [want](PieceKind k) { return k == want; }; };
+  if (!take([](PieceKind k) { return k == PieceKind::kHour || k == PieceKind::kHour12; }) ||
+      !take(separator) || !take(is(PieceKind::kMinute))) {
+    return false;
+  }
+  if (i < pieces.size() && separator(pieces[i].kind)) {
+    take(separator);
+    if (!take(is(PieceKind::kSecond))) return false;
+  }
+  if (i < pieces.size() && pieces[i].kind == PieceKind::kText &&
+      text().find_first_not_of(' ') == std::string_view::npos) {
+    take(is(PieceKind::kText));
+  }
+  take(is(PieceKind::kMarker));
+  return i == pieces.size();
+}
+
+// Whether a tag's pattern is an AM/PM marker alone.
+bool IsMarkerPattern(std::string_view pattern) {
+  static constexpr std::string_view kMarkers[] = {"am/pm", "a/p", "ampm"};
+  for (std::string_view marker : kMarkers) {
+    if (pattern.size() == marker.size() &&
+        std::equal(pattern.begin(), pattern.end(), marker.begin(),
+                   [](char a, char b) { return text::AsciiLower(a) == b; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The text between two tags of one time as a pattern: the region's time
+// separator as its token, a point or a colon as they are, blanks before a
+// marker; empty where it cannot join them.
+std::string JointPattern(std::string_view joint, std::string_view next_pattern,
+                         const dates::RegionalSettings& rs) {
+  // Not a separator of words ("시 " of "<h>시 <n>분"): the word after the
+  // minutes belongs to it.
+  if (!joint.empty() && joint == rs.time_separator &&
+      std::none_of(joint.begin(), joint.end(), scan::IsWordByte)) {
+    return ":";
+  }
+  if (joint == ":" || joint == "." ||
+      (joint.find_first_not_of(' ') == std::string_view::npos && IsMarkerPattern(next_pattern))) {
+    return "\"" + std::string(joint) + "\"";
+  }
+  return {};
+}
+
+// Whether [begin, begin + length) lies in a text of `size` bytes.
+bool Inside(std::size_t begin, std::size_t length, std::size_t size) {
+  return begin <= size && length <= size - begin;
+}
+
+// The tags of a sentence with an hour, its minutes, perhaps seconds and a
+// marker from tags of their own ("<hh>:<nn>") as one tag that writes the
+// same, so that they are said as one time; none where there are no such
+// tags.
+std::optional<std::vector<TagWrite>> ClockTagsJoined(const Sentence& sentence,
+                                                     const dates::RegionalSettings& rs) {
+  const std::vector<TagWrite>& tags = sentence.tags;
+  const std::string_view text = sentence.text;
+  constexpr std::size_t kMost = 4;  // hour, minutes, seconds, marker
+  std::optional<std::vector<TagWrite>> out;
+  std::vector<Piece> pieces;
+  // A sentence's times are mostly written alike: each joined pattern is
+  // rendered once.
+  struct Tried {
+    dates::DateTime value;
+    std::string pattern;
+    std::string rendering;  // empty: not one time
+  };
+  constexpr std::size_t kRemembered = 4;
+  std::vector<Tried> tried;
+  std::size_t oldest = 0;
+  const auto render = [&](const dates::DateTime& value,
+                          const std::string& pattern) -> const std::string& {
+    for (const Tried& t : tried) {
+      if (t.value == value && t.pattern == pattern) return t.rendering;
+    }
+    Tried* t = nullptr;
+    if (tried.size() < kRemembered) {
+      t = &tried.emplace_back();
+    } else {
+      t = &tried[oldest];
+      oldest = (oldest + 1) % kRemembered;
+    }
+    t->value = value;
+    t->pattern = pattern;
+    t->rendering.clear();
+    try {
+      t->rendering = dates::FormatPieces(value, pattern, rs, pieces);
+      if (!OneTime(t->rendering, pieces)) t->rendering.clear();
+    } catch (const dates::DateError&) {
+    }
+    return t->rendering;
+  };
+  for (std::size_t i = 0; i < tags.size();) {
+    // The tags that follow this one, each joined to the one before.
+    std::string patterns[kMost];
+    std::size_t last = i;
+    patterns[0] = tags[i].pattern;
+    while (last + 1 < tags.size() && last + 1 - i < kMost) {
+      const TagWrite& before = tags[last];
+      const TagWrite& next = tags[last + 1];
+      if (!Inside(before.begin, before.length, text.size()) ||
+          !Inside(next.begin, next.length, text.size())) {
+        break;
+      }
+      const std::size_t end = before.begin + before.length;
+      if (next.value != tags[i].value || next.begin < end || next.begin - end > 4) break;
+      const std::string joint = JointPattern(text.substr(end, next.begin - end), next.pattern, rs);
+      if (joint.empty()) break;
+      patterns[last + 1 - i] = patterns[last - i] + joint + next.pattern;
+      ++last;
+    }
+    bool joined = false;
+    for (; last > i && !joined; --last) {
+      const std::size_t begin = tags[i].begin;
+      const std::size_t length = tags[last].begin + tags[last].length - begin;
+      const std::string& pattern = patterns[last - i];
+      const std::string& rendering = render(tags[i].value, pattern);
+      if (rendering.empty() || rendering != text.substr(begin, length)) continue;
+      if (!out) out.emplace(tags.begin(), tags.begin() + static_cast<std::ptrdiff_t>(i));
+      out->push_back({begin, length, tags[i].value, pattern});
+      i = last + 1;
+      joined = true;
+    }
+    if (joined) continue;
+    if (out) out->push_back(tags[i]);
+    ++i;
+  }
+  return out;
+}
+
+std::string WordsOf(const Sentence& sentence, std::string_view language_tag);
+
 }  // namespace
 
 bool IsLanguage(std::string_view language, std::string_view base) {
@@ -621,6 +804,22 @@ bool IsLanguage(std::string_view language, std::string_view base) {
 }
 
 std::string Words(const Sentence& sentence, std::string_view language_tag) {
+  static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
+  if (sentence.tags.size() > 1) {
+    std::optional<std::vector<TagWrite>> joined =
+        ClockTagsJoined(sentence, sentence.settings ? *sentence.settings : kUs);
+    if (joined) {
+      Sentence one_time = sentence;
+      one_time.tags = std::move(*joined);
+      return WordsOf(one_time, language_tag);
+    }
+  }
+  return WordsOf(sentence, language_tag);
+}
+
+namespace {
+
+std::string WordsOf(const Sentence& sentence, std::string_view language_tag) {
   if (BaseLanguage(language_tag) == "ja") return JapaneseWords(sentence);
   const Language language = LanguageOf(language_tag);
   if (language == Language::kOther) {
@@ -632,7 +831,7 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
         sentence, {language == Language::kFrenchSeptante || language == Language::kFrenchHuitante,
                    language == Language::kFrenchHuitante});
     millions.counts.clear();
-    return Words(millions, language_tag);
+    return WordsOf(millions, language_tag);
   }
   static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
   const dates::RegionalSettings& rs = sentence.settings ? *sentence.settings : kUs;
@@ -643,12 +842,32 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
   std::vector<Said> spans;
   spans.reserve(tags.size() + 16);
   std::size_t typed_from = 0;
+  // A field of the clock alone is text to the readers of typed times
+  // ("<hh>h<nn>" in French), and a number where none of them reads it.
+  std::vector<Said> fields;
   for (const Said& tag : tags) {
+    if (tag.clock_field) {
+      fields.push_back(tag);
+      continue;
+    }
     FindTyped(text, typed_from, tag.begin, language, rs, spans);
     spans.push_back(tag);
     typed_from = tag.end;
   }
   FindTyped(text, typed_from, text.size(), language, rs, spans);
+  if (!fields.empty()) {
+    // Both in order: merged in one pass.
+    std::vector<Said> all;
+    all.reserve(spans.size() + fields.size());
+    std::size_t next = 0;
+    for (const Said& field : fields) {
+      while (next < spans.size() && spans[next].end <= field.begin) all.push_back(spans[next++]);
+      if (next < spans.size() && spans[next].begin < field.end) continue;  // read as more
+      all.push_back(field);
+    }
+    all.insert(all.end(), spans.begin() + static_cast<std::ptrdiff_t>(next), spans.end());
+    spans = std::move(all);
+  }
   if (IsEnglish(language)) EnglishCounts(sentence, spans);
 
   std::string out;
@@ -668,7 +887,11 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
     } else {
       out += between;
     }
+    // A field of the clock alone is a word of its own ("<hh>h<nn>").
+    const bool apart = span.clock_field;
+    if (apart && !out.empty() && scan::IsWordByte(out.back())) out += ' ';
     AppendSpanWords(out, span, language, rs, text);
+    if (apart && scan::At(text, span.end, scan::IsWordByte)) out += ' ';
     at = span.end;
     if (span.kind == Said::Kind::kTime || span.kind == Said::Kind::kHour) {
       at += HourWordAfter(language, text, at);  // said with the time already
@@ -682,5 +905,7 @@ std::string Words(const Sentence& sentence, std::string_view language_tag) {
   out += text.substr(at);
   return out;
 }
+
+}  // namespace
 
 }  // namespace quenvik::spoken

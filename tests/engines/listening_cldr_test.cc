@@ -487,6 +487,20 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       // Finnish "klo" is "kello"; Swedish 49 is "fyrtio nio", not "-tion".
       {"Finnish", "fi_FI.UTF-8", "klo <hh.nn>", Time(7, 5), "kello seitsemän nolla viisi"},
       {"Swedish", "sv_SE.UTF-8", "<h:nn>", Time(15, 49), "femton och fyrtio nio"},
+      // An hour and its minutes from tags of their own are one time; a field
+      // of the clock alone is a number, never its digits ("cero siete").
+      {"Spanish (Spain)", "es_ES.UTF-8", "<hh>:<nn>", Time(7, 5), "siete y cinco"},
+      {"Spanish (Spain)", "es_ES.UTF-8", "<hh> horas", Time(7, 0), "siete horas"},
+      {"Italian", "it_IT.UTF-8", "<hh>:<nn>", Time(7, 5), "sette e cinque"},
+      {"Russian", "ru_RU.UTF-8", "<hh> часов <nn> минут", Time(7, 5), "семь часов пять минут"},
+      {"Danish", "da_DK.UTF-8", "klokken <hh>.<nn>", Time(7, 5), "klokken syv nul fem"},
+      {"Norwegian Bokmål", "nb_NO.UTF-8", "<hh> <nn>", Time(7, 0), "sju null"},
+      {"Hungarian", "hu_HU.UTF-8", "<hh> óra <nn> perc", Time(7, 5), "hét óra öt perc"},
+      {"Romanian", "ro_RO.UTF-8", "ora <hh>", Time(9, 0), "ora nouă"},
+      {"Catalan", "ca_ES.UTF-8", "les <hh>:<nn>", Time(7, 5), "les set i cinc"},
+      {"Croatian", "hr_HR.UTF-8", "<hh> sati i <nn> minuta", Time(7, 5), "sedam sati i pet minuta"},
+      {"Indonesian", "id_ID.UTF-8", "pukul <hh>.<nn>", Time(7, 5), "pukul tujuh lewat lima"},
+      {"Greek", "el_GR.UTF-8", "<hh>:<nn>", Time(7, 5), "επτά και πέντε"},
   };
   Listener listener;
   std::map<std::string, dates::RegionalSettings> settings;

@@ -147,6 +147,32 @@ TEST(Listening, WholeSentences) {
                                     "lə- pʁəmjˈe ʒyijˈɛ mˈil nˈœf sˈɑ̃ nonˈɑ̃t e ˈœ̃"}});
 }
 
+// An hour and its minutes that tags of their own wrote: one time where a
+// colon joins them, numbers where a blank parts them; never "zero seven".
+TEST(Listening, ClockTagsOfTheirOwn) {
+  static const dates::RegionalSettings kUs = dates::RegionalSettings::UsEnglish();
+  const dates::DateTime v = dates::DateTime::FromCivil(2026, 12, 14, 7, 5, 9);
+  const struct {
+    const char* voice;
+    const char* language;
+    const char* joined;  // "07:05"
+    const char* apart;   // "07 05"
+  } kCases[] = {
+      {"English (America)", "en-us", "ˈoʊ sˈɛvən ˈoʊ fˈaɪv", "sˈɛvən fˈaɪv"},
+      {"German", "de", "zˈiːbən ˈuːɾ fˈynf", "zˈiːbən fˈynf"},
+      {"French (France)", "fr", "sˈɛt ˈœʁ sˈɛ̃k", "sˈɛt sˈɛ̃k"},
+  };
+  for (const auto& c : kCases) {
+    Listener listener(c.voice);
+    for (const char* text : {"07:05", "07 05"}) {
+      const spoken::Sentence sentence{text, {{0, 2, v, "hh"}, {3, 2, v, "nn"}}, &kUs};
+      EXPECT_EQ(listener.Hear(spoken::Words(sentence, c.language)),
+                text[2] == ':' ? c.joined : c.apart)
+          << c.voice << ": " << text;
+    }
+  }
+}
+
 TEST(Listening, GermanYearsHaveAnUnstressedTausend) {
   Listener listener("German");
   for (int year = 2000; year <= 2099; ++year) {

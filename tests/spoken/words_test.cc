@@ -1,6 +1,9 @@
 #include "spoken/words.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
+
+#include <limits>
 
 #include "announce/announce.h"
 
@@ -351,6 +354,94 @@ TEST(Words, RecordsThatDoNotFitAreReadAsText) {
   EXPECT_EQ(Words(sentence, "en"), "at nine thirty AM");
   sentence.settings = nullptr;  // read as United States English
   EXPECT_EQ(Words(sentence, "en"), "at nine thirty AM");
+}
+
+// The locales these tests read come with Debian's locales-all.
+void RequireLocale(const char* name) {
+  locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(nullptr));
+  ASSERT_NE(loc, static_cast<locale_t>(nullptr))
+      << name << " is not installed: install locales-all (scripts/deps.sh)";
+  freelocale(loc);
+}
+
+// An hour and its minutes (and seconds) from tags of their own, joined by a
+// colon, a point or the region's time separator, are said as the one tag
+// that writes them together would be; a field of the clock alone is a number
+// ("07" is "seven", never "zero seven"), the language's words where it
+// spells numbers out. At 0:00, 7:05, 12:00 and 23:59.
+TEST(Words, ClockFieldsFromTagsOfTheirOwn) {
+  const struct {
+    const char* locale;
+    const char* voice;
+    const char* alone[4];  // "<hh> <nn>" at each moment
+  } kLanguages[] = {
+      {"en_US.UTF-8", "en-us", {"0 0", "7 5", "12 0", "23 59"}},
+      {"de_DE.UTF-8",
+       "de",
+       {"null null", "sieben fünf", "zwölf null", "dreiundzwanzig neunundfünfzig"}},
+      {"fr_FR.UTF-8", "fr", {"zéro zéro", "sept cinq", "douze zéro", "vingt-trois cinquante-neuf"}},
+      {"es_ES.UTF-8",
+       "es",
+       {"cero cero", "siete cinco", "doce cero", "veintitrés cincuenta y nueve"}},
+      {"ru_RU.UTF-8",
+       "ru",
+       {"ноль ноль", "семь пять", "двенадцать ноль", "двадцать три пятьдесят девять"}},
+      {"fi_FI.UTF-8",
+       "fi",
+       {"nolla nolla", "seitsemän viisi", "kaksitoista nolla",
+        "kaksikymmentäkolme viisikymmentäyhdeksän"}},
+      {"mk_MK.UTF-8", "mk", {"0 0", "7 5", "12 0", "23 59"}},
+      {"ja_JP.UTF-8",
+       "ja",
+       {"れいじ れいふん", "しちじ ごふん", "じゅうにじ れいふん",
+        "にじゅうさんじ ごじゅうきゅうふん"}},
+  };
+  const DateTime kMoments[] = {At(0, 0), At(7, 5, 9), At(12, 0), At(23, 59, 30)};
+  const struct {
+    const char* apart;
+    const char* together;
+  } kJoined[] = {
+      {"<hh>:<nn>", "<hh:nn>"},
+      {"<h>.<nn>", "<h:nn>"},
+      {"<hh>:<nn>:<ss>", "<hh:nn:ss>"},
+      {"um <h>:<nn> Uhr, à <h>:<nn> heures", "um <h:nn> Uhr, à <h:nn> heures"},
+  };
+  const auto say = [](const char* tmpl, const DateTime& moment, const RegionalSettings& rs,
+                      const char* voice) {
+    Sentence sentence;
+    sentence.settings = &rs;
+    sentence.text = modQuenvik::ExpandFormatTags(tmpl, moment, rs, &sentence.tags);
+    return Words(sentence, voice);
+  };
+  for (const auto& l : kLanguages) {
+    RequireLocale(l.locale);
+    const RegionalSettings rs = RegionalSettings::FromLocale(l.locale);
+    for (std::size_t m = 0; m < std::size(kMoments); ++m) {
+      const DateTime& moment = kMoments[m];
+      for (const auto& j : kJoined) {
+        EXPECT_EQ(say(j.apart, moment, rs, l.voice), say(j.together, moment, rs, l.voice))
+            << l.voice << " " << j.apart << " at " << m;
+      }
+      EXPECT_EQ(say("<hh> <nn>", moment, rs, l.voice), l.alone[m]) << l.voice << " at " << m;
+    }
+  }
+  // A marker after them too, on the 12-hour clock; an hour on the 24-hour
+  // clock before one stays apart from it.
+  const RegionalSettings us = Us();
+  EXPECT_EQ(say("<h>:<nn> <AM/PM>", At(7, 5), us, "en-us"), "seven oh five AM");
+  EXPECT_EQ(say("<h>:<nn> <AM/PM>", At(19, 5), us, "en-us"), "nineteen oh five PM");
+  // A number before a word, set apart from it.
+  EXPECT_EQ(say("<hh>h<nn>", At(7, 5), De(), "de"), "sieben Uhr fünf");
+  // Records of spans beyond the text are read as text, as if there were none.
+  Sentence sentence;
+  sentence.settings = &us;
+  sentence.text = "at 07:05";
+  const std::size_t kFar = std::numeric_limits<std::size_t>::max();
+  for (const TagWrite& bad : {TagWrite{3, kFar, At(7, 5), "hh"}, TagWrite{kFar, 2, At(7, 5), "hh"},
+                              TagWrite{kFar, kFar, At(7, 5), "hh"}}) {
+    sentence.tags = {bad, {6, 2, At(7, 5), "nn"}};
+    EXPECT_EQ(Words(sentence, "en-us"), "at oh seven oh five");
+  }
 }
 
 }  // namespace
