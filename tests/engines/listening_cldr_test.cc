@@ -974,6 +974,91 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
   EXPECT_GE(heard_cases, 12 * std::size(kGrammars));
 }
 
+// Languages whose voices read the digits of a time, said with the words
+// natives tell the time with around them (0:00, 1:00, 7:05, 12:00, 15:30,
+// 23:59): never two bare groups of digits, nor "zero zero zero" at midnight.
+// A number natives say as the voice reads its digits is written in digits;
+// one they say otherwise ("ஒரு மணி", not "ஒன்று மணி") in words.
+TEST(ListeningInEveryLanguage, TimesWithTheirHourAndMinuteWords) {
+  const struct {
+    const char* voice;
+    const char* locale;
+    const char* times[6];
+  } kClocks[] = {
+      {"Bengali",
+       "bn_BD.UTF-8",
+       {"মধ্যরাত", "1টা", "7টা বেজে 5 মিনিট", "12টা", "15টা বেজে 30 মিনিট", "23টা বেজে 59 মিনিট"}},
+      {"Urdu",
+       "ur_PK.UTF-8",
+       {"آدھی رات", "ایک بجے", "7 بج کر 5 منٹ", "12 بجے", "15 بج کر 30 منٹ", "23 بج کر 59 منٹ"}},
+      {"Marathi",
+       "mr_IN.UTF-8",
+       {"मध्यरात्र", "एक वाजता", "सात वाजून पाच मिनिटे", "बारा वाजता", "पंधरा वाजून तीस मिनिटे",
+        "तेवीस वाजून एकोणसाठ मिनिटे"}},
+      {"Gujarati",
+       "gu_IN.UTF-8",
+       {"મધ્યરાત્રિ", "એક વાગ્યે", "7 વાગીને 5 મિનિટ", "બાર વાગ્યે", "15 વાગીને 30 મિનિટ",
+        "23 વાગીને 59 મિનિટ"}},
+      {"Punjabi",
+       "pa_IN.UTF-8",
+       {"ਅੱਧੀ ਰਾਤ", "1 ਵਜੇ", "7 ਵੱਜ ਕੇ 5 ਮਿੰਟ", "12 ਵਜੇ", "15 ਵੱਜ ਕੇ 30 ਮਿੰਟ", "23 ਵੱਜ ਕੇ 59 ਮਿੰਟ"}},
+      {"Tamil",
+       "ta_IN.UTF-8",
+       {"நள்ளிரவு", "ஒரு மணி", "ஏழு மணி ஐந்து நிமிடம்", "பன்னிரண்டு மணி", "15 மணி 30 நிமிடம்",
+        "23 மணி 59 நிமிடம்"}},
+      {"Telugu",
+       "te_IN.UTF-8",
+       {"అర్ధరాత్రి", "ఒంటి గంట", "7 గంటల 5 నిమిషాలు", "పన్నెండు గంటలు", "పదిహేను గంటల ముప్పై నిమిషాలు",
+        "23 గంటల 59 నిమిషాలు"}},
+      {"Kannada",
+       "kn_IN.UTF-8",
+       {"ಮಧ್ಯರಾತ್ರಿ", "ಒಂದು ಗಂಟೆ", "ಏಳು ಗಂಟೆ ಐದು ನಿಮಿಷ", "ಹನ್ನೆರಡು ಗಂಟೆ", "15 ಗಂಟೆ 30 ನಿಮಿಷ", "23 ಗಂಟೆ 59 ನಿಮಿಷ"}},
+      {"Malayalam",
+       "ml_IN.UTF-8",
+       {"അർദ്ധരാത്രി", "ഒരു മണി", "7 മണി 5 മിനിറ്റ്", "12 മണി", "15 മണി 30 മിനിറ്റ്", "23 മണി 59 മിനിറ്റ്"}},
+      {"Nepali",
+       "ne_NP.UTF-8",
+       {"मध्यरात", "१ बजे", "७ बजेर ५ मिनेट", "१२ बजे", "१५ बजेर ३० मिनेट", "२३ बजेर ५९ मिनेट"}},
+      {"Afrikaans",
+       "af_ZA.UTF-8",
+       {"middernag", "een uur|eenuur", "sewe uur vyf", "twaalf uur", "vyftien uur dertig",
+        "drie-en-twintig uur nege-en-vyftig"}},
+      {"Albanian",
+       "sq_AL.UTF-8",
+       {"mesnatë", "një", "shtatë e pesë", "dymbëdhjetë", "pesëmbëdhjetë e tridhjetë", "23 e 59"}},
+      {"Belarusian",
+       "be_BY.UTF-8",
+       {"поўнач", "адна гадзіна", "сем гадзін пяць хвілін", "дванаццаць гадзін",
+        "пятнаццаць гадзін трыццаць хвілін", "дваццаць тры гадзіны пяцьдзясят дзевяць хвілін"}},
+  };
+  const DateTime times[] = {Time(0, 0),  Time(1, 0),   Time(7, 5),
+                            Time(12, 0), Time(15, 30), Time(23, 59)};
+  Listener listener;
+  for (const auto& c : kClocks) {
+    RequireLocale(c.locale);
+    ASSERT_TRUE(listener.Select(c.voice))
+        << "no voice " << c.voice << ": install espeak-ng-data (scripts/deps.sh)";
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    for (std::size_t i = 0; i < std::size(times); ++i) {
+      const std::string words = WordsOf("<hh:nn>", times[i], rs, listener.Language());
+      const std::string heard = listener.Hear(words);
+      bool same = false;
+      std::string native_heard;
+      std::string_view rest = c.times[i];
+      for (bool more = true; more;) {
+        const std::size_t bar = rest.find('|');
+        more = bar != std::string_view::npos;
+        const std::string h = listener.Hear(std::string(rest.substr(0, bar)));
+        same = same || PhonemeWords(h) == PhonemeWords(heard);
+        native_heard += "[" + h + "] ";
+        if (more) rest.remove_prefix(bar + 1);
+      }
+      EXPECT_TRUE(same) << c.voice << " " << i << ": ours \"" << words << "\" [" << heard
+                        << "], native \"" << c.times[i] << "\" " << native_heard;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quenvik::engines
 
