@@ -384,11 +384,13 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "Hôm nay là ngày mười ba tháng một"},
       // Where times stay digits, an hour's leading zero and seconds of zero
       // are not said.
-      {"Belarusian", "be_BY.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
-      {"Belarusian", "be_BY.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
+      {"Azerbaijani", "az_AZ.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
+      {"Azerbaijani", "az_AZ.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
       // Seconds with the noun of the unit data (the voice's digits).
+      {"Azerbaijani", "az_AZ.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+       "7 05, 9 saniyə"},
       {"Belarusian", "be_BY.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
-       "7 05, 9 секунд"},
+       "сем гадзін пяць хвілін дзевяць секунд"},
       // Minutes and seconds with their nouns in the form their number asks
       // for, one and two in the noun's gender; Lithuanian hours too.
       {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
@@ -458,9 +460,9 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       // not said ("సా.11.59"), is said on the 24-hour clock, set apart from
       // the year before it.
       {"Telugu", "te_IN.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 6, 21, 23, 59, 9),
-       "23 59, 9 సెకన్లు"},
+       "23 గంటల 59 నిమిషాలు 9 సెకన్లు"},
       {"Telugu", "te_IN.UTF-8", "<c>", DateTime::FromCivil(2026, 6, 21, 23, 59, 0),
-       "21 జూన్, 2026, 23 59"},
+       "21 జూన్, 2026, 23 గంటల 59 నిమిషాలు"},
       // No letter said apart: Sinhala names without the joiner the voice
       // breaks them at, the Scottish Gaelic day without its ending "mh"
       // (read as English letters).
@@ -816,7 +818,8 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "penkiolika valandų trisdešimt minučių",
         "dvidešimt trys valandos penkiasdešimt devynios minutės"}},
       // Belarusian days and years are ordinals in the genitive, the ending
-      // as it is stressed ("другога", "шостага"); times the voice's digits.
+      // as it is stressed ("другога", "шостага"); hours and minutes with
+      // their nouns.
       {"Belarusian",
        "be_BY.UTF-8",
        "<h:nn>",
@@ -825,7 +828,8 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"трынаццатага сакавіка тысяча дзевяцьсот дзевяноста дзявятага года",
         "трынаццатага сакавіка двухтысячнага года",
         "трынаццатага сакавіка дзве тысячы дваццаць шостага года"},
-       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
+       {"поўнач", "адна гадзіна", "сем гадзін пяць хвілін", "дванаццаць гадзін",
+        "пятнаццаць гадзін трыццаць хвілін", "дваццаць тры гадзіны пяцьдзясят дзевяць хвілін"}},
       // Icelandic and Bosnian days are ordinals ("1." is "fyrsti", "prvi"),
       // Georgian the first only; years the digits the voice reads.
       {"Icelandic",
@@ -1026,10 +1030,6 @@ TEST(ListeningInEveryLanguage, TimesWithTheirHourAndMinuteWords) {
       {"Albanian",
        "sq_AL.UTF-8",
        {"mesnatë", "një", "shtatë e pesë", "dymbëdhjetë", "pesëmbëdhjetë e tridhjetë", "23 e 59"}},
-      {"Belarusian",
-       "be_BY.UTF-8",
-       {"поўнач", "адна гадзіна", "сем гадзін пяць хвілін", "дванаццаць гадзін",
-        "пятнаццаць гадзін трыццаць хвілін", "дваццаць тры гадзіны пяцьдзясят дзевяць хвілін"}},
   };
   const DateTime times[] = {Time(0, 0),  Time(1, 0),   Time(7, 5),
                             Time(12, 0), Time(15, 30), Time(23, 59)};
