@@ -210,6 +210,7 @@ constexpr NumberRules kRules[] = {
      .hour = "%spellout-cardinal",
      .minute = "%spellout-cardinal",
      .whole_hour = "{h} нөл нөл",
+     .midnight = "түн ортасы",
      .zero = "нөл",
      .second_other = "{s} секунд"},
     {.language = "ko",
@@ -231,6 +232,7 @@ constexpr NumberRules kRules[] = {
      .hour = "%spellout-cardinal",
      .minute = "%spellout-cardinal",
      .whole_hour = "{h} нөл нөл",
+     .midnight = "түн ортосу",
      .zero = "нөл",
      .second_other = "{s} секунд"},
     // Days are ordinals ("den dräizéngte Juni"); years and times the digits
@@ -400,6 +402,7 @@ constexpr NumberRules kRules[] = {
      .hour = "&turkic",
      .minute = "&turkic",
      .whole_hour = "{h} nol nol",
+     .midnight = "ýary gije",
      .zero = "nol",
      .second_other = "{s} sekunt"},
     {.language = "tr",
@@ -635,6 +638,11 @@ constexpr Respelling kRespellings[] = {
     // glibc writes Friday and Saturday with the Arabic heh, which the Urdu
     // voice spells letter by letter: "جمعه" is said as "جمعہ".
     {"ur", "\u0647", "\u06c1", true},
+    // Midnight is no hour of the clock: "Қазір түн ортасы".
+    {"kk", "сағат түн ортасы", "түн ортасы", true},
+    {"ky", "саат түн ортосу", "түн ортосу", true},
+    {"tk", "Sagat ýary gije", "Ýary gije"},
+    {"uz", "soat yarim tun", "yarim tun", true},
     // The modifier letter apostrophe is read as a word.
     {"uk", "\u02bc", "'", true},
 };

@@ -206,17 +206,24 @@ TEST(ListeningInEveryLanguage, NoOtherLanguageSeparatorOrLetters) {
 }
 
 // The default sentence begins as natives tell the time: their words for "it
-// is", then the hour and minutes in words (13 June 2026, 7:05).
+// is", then the hour and minutes in words (13 June 2026, 7:05), midnight
+// with no hour noun before its word.
 TEST(ListeningInEveryLanguage, DefaultSentenceBeginsWithTheTimeInWords) {
   const struct {
     const char* voice;
     const char* locale;
     const char* begins;
+    int hour = 7, minute = 5;
   } kCases[] = {
       {"Slovenian", "sl_SI.UTF-8", "Ura je sedem in pet minut"},
       {"Macedonian", "mk_MK.UTF-8", "Сега е седум часот и пет минути"},
       {"Lithuanian", "lt_LT.UTF-8", "Dabar septynios valandos penkios minutės"},
       {"Latvian", "lv_LV.UTF-8", "Pulkstenis ir septiņi un piecas minūtes"},
+      {"Belarusian", "be_BY.UTF-8", "Зараз сем гадзін пяць хвілін"},
+      {"Afrikaans", "af_ZA.UTF-8", "Dit is sewe uur vyf"},
+      {"Kazakh", "kk_KZ.UTF-8", "Қазір түн ортасы", 0, 0},
+      {"Kyrgyz", "ky_KG.UTF-8", "Азыр түн ортосу", 0, 0},
+      {"Uzbek", "uz_UZ.UTF-8", "Hozir yarim tun", 0, 0},
   };
   Listener listener;
   for (const auto& c : kCases) {
@@ -226,7 +233,7 @@ TEST(ListeningInEveryLanguage, DefaultSentenceBeginsWithTheTimeInWords) {
     const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
     const std::string words =
         WordsOf(spoken::CldrDefaultTemplate(rs, listener.Language()),
-                DateTime::FromCivil(2026, 6, 13, 7, 5, 0), rs, listener.Language());
+                DateTime::FromCivil(2026, 6, 13, c.hour, c.minute, 0), rs, listener.Language());
     const std::vector<std::string> heard = PhonemeWords(listener.Hear(words));
     const std::vector<std::string> native = PhonemeWords(listener.Hear(c.begins));
     EXPECT_TRUE(heard.size() >= native.size() &&
@@ -897,8 +904,8 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "yigirma birinchi yanvar", "o'ttiz birinchi yanvar"},
        {"o'n uchinchi mart bir ming to'qqiz yuz to'qson to'qqiz", "o'n uchinchi mart ikki ming",
         "o'n uchinchi mart ikki ming yigirma olti"},
-       {"yarim tun|nol nol nol", "bir nol nol", "yetti nol besh", "o'n ikki nol nol",
-        "o'n besh o'ttiz", "yigirma uch ellik to'qqiz"}},
+       {"yarim tun", "bir nol nol", "yetti nol besh", "o'n ikki nol nol", "o'n besh o'ttiz",
+        "yigirma uch ellik to'qqiz"}},
       // The Turkmen voice reads no digits at all.
       {"Turkmen",
        "tk_TM.UTF-8",
@@ -907,7 +914,7 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "otuz bir ýanwar"},
        {"on üç mart müň dokuz ýüz togsan dokuz", "on üç mart iki müň",
         "on üç mart iki müň ýigrimi alty"},
-       {"nol nol nol", "bir nol nol", "ýedi nol bäş", "on iki nol nol", "on bäş otuz",
+       {"ýary gije", "bir nol nol", "ýedi nol bäş", "on iki nol nol", "on bäş otuz",
         "ýigrimi üç elli dokuz"}},
       // Kazakh and Kyrgyz years and days are ordinals, the year with its word
       // ("2026 жылғы", "2026-жыл").
@@ -919,7 +926,7 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"мың тоғыз жүз тоқсан тоғызыншы жылғы он үшінші наурыз|"
         "бір мың тоғыз жүз тоқсан тоғызыншы жылғы он үшінші наурыз",
         "екі мыңыншы жылғы он үшінші наурыз", "екі мың жиырма алтыншы жылғы он үшінші наурыз"},
-       {"нөл нөл нөл", "бір нөл нөл", "жеті нөл бес", "он екі нөл нөл", "он бес отыз",
+       {"түн ортасы", "бір нөл нөл", "жеті нөл бес", "он екі нөл нөл", "он бес отыз",
         "жиырма үш елу тоғыз"}},
       {"Kyrgyz",
        "ky_KG.UTF-8",
@@ -928,7 +935,7 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "жыйырма биринчи январь", "отуз биринчи январь"},
        {"бир миң тогуз жүз токсон тогузунчу жыл, он үчүнчү март", "эки миңинчи жыл, он үчүнчү март",
         "эки миң жыйырма алтынчы жыл, он үчүнчү март"},
-       {"нөл нөл нөл", "бир нөл нөл", "жети нөл беш", "он эки нөл нөл", "он беш отуз",
+       {"түн ортосу", "бир нөл нөл", "жети нөл беш", "он эки нөл нөл", "он беш отуз",
         "жыйырма үч элүү тогуз"}},
       {"Arabic",
        "ar_EG.UTF-8",
