@@ -197,33 +197,24 @@ struct ItIs {
   std::string_view words;  // with the blank after them where the language writes one
 };
 constexpr ItIs kItIs[] = {
-    {"af", "Dit is "},      {"ar", "الساعة الآن "},
-    {"az", "Saat "},        {"bg", "Часът е "},
-    {"bn", "এখন সময় "},     {"bs", "Sada je "},
-    {"ca", "Són les "},     {"cs", "Je "},
-    {"da", "Klokken er "},  {"el", "Η ώρα είναι "},
-    {"es", "Son las "},     {"fa", "ساعت "},
-    {"fi", "Kello on "},    {"gu", "અત્યારે સમય "},
-    {"hi", "अभी समय है "},   {"hr", "Sada je "},
-    {"hu", "Most "},        {"id", "Sekarang pukul "},
-    {"is", "Klukkan er "},  {"it", "Sono le "},
-    {"ka", "ახლა "},        {"kk", "Қазір сағат "},
-    {"kn", "ಈಗ ಸಮಯ "},      {"ko", "지금은 "},
-    {"ky", "Азыр саат "},   {"lb", "Et ass "},
-    {"lt", "Dabar "},       {"lv", "Pulkstenis ir "},
-    {"mk", "Сега е "},      {"ml", "ഇപ്പോൾ സമയം "},
-    {"mr", "आता वेळ "},      {"ms", "Sekarang pukul "},
-    {"nb", "Klokka er "},   {"nl", "Het is "},
-    {"pa", "ਹੁਣ ਸਮਾਂ "},      {"pl", "Jest godzina "},
-    {"pt", "São "},         {"ro", "Este ora "},
-    {"ru", "Сейчас "},      {"sl", "Ura je "},
-    {"sq", "Ora është "},   {"sv", "Klockan är "},
-    {"ta", "இப்போது நேரம் "}, {"te", "ఇప్పుడు సమయం "},
-    {"th", "เวลา "},        {"tk", "Sagat "},
-    {"tr", "Saat "},        {"uk", "Зараз "},
-    {"ur", "اس وقت "},      {"uz", "Hozir soat "},
-    {"vi", "Bây giờ là "},  {"yue", "而家係"},
-    {"zh", "现在是"},
+    {"af", "Dit is "},         {"ar", "الساعة الآن "},   {"az", "Saat "},
+    {"be", "Зараз "},          {"bg", "Часът е "},       {"bn", "এখন সময় "},
+    {"bs", "Sada je "},        {"ca", "Són les "},       {"cs", "Je "},
+    {"da", "Klokken er "},     {"el", "Η ώρα είναι "},   {"es", "Son las "},
+    {"fa", "ساعت "},           {"fi", "Kello on "},      {"gu", "અત્યારે સમય "},
+    {"hi", "अभी समय है "},      {"hr", "Sada je "},       {"hu", "Most "},
+    {"id", "Sekarang pukul "}, {"is", "Klukkan er "},    {"it", "Sono le "},
+    {"ka", "ახლა "},           {"kk", "Қазір сағат "},   {"kn", "ಈಗ ಸಮಯ "},
+    {"ko", "지금은 "},         {"ky", "Азыр саат "},     {"lb", "Et ass "},
+    {"lt", "Dabar "},          {"lv", "Pulkstenis ir "}, {"mk", "Сега е "},
+    {"ml", "ഇപ്പോൾ സമയം "},     {"mr", "आता वेळ "},        {"ms", "Sekarang pukul "},
+    {"nb", "Klokka er "},      {"nl", "Het is "},        {"pa", "ਹੁਣ ਸਮਾਂ "},
+    {"pl", "Jest godzina "},   {"pt", "São "},           {"ro", "Este ora "},
+    {"ru", "Сейчас "},         {"sl", "Ura je "},        {"sq", "Ora është "},
+    {"sv", "Klockan är "},     {"ta", "இப்போது நேரம் "},   {"te", "ఇప్పుడు సమయం "},
+    {"th", "เวลา "},           {"tk", "Sagat "},         {"tr", "Saat "},
+    {"uk", "Зараз "},          {"ur", "اس وقت "},        {"uz", "Hozir soat "},
+    {"vi", "Bây giờ là "},     {"yue", "而家係"},        {"zh", "现在是"},
 };
 
 // Languages that say the verb after the time instead ("Hamabostak eta
@@ -1108,7 +1099,10 @@ class Speaker {
 }  // namespace
 
 bool SpellsOut(std::string_view voice_language) {
-  return RulesOf(BaseLanguage(voice_language)) != nullptr;
+  // Not where only the words around the digits of a time are ours.
+  const NumberRules* rules = RulesOf(BaseLanguage(voice_language));
+  return rules != nullptr && (rules->day != nullptr || rules->year != nullptr ||
+                              rules->hour != nullptr || rules->minute != nullptr);
 }
 
 namespace {

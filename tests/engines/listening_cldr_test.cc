@@ -206,17 +206,24 @@ TEST(ListeningInEveryLanguage, NoOtherLanguageSeparatorOrLetters) {
 }
 
 // The default sentence begins as natives tell the time: their words for "it
-// is", then the hour and minutes in words (13 June 2026, 7:05).
+// is", then the hour and minutes in words (13 June 2026, 7:05), midnight
+// with no hour noun before its word.
 TEST(ListeningInEveryLanguage, DefaultSentenceBeginsWithTheTimeInWords) {
   const struct {
     const char* voice;
     const char* locale;
     const char* begins;
+    int hour = 7, minute = 5;
   } kCases[] = {
       {"Slovenian", "sl_SI.UTF-8", "Ura je sedem in pet minut"},
       {"Macedonian", "mk_MK.UTF-8", "Сега е седум часот и пет минути"},
       {"Lithuanian", "lt_LT.UTF-8", "Dabar septynios valandos penkios minutės"},
       {"Latvian", "lv_LV.UTF-8", "Pulkstenis ir septiņi un piecas minūtes"},
+      {"Belarusian", "be_BY.UTF-8", "Зараз сем гадзін пяць хвілін"},
+      {"Afrikaans", "af_ZA.UTF-8", "Dit is sewe uur vyf"},
+      {"Kazakh", "kk_KZ.UTF-8", "Қазір түн ортасы", 0, 0},
+      {"Kyrgyz", "ky_KG.UTF-8", "Азыр түн ортосу", 0, 0},
+      {"Uzbek", "uz_UZ.UTF-8", "Hozir yarim tun", 0, 0},
   };
   Listener listener;
   for (const auto& c : kCases) {
@@ -226,7 +233,7 @@ TEST(ListeningInEveryLanguage, DefaultSentenceBeginsWithTheTimeInWords) {
     const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
     const std::string words =
         WordsOf(spoken::CldrDefaultTemplate(rs, listener.Language()),
-                DateTime::FromCivil(2026, 6, 13, 7, 5, 0), rs, listener.Language());
+                DateTime::FromCivil(2026, 6, 13, c.hour, c.minute, 0), rs, listener.Language());
     const std::vector<std::string> heard = PhonemeWords(listener.Hear(words));
     const std::vector<std::string> native = PhonemeWords(listener.Hear(c.begins));
     EXPECT_TRUE(heard.size() >= native.size() &&
@@ -384,11 +391,13 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
        "Hôm nay là ngày mười ba tháng một"},
       // Where times stay digits, an hour's leading zero and seconds of zero
       // are not said.
-      {"Belarusian", "be_BY.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
-      {"Belarusian", "be_BY.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
+      {"Azerbaijani", "az_AZ.UTF-8", "<hh:nn:ss>", Time(7, 5), "7 05"},
+      {"Azerbaijani", "az_AZ.UTF-8", "<ttttt>", Time(7, 5), "7 05"},
       // Seconds with the noun of the unit data (the voice's digits).
+      {"Azerbaijani", "az_AZ.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
+       "7 05, 9 saniyə"},
       {"Belarusian", "be_BY.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
-       "7 05, 9 секунд"},
+       "сем гадзін пяць хвілін дзевяць секунд"},
       // Minutes and seconds with their nouns in the form their number asks
       // for, one and two in the noun's gender; Lithuanian hours too.
       {"Macedonian", "mk_MK.UTF-8", "<hh:nn:ss>", DateTime::FromCivil(2026, 3, 13, 7, 5, 9),
@@ -458,9 +467,9 @@ TEST(ListeningInEveryLanguage, AsNativeSpeakersSayThem) {
       // not said ("సా.11.59"), is said on the 24-hour clock, set apart from
       // the year before it.
       {"Telugu", "te_IN.UTF-8", "<ttttt>", DateTime::FromCivil(2026, 6, 21, 23, 59, 9),
-       "23 59, 9 సెకన్లు"},
+       "23 గంటల 59 నిమిషాలు 9 సెకన్లు"},
       {"Telugu", "te_IN.UTF-8", "<c>", DateTime::FromCivil(2026, 6, 21, 23, 59, 0),
-       "21 జూన్, 2026, 23 59"},
+       "21 జూన్, 2026, 23 గంటల 59 నిమిషాలు"},
       // No letter said apart: Sinhala names without the joiner the voice
       // breaks them at, the Scottish Gaelic day without its ending "mh"
       // (read as English letters).
@@ -830,7 +839,8 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "penkiolika valandų trisdešimt minučių",
         "dvidešimt trys valandos penkiasdešimt devynios minutės"}},
       // Belarusian days and years are ordinals in the genitive, the ending
-      // as it is stressed ("другога", "шостага"); times the voice's digits.
+      // as it is stressed ("другога", "шостага"); hours and minutes with
+      // their nouns.
       {"Belarusian",
        "be_BY.UTF-8",
        "<h:nn>",
@@ -839,7 +849,8 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"трынаццатага сакавіка тысяча дзевяцьсот дзевяноста дзявятага года",
         "трынаццатага сакавіка двухтысячнага года",
         "трынаццатага сакавіка дзве тысячы дваццаць шостага года"},
-       {"0 00", "1 00", "7 05", "12 00", "15 30", "23 59"}},
+       {"поўнач", "адна гадзіна", "сем гадзін пяць хвілін", "дванаццаць гадзін",
+        "пятнаццаць гадзін трыццаць хвілін", "дваццаць тры гадзіны пяцьдзясят дзевяць хвілін"}},
       // Icelandic and Bosnian days are ordinals ("1." is "fyrsti", "prvi"),
       // Georgian the first only; years the digits the voice reads.
       {"Icelandic",
@@ -907,8 +918,8 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "yigirma birinchi yanvar", "o'ttiz birinchi yanvar"},
        {"o'n uchinchi mart bir ming to'qqiz yuz to'qson to'qqiz", "o'n uchinchi mart ikki ming",
         "o'n uchinchi mart ikki ming yigirma olti"},
-       {"yarim tun|nol nol nol", "bir nol nol", "yetti nol besh", "o'n ikki nol nol",
-        "o'n besh o'ttiz", "yigirma uch ellik to'qqiz"}},
+       {"yarim tun", "bir nol nol", "yetti nol besh", "o'n ikki nol nol", "o'n besh o'ttiz",
+        "yigirma uch ellik to'qqiz"}},
       // The Turkmen voice reads no digits at all.
       {"Turkmen",
        "tk_TM.UTF-8",
@@ -917,7 +928,7 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "otuz bir ýanwar"},
        {"on üç mart müň dokuz ýüz togsan dokuz", "on üç mart iki müň",
         "on üç mart iki müň ýigrimi alty"},
-       {"nol nol nol", "bir nol nol", "ýedi nol bäş", "on iki nol nol", "on bäş otuz",
+       {"ýary gije", "bir nol nol", "ýedi nol bäş", "on iki nol nol", "on bäş otuz",
         "ýigrimi üç elli dokuz"}},
       // Kazakh and Kyrgyz years and days are ordinals, the year with its word
       // ("2026 жылғы", "2026-жыл").
@@ -929,7 +940,7 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
        {"мың тоғыз жүз тоқсан тоғызыншы жылғы он үшінші наурыз|"
         "бір мың тоғыз жүз тоқсан тоғызыншы жылғы он үшінші наурыз",
         "екі мыңыншы жылғы он үшінші наурыз", "екі мың жиырма алтыншы жылғы он үшінші наурыз"},
-       {"нөл нөл нөл", "бір нөл нөл", "жеті нөл бес", "он екі нөл нөл", "он бес отыз",
+       {"түн ортасы", "бір нөл нөл", "жеті нөл бес", "он екі нөл нөл", "он бес отыз",
         "жиырма үш елу тоғыз"}},
       {"Kyrgyz",
        "ky_KG.UTF-8",
@@ -938,7 +949,7 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
         "жыйырма биринчи январь", "отуз биринчи январь"},
        {"бир миң тогуз жүз токсон тогузунчу жыл, он үчүнчү март", "эки миңинчи жыл, он үчүнчү март",
         "эки миң жыйырма алтынчы жыл, он үчүнчү март"},
-       {"нөл нөл нөл", "бир нөл нөл", "жети нөл беш", "он эки нөл нөл", "он беш отуз",
+       {"түн ортосу", "бир нөл нөл", "жети нөл беш", "он эки нөл нөл", "он беш отуз",
         "жыйырма үч элүү тогуз"}},
       {"Arabic",
        "ar_EG.UTF-8",
@@ -986,6 +997,93 @@ TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
     for (std::size_t i = 0; i < std::size(times); ++i) check(g.time_tag, times[i], g.times[i]);
   }
   EXPECT_GE(heard_cases, 12 * std::size(kGrammars));
+}
+
+// Languages whose voices read the digits of a time, said with the words
+// natives tell the time with around them (0:00, 1:00, 7:05, 12:00, 15:30,
+// 23:59): never two bare groups of digits, nor "zero zero zero" at midnight.
+// A number natives say as the voice reads its digits is written in digits;
+// one they say otherwise ("ஒரு மணி", not "ஒன்று மணி") in words.
+TEST(ListeningInEveryLanguage, TimesWithTheirHourAndMinuteWords) {
+  const struct {
+    const char* voice;
+    const char* locale;
+    const char* times[6];
+  } kClocks[] = {
+      {"Bengali",
+       "bn_BD.UTF-8",
+       {"মধ্যরাত", "1টা", "7টা বেজে 5 মিনিট", "12টা", "15টা বেজে 30 মিনিট", "23টা বেজে 59 মিনিট"}},
+      {"Urdu",
+       "ur_PK.UTF-8",
+       {"آدھی رات", "ایک بجے", "7 بج کر 5 منٹ", "12 بجے", "15 بج کر 30 منٹ", "23 بج کر 59 منٹ"}},
+      {"Marathi",
+       "mr_IN.UTF-8",
+       {"मध्यरात्र", "एक वाजता", "सात वाजून पाच मिनिटे", "बारा वाजता", "पंधरा वाजून तीस मिनिटे",
+        "तेवीस वाजून एकोणसाठ मिनिटे"}},
+      {"Gujarati",
+       "gu_IN.UTF-8",
+       {"મધ્યરાત્રિ", "એક વાગ્યે", "7 વાગીને 5 મિનિટ", "બાર વાગ્યે", "15 વાગીને 30 મિનિટ",
+        "23 વાગીને 59 મિનિટ"}},
+      {"Punjabi",
+       "pa_IN.UTF-8",
+       {"ਅੱਧੀ ਰਾਤ", "1 ਵਜੇ", "7 ਵੱਜ ਕੇ 5 ਮਿੰਟ", "12 ਵਜੇ", "15 ਵੱਜ ਕੇ 30 ਮਿੰਟ", "23 ਵੱਜ ਕੇ 59 ਮਿੰਟ"}},
+      {"Tamil",
+       "ta_IN.UTF-8",
+       {"நள்ளிரவு", "ஒரு மணி", "ஏழு மணி ஐந்து நிமிடம்", "பன்னிரண்டு மணி", "15 மணி 30 நிமிடம்",
+        "23 மணி 59 நிமிடம்"}},
+      {"Telugu",
+       "te_IN.UTF-8",
+       {"అర్ధరాత్రి", "ఒంటి గంట", "7 గంటల 5 నిమిషాలు", "పన్నెండు గంటలు", "పదిహేను గంటల ముప్పై నిమిషాలు",
+        "23 గంటల 59 నిమిషాలు"}},
+      {"Kannada",
+       "kn_IN.UTF-8",
+       {"ಮಧ್ಯರಾತ್ರಿ", "ಒಂದು ಗಂಟೆ", "ಏಳು ಗಂಟೆ ಐದು ನಿಮಿಷ", "ಹನ್ನೆರಡು ಗಂಟೆ", "15 ಗಂಟೆ 30 ನಿಮಿಷ", "23 ಗಂಟೆ 59 ನಿಮಿಷ"}},
+      {"Malayalam",
+       "ml_IN.UTF-8",
+       {"അർദ്ധരാത്രി", "ഒരു മണി", "7 മണി 5 മിനിറ്റ്", "12 മണി", "15 മണി 30 മിനിറ്റ്", "23 മണി 59 മിനിറ്റ്"}},
+      {"Nepali",
+       "ne_NP.UTF-8",
+       {"मध्यरात", "१ बजे", "७ बजेर ५ मिनेट", "१२ बजे", "१५ बजेर ३० मिनेट", "२३ बजेर ५९ मिनेट"}},
+      {"Afrikaans",
+       "af_ZA.UTF-8",
+       {"middernag", "een uur|eenuur", "sewe uur vyf", "twaalf uur", "vyftien uur dertig",
+        "drie-en-twintig uur nege-en-vyftig"}},
+      {"Assamese",
+       "as_IN.UTF-8",
+       {"মাজনিশা", "1 বাজে", "7 বাজি 5 মিনিট", "12 বাজে", "15 বাজি 30 মিনিট", "23 বাজি 59 মিনিট"}},
+      {"Oriya",
+       "or_IN.UTF-8",
+       {"ମଧ୍ୟରାତ୍ରି", "1ଟା", "7ଟା 5 ମିନିଟ", "12ଟା", "15ଟା 30 ମିନିଟ", "23ଟା 59 ମିନିଟ"}},
+      {"Albanian",
+       "sq_AL.UTF-8",
+       {"mesnatë", "një", "shtatë e pesë", "dymbëdhjetë", "pesëmbëdhjetë e tridhjetë", "23 e 59"}},
+  };
+  const DateTime times[] = {Time(0, 0),  Time(1, 0),   Time(7, 5),
+                            Time(12, 0), Time(15, 30), Time(23, 59)};
+  Listener listener;
+  for (const auto& c : kClocks) {
+    RequireLocale(c.locale);
+    ASSERT_TRUE(listener.Select(c.voice))
+        << "no voice " << c.voice << ": install espeak-ng-data (scripts/deps.sh)";
+    const dates::RegionalSettings rs = dates::RegionalSettings::FromLocale(c.locale);
+    for (std::size_t i = 0; i < std::size(times); ++i) {
+      const std::string words = WordsOf("<hh:nn>", times[i], rs, listener.Language());
+      const std::string heard = listener.Hear(words);
+      bool same = false;
+      std::string native_heard;
+      std::string_view rest = c.times[i];
+      for (bool more = true; more;) {
+        const std::size_t bar = rest.find('|');
+        more = bar != std::string_view::npos;
+        const std::string h = listener.Hear(std::string(rest.substr(0, bar)));
+        same = same || PhonemeWords(h) == PhonemeWords(heard);
+        native_heard += "[" + h + "] ";
+        if (more) rest.remove_prefix(bar + 1);
+      }
+      EXPECT_TRUE(same) << c.voice << " " << i << ": ours \"" << words << "\" [" << heard
+                        << "], native \"" << c.times[i] << "\" " << native_heard;
+    }
+  }
 }
 
 }  // namespace

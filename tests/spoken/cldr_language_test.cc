@@ -146,13 +146,14 @@ TEST(CldrLanguage, WordsOfDatesAndTimes) {
        "tjueende januar to tusen og tre, femten null fem og sju sekunder"},
       // Times in the digits the voice reads, joined by blanks (some voices
       // read a colon), seconds with the noun of the unit data.
-      {"be_BY.UTF-8", "be", "<hh:nn:ss>", 20, "15 05, 7 секунд"},
+      {"az_AZ.UTF-8", "az", "<hh:nn:ss>", 20, "15 05, 7 saniyə"},
       // Hours, minutes and seconds with their nouns in the form their number
       // asks for.
+      {"be_BY.UTF-8", "be", "<hh:nn:ss>", 20, "пятнаццаць гадзін пяць хвілін сем секунд"},
       {"lt_LT.UTF-8", "lt", "<hh:nn:ss>", 20,
        "penkiolika valandų penkios minutės septynios sekundės"},
       // A marker after a joint goes too: on the 24-hour clock.
-      {"sq_AL.UTF-8", "sq", "<ttttt>", 20, "15 05, 7 sekonda"},
+      {"sq_AL.UTF-8", "sq", "<ttttt>", 20, "15 e 5 e 7 sekonda"},
       // Separate tags of a day and a month: the month's form after a day.
       {"ru_RU.UTF-8", "ru", "<d> <mmmm>", 20, "двадцатого января"},
       {"uk_UA.UTF-8", "uk", "<d> <mmmm>", 1, "першого січня"},
