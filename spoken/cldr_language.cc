@@ -1174,6 +1174,25 @@ std::string YearsBeforeTheirNouns(std::string text, const Speaker& speaker,
 
 }  // namespace
 
+// Whether a byte belongs to a word: a letter or digit, or part of a
+// character beyond ASCII.
+bool WordByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || (b >= '0' && b <= '9') || ((b | 0x20) >= 'a' && (b | 0x20) <= 'z');
+}
+
+// Whether the language writes a blank between words, so that a tag's
+// digits said in words are set apart from letters typed against them
+// ("<hh>h<nn>": "siete h cinco", not one word). Not where words run on or a
+// letter joins the next word ("ב" in Hebrew, "و" in Arabic), but from Latin
+// letters there too.
+bool SetsWordsApart(std::string_view base) {
+  for (const std::string_view joined : {"zh", "yue", "ja", "ko", "th", "he", "ar"}) {
+    if (base == joined) return false;
+  }
+  return true;
+}
+
 std::string CldrWords(const Sentence& sentence, std::string_view voice_language) {
   const std::string base = BaseLanguage(voice_language);
   if (sentence.settings == nullptr || base.empty() ||
@@ -1190,6 +1209,16 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
   std::vector<Piece> pieces;
   Speaker::Flow flow;
   bool day_said = false;  // the last tag's words end with a day in words
+  const bool apart = SetsWordsApart(base);
+  bool spelt = false;  // the last tag's digits were said in words
+  // A blank between a tag's words and letters typed right after them.
+  const auto set_apart = [apart](char c) {
+    return WordByte(c) && (apart || static_cast<unsigned char>(c) < 0x80);
+  };
+  const auto typed_after = [&](std::string typed) {
+    if (spelt && !typed.empty() && set_apart(typed.front())) typed.insert(typed.begin(), ' ');
+    return typed;
+  };
   for (const TagWrite& tag : sentence.tags) {
     if (tag.begin < at || tag.begin > text.size() || tag.length > text.size() - tag.begin) {
       continue;
@@ -1209,8 +1238,14 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
       between.remove_prefix(1);
     }
     if (between.find_first_not_of(' ') != std::string_view::npos) flow = {};
-    out += speaker.Typed(day_said ? WithDayAbbreviationSaid(between, base) : std::string(between));
+    out += typed_after(
+        speaker.Typed(day_said ? WithDayAbbreviationSaid(between, base) : std::string(between)));
     std::string words = speaker.Tag(rendering, pieces, tag.value, flow);
+    spelt = words != rendering;
+    if (spelt && !out.empty() && !words.empty() && set_apart(out.back()) &&
+        WordByte(words.front())) {
+      out += ' ';
+    }
     if (words.starts_with(',')) {
       while (!out.empty() && out.back() == ' ') out.pop_back();
     }
@@ -1230,7 +1265,8 @@ std::string CldrWords(const Sentence& sentence, std::string_view voice_language)
     day_said = speaker.SaysDays() && words.ends_with(speaker.Day(tag.value.day_of_month()));
   }
   const std::string_view last = text.substr(at);
-  out += speaker.Typed(day_said ? WithDayAbbreviationSaid(last, base) : std::string(last));
+  out += typed_after(
+      speaker.Typed(day_said ? WithDayAbbreviationSaid(last, base) : std::string(last)));
   out = WithDateAbbreviationsSaid(out, base);
   if (rules != nullptr) out = YearsBeforeTheirNouns(std::move(out), speaker, *rules);
   out = RespelledFor(base, std::move(out));

@@ -434,6 +434,22 @@ TEST(Words, ClockFieldsFromTagsOfTheirOwn) {
   EXPECT_EQ(say("<h>:<nn> <AM/PM>", At(19, 5), us, "en-us"), "nineteen oh five PM");
   // A number before a word, set apart from it.
   EXPECT_EQ(say("<hh>h<nn>", At(7, 5), De(), "de"), "sieben Uhr fünf");
+  // So are the words of the other languages, from Latin letters also where
+  // a letter joins the next word (Hebrew).
+  const struct {
+    const char* locale;
+    const char* voice;
+    const char* said;
+  } kApart[] = {
+      {"es_ES.UTF-8", "es", "siete h cinco, cinco min"},
+      {"ru_RU.UTF-8", "ru", "семь h пять, пять min"},
+      {"he_IL.UTF-8", "he", "שבע h חמש, חמש min"},
+  };
+  for (const auto& a : kApart) {
+    RequireLocale(a.locale);
+    EXPECT_EQ(say("<hh>h<nn>, <n>min", At(7, 5), RegionalSettings::FromLocale(a.locale), a.voice),
+              a.said);
+  }
   // Records of spans beyond the text are read as text, as if there were none.
   Sentence sentence;
   sentence.settings = &us;
