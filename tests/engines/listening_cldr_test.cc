@@ -17,6 +17,7 @@
 #include "spoken/cldr_language.h"
 #include "spoken/counts.h"
 #include "spoken/words.h"
+#include "tests/support/require_locale.h"
 #include "tests/support/voice_listener.h"
 
 namespace quenvik::engines {
@@ -62,12 +63,7 @@ std::string Abbreviation(std::string_view words) {
   return {};
 }
 
-void RequireLocale(const char* name) {
-  locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(nullptr));
-  ASSERT_NE(loc, static_cast<locale_t>(nullptr))
-      << name << " is not installed: install locales-all (scripts/deps.sh)";
-  freelocale(loc);
-}
+using testing::RequireLocale;
 
 // Every voice whose language has CLDR data and a region among the installed
 // locales, but English, German and French, and Chuvash, Cherokee and Konkani

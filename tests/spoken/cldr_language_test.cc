@@ -5,19 +5,14 @@
 
 #include "announce/announce.h"
 #include "dates/date_time.h"
+#include "tests/support/require_locale.h"
 
 namespace quenvik::spoken {
 namespace {
 
 using dates::DateTime;
 
-// The locales these tests read come with Debian's locales-all.
-void RequireLocale(const char* name) {
-  locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(nullptr));
-  ASSERT_NE(loc, static_cast<locale_t>(nullptr))
-      << name << " is not installed: install locales-all (scripts/deps.sh)";
-  freelocale(loc);
-}
+using testing::RequireLocale;
 
 TEST(CldrLanguage, AbbreviationsLeftOut) {
   const struct {

@@ -10,6 +10,7 @@
 #include "announce/announce.h"
 #include "dates/date_time.h"
 #include "spoken/counts.h"
+#include "tests/support/require_locale.h"
 
 namespace quenvik::spoken {
 namespace {
@@ -17,13 +18,7 @@ namespace {
 using dates::DateTime;
 using C = JapaneseCounter;
 
-// The locales these tests read come with Debian's locales-all.
-void RequireLocale(const char* name) {
-  locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(nullptr));
-  ASSERT_NE(loc, static_cast<locale_t>(nullptr))
-      << name << " is not installed: install locales-all (scripts/deps.sh)";
-  freelocale(loc);
-}
+using testing::RequireLocale;
 
 // Readings of numbers before counters as a Japanese grammar lists them: the
 // days of the month, the months and hours with し, しち and く, the sound

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "announce/announce.h"
+#include "tests/support/require_locale.h"
 
 namespace quenvik::spoken {
 namespace {
@@ -356,13 +357,7 @@ TEST(Words, RecordsThatDoNotFitAreReadAsText) {
   EXPECT_EQ(Words(sentence, "en"), "at nine thirty AM");
 }
 
-// The locales these tests read come with Debian's locales-all.
-void RequireLocale(const char* name) {
-  locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(nullptr));
-  ASSERT_NE(loc, static_cast<locale_t>(nullptr))
-      << name << " is not installed: install locales-all (scripts/deps.sh)";
-  freelocale(loc);
-}
+using testing::RequireLocale;
 
 // An hour and its minutes (and seconds) from tags of their own, joined by a
 // colon, a point or the region's time separator, are said as the one tag
