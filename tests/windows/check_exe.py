@@ -55,14 +55,15 @@ def main():
           'finds SetDefaultDllDirectories at start: later DLLs come from System32 only')
 
     # Stripped: no symbol table and no debugging sections (which more than
-    # double the file), and one file of at most 640 KiB: the settings reader,
-    # the count nouns and the typed forms of every region took it past 512.
+    # double the file), and one file of at most 768 KiB: the settings reader,
+    # the count nouns and the typed forms of every region took it past 512,
+    # the words of some eighty languages past 640.
     debug = [s.Name.rstrip(b'\0').decode(errors='replace') for s in pe.sections
              if s.Name.startswith((b'/', b'.debug'))]
     check(pe.FILE_HEADER.PointerToSymbolTable == 0 and pe.FILE_HEADER.NumberOfSymbols == 0
           and not debug, f'stripped: no symbol table, no debugging sections {debug}')
     size = os.path.getsize(path)
-    check(size <= 640 * 1024, f'size {size // 1024} KiB, at most 640 KiB')
+    check(size <= 768 * 1024, f'size {size // 1024} KiB, at most 768 KiB')
 
     fixed = pe.VS_FIXEDFILEINFO[0]
     ms, ls = major << 16 | minor, patch << 16 | tweak
