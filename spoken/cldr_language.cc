@@ -211,10 +211,11 @@ constexpr ItIs kItIs[] = {
     {"nb", "Klokka er "},      {"nl", "Het is "},        {"pa", "ਹੁਣ ਸਮਾਂ "},
     {"pl", "Jest godzina "},   {"pt", "São "},           {"ro", "Este ora "},
     {"ru", "Сейчас "},         {"sl", "Ura je "},        {"sq", "Ora është "},
-    {"sv", "Klockan är "},     {"ta", "இப்போது நேரம் "},   {"te", "ఇప్పుడు సమయం "},
-    {"th", "เวลา "},           {"tk", "Sagat "},         {"tr", "Saat "},
-    {"uk", "Зараз "},          {"ur", "اس وقت "},        {"uz", "Hozir soat "},
-    {"vi", "Bây giờ là "},     {"yue", "而家係"},        {"zh", "现在是"},
+    {"sv", "Klockan är "},     {"sw", "Sasa ni "},       {"ta", "இப்போது நேரம் "},
+    {"te", "ఇప్పుడు సమయం "},    {"th", "เวลา "},          {"tk", "Sagat "},
+    {"tr", "Saat "},           {"uk", "Зараз "},         {"ur", "اس وقت "},
+    {"uz", "Hozir soat "},     {"vi", "Bây giờ là "},    {"yue", "而家係"},
+    {"zh", "现在是"},
 };
 
 // Languages that say the verb after the time instead ("Hamabostak eta
@@ -558,6 +559,10 @@ class Speaker {
       // Seconds of zero are not said.
       if (seconds_shown && second > 0) out += SecondsInDigits(second);
       return out;
+    }
+    if (rules_->own_clock != nullptr) {
+      return rules_->own_clock(hour, minute,
+                               [this](int n) { return Number("%spellout-cardinal", n); });
     }
     // Seconds of zero are not said: "doce horas", not "doce y cero cero".
     const bool seconds = seconds_shown && second > 0;

@@ -1,6 +1,7 @@
 #include "spoken/number_rules.h"
 
 #include "spoken/scan.h"
+#include "spoken/swahili_time.h"
 
 namespace quenvik::spoken {
 namespace {
@@ -550,6 +551,10 @@ constexpr NumberRules kRules[] = {
      .midnight = "mesnatë",
      .second_one = "e {s} sekondë",
      .second_other = "e {s} sekonda"},
+    // The hours of the day from six in the morning, with the part of the
+    // day ("saa moja na dakika tano asubuhi" at 7:05); days, years and a
+    // lone hour stay digits.
+    {.language = "sw", .own_clock = SwahiliTime},
     {.language = "ta",
      .time = "{h} மணி {m} நிமிடம்",
      .whole_hour = "{h} மணி",

@@ -3,6 +3,7 @@
 // none) and the words around them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,11 @@ struct NumberRules {
   // Times stay the digits the voice reads ("7 05"), where its own reading is
   // the one natives say.
   bool clock_in_digits = false;
+  // The whole time of day where the language counts its hours its own way
+  // (from six in the morning: spoken/swahili_time.h), given the hour 0..23,
+  // the minutes and the words of the numbers 1..59; seconds are not said.
+  std::string (*own_clock)(int hour, int minute,
+                           const std::function<std::string(int)>& words) = nullptr;
 };
 
 // The rules of a language ("es"), or null where its numbers stay digits.

@@ -217,6 +217,7 @@ TEST(ListeningInEveryLanguage, DefaultSentenceBeginsWithTheTimeInWords) {
       {"Latvian", "lv_LV.UTF-8", "Pulkstenis ir septiņi un piecas minūtes"},
       {"Belarusian", "be_BY.UTF-8", "Зараз сем гадзін пяць хвілін"},
       {"Afrikaans", "af_ZA.UTF-8", "Dit is sewe uur vyf"},
+      {"Swahili", "sw_KE.UTF-8", "Sasa ni saa moja na dakika tano asubuhi"},
       {"Kazakh", "kk_KZ.UTF-8", "Қазір түн ортасы", 0, 0},
       {"Kyrgyz", "ky_KG.UTF-8", "Азыр түн ортосу", 0, 0},
       {"Uzbek", "uz_UZ.UTF-8", "Hozir yarim tun", 0, 0},
@@ -555,6 +556,16 @@ struct Grammar {
 
 TEST(ListeningInEveryLanguage, AsEachGrammarSaysThem) {
   const Grammar kGrammars[] = {
+      // Hours counted from six in the morning, with the part of the day:
+      // "saa saba usiku" is 1:00, "saa moja asubuhi" 7:00; days and years
+      // are the voice's digits.
+      {"Swahili",
+       "sw_KE.UTF-8",
+       "<hh:nn>",
+       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+       {nullptr, nullptr, nullptr},
+       {"saa sita usiku", "saa saba usiku", "saa moja na dakika tano asubuhi", "saa sita mchana",
+        "saa tisa na nusu mchana", "saa tano na dakika hamsini na tisa usiku"}},
       {"Dutch",
        "nl_NL.UTF-8",
        "<h:nn>",
