@@ -204,6 +204,11 @@ TEST(CldrLanguage, HoursAndSeconds) {
        "gaueko hamabiak eta berrogeita hemeretzi dira"},
       {"eu_ES.UTF-8", "eu", "<hh:nn:ss>, 15:30", 13, 5, 1,
        "hamahirurak eta bost eta segundo bat, hamabostak eta hogeita hamar"},
+      // Swahili: the hours counted from six in the morning; the region's
+      // 12-hour time ("03:30:07 alasiri") and a typed one alike, with the part
+      // of the day for the marker, seconds left out.
+      {"sw_KE.UTF-8", "sw", "<ttttt>, 0:05", 15, 30, 7,
+       "saa tisa na nusu mchana, saa sita na dakika tano usiku"},
   };
   for (const auto& c : kCases) {
     RequireLocale(c.locale);
