@@ -7,6 +7,7 @@
 
 #include "dates/failure.h"
 #include "dates/format.h"
+#include "dates/pattern_tokens.h"
 #include "spoken/cldr_language.h"
 #include "spoken/counts.h"
 #include "spoken/english.h"
@@ -673,15 +674,9 @@ bool OneTime(std::string_view rendering, const std::vector<Piece>& pieces) {
 
 // Whether a tag's pattern is an AM/PM marker alone.
 bool IsMarkerPattern(std::string_view pattern) {
-  static constexpr std::string_view kMarkers[] = {"am/pm", "a/p", "ampm"};
-  for (std::string_view marker : kMarkers) {
-    if (pattern.size() == marker.size() &&
-        std::equal(pattern.begin(), pattern.end(), marker.begin(),
-                   [](char a, char b) { return text::AsciiLower(a) == b; })) {
-      return true;
-    }
-  }
-  return false;
+  const std::vector<dates::Token> tokens = dates::Tokenize(pattern).list;
+  return tokens.size() == 1 &&
+         (tokens[0].kind == dates::Tok::kMarker || tokens[0].kind == dates::Tok::kSystemMarker);
 }
 
 // The text between two tags of one time as a pattern: the region's time
